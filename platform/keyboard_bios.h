@@ -1,0 +1,44 @@
+// The BIOS keyboard: the type-ahead buffer in the BIOS data area (head and tail words at 0x41A and
+// 0x41C, 16 slots at 0x41E, so 15 keys) and the keys the terminal has delivered that did not fit yet.
+// Keys move from the overflow into the buffer as slots free, so no key is lost or doubled; a program
+// that empties the buffer through its head and tail words discards only what is in the buffer.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "platform/memory_map.h"
+
+namespace tessalum {
+
+struct BiosKey {
+  uint8_t character;  // 0 for an extended key
+  uint8_t scan;
+  bool operator==(const BiosKey&) const = default;
+};
+
+class KeyboardBios {
+ public:
+  explicit KeyboardBios(MemoryMap& memory) : memory_(memory) {}
+
+  // The keyboard interrupt: a key arrives from the terminal.
+  void Push(BiosKey key);
+
+  // Interrupt 0x16 function 1: the key at the head, if any, without removing it.
+  std::optional<BiosKey> Peek();
+  // Interrupt 0x16 function 0 without the wait: removes and returns the key at the head.
+  std::optional<BiosKey> Take();
+
+  // Keys waiting in the buffer and behind it.
+  std::size_t Pending() const;
+
+ private:
+  void Refill();
+  bool StoreInBuffer(BiosKey key);
+
+  MemoryMap& memory_;
+  std::deque<BiosKey> overflow_;
+};
+
+}  // namespace tessalum
