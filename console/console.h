@@ -1,6 +1,6 @@
 // The console services' module-wide state, owned by the program and passed to every console routine:
-// the machine, the VideoState set by video detection, the mouse state, and the colours of console
-// text output. Nothing else in the console keeps state between calls.
+// the machine, the VideoState set by video detection, the mouse state, the line editor's field and
+// the colours of console text output. Nothing else in the console keeps state between calls.
 #pragma once
 
 #include <cstdint>
@@ -21,11 +21,30 @@ struct MouseState {
   uint8_t cellHeight = 0;
 };
 
+// The field the line editor works on, fixed by a fresh start and reused by resumed calls.
+struct LineEditorState {
+  int16_t length = 0;  // 0 until the first fresh start defines a field
+  int16_t row = 0;
+  int16_t firstColumn = 0;
+  int16_t lastColumn = 0;
+  uint8_t page = 0;
+  uint32_t pageStart = 0;  // byte offset of the page in screen memory
+  uint8_t stride = 160;
+  uint8_t callerCursorStart = 0;
+  uint8_t callerCursorEnd = 0;
+  bool insertMode = false;
+  bool upperCase = false;
+  uint8_t editAttribute = 0;
+  int16_t cursorRow = 0;  // where the cursor was when editing last ended
+  int16_t cursorColumn = 0;
+};
+
 struct Console {
   explicit Console(Pc& machine) : pc(machine) {}
   Pc& pc;
   VideoState video;
   MouseState mouse;
+  LineEditorState lineEditor;
   uint8_t textAttribute = 0x07;  // colours of console text output
 };
 

@@ -8,19 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tessalum {
+#include "console/window_rect.h"
 
-// A screen rectangle, inclusive, 1-based, with the id a mouse poll reports for it.
-struct WindowRect {
-  int16_t top = 0;
-  int16_t left = 0;
-  int16_t bottom = 0;
-  int16_t right = 0;
-  int16_t id = 0;
-  bool Contains(int row, int column) const {
-    return top <= row && row <= bottom && left <= column && column <= right;
-  }
-};
+namespace tessalum {
 
 // A 1-based screen position.
 struct CellPosition {
