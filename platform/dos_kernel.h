@@ -1,21 +1,219 @@
 // The DOS kernel stand-in (interrupt 0x21 and the critical-error interrupt 0x24) over the POSIX file
-// system. Filled in with the DOS services.
+// system. Calls answer as DOS does: carry clear with AX (DX:AX for a seek), or carry set with a DOS
+// error code; device failures raise a critical error through the installed critical-error vector
+// first, and the call then fails whatever the handler answers (a retry tries again).
+//
+// Drives: C: is the root of the Linux file system unless configured otherwise; every other letter
+// names no drive. Each drive has its own current directory; the process's working directory follows
+// the current directory of the current drive until a drive is mapped. Names are shown the DOS way:
+// backslashes, upper case, each component in 8.3 form, with a stable BASE~N.EXT alias for a
+// component that is not a valid 8.3 name. Names given to the kernel are resolved component by
+// component without regard to case, aliases included. Small reads are served from a per-handle
+// buffer.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace tessalum {
 
+class DosDriveMap;
+class DosHandleTable;
+
+// The registers a DOS call leaves: carry set means failure and value holds the DOS error code.
+struct DosResult {
+  bool carry = false;
+  uint32_t value = 0;
+  static DosResult Ok(uint32_t value) { return {false, value}; }
+  static DosResult Error(uint16_t code) { return {true, code}; }
+};
+
+// DOS error codes the kernel returns.
+namespace dos_code {
+inline constexpr uint16_t kInvalidFunction = 1;
+inline constexpr uint16_t kFileNotFound = 2;
+inline constexpr uint16_t kPathNotFound = 3;
+inline constexpr uint16_t kTooManyOpenFiles = 4;
+inline constexpr uint16_t kAccessDenied = 5;
+inline constexpr uint16_t kInvalidHandle = 6;
+inline constexpr uint16_t kInvalidAccessCode = 12;
+inline constexpr uint16_t kInvalidDrive = 15;
+inline constexpr uint16_t kCurrentDirectory = 16;
+inline constexpr uint16_t kNotSameDevice = 17;
+inline constexpr uint16_t kNoMoreFiles = 18;
+inline constexpr uint16_t kSharingViolation = 32;
+inline constexpr uint16_t kLockViolation = 33;
+inline constexpr uint16_t kFailOnCritical = 83;  // the critical-error handler answered ignore or fail
+}  // namespace dos_code
+
+// Critical-error codes (the low byte of DI on entry to interrupt 0x24).
+namespace critical_code {
+inline constexpr uint8_t kWriteProtected = 0;
+inline constexpr uint8_t kUnknownUnit = 1;
+inline constexpr uint8_t kDriveNotReady = 2;
+inline constexpr uint8_t kGeneralFailure = 12;
+}  // namespace critical_code
+
+// File attribute bits.
+namespace dos_attr {
+inline constexpr uint16_t kReadOnly = 0x01;
+inline constexpr uint16_t kHidden = 0x02;
+inline constexpr uint16_t kSystem = 0x04;
+inline constexpr uint16_t kVolume = 0x08;
+inline constexpr uint16_t kDirectory = 0x10;
+inline constexpr uint16_t kArchive = 0x20;
+}  // namespace dos_attr
+
+struct CriticalError {
+  uint8_t code = 0;    // critical-error code
+  uint8_t drive = 0;   // 0 = A
+  bool writing = false;
+};
+
+// The answers a critical-error handler gives in AL.
+enum class CriticalAction : uint8_t { kIgnore = 0, kRetry = 1, kAbort = 2, kFail = 3 };
+
+// The interrupt 0x24 vector.
+using CriticalErrorVector = std::function<CriticalAction(const CriticalError&)>;
+
+// Function 0x59: the extended error of the last failed call.
+struct DosExtendedError {
+  uint16_t code = 0;
+  uint8_t errorClass = 0;
+  uint8_t action = 0;
+  uint8_t locus = 0;
+};
+
+// Function 0x36: sectorsPerCluster 0xFFFF marks an invalid drive.
+struct DosFreeSpace {
+  uint16_t sectorsPerCluster = 0xFFFF;
+  uint16_t availableClusters = 0;
+  uint16_t bytesPerSector = 0;
+  uint16_t totalClusters = 0;
+};
+
+// A packed DOS time (hours << 11 | minutes << 5 | seconds / 2) and date ((year - 1980) << 9 |
+// month << 5 | day).
+struct DosFileTime {
+  uint16_t time = 0;
+  uint16_t date = 0;
+  bool operator==(const DosFileTime&) const = default;
+};
+
+// One directory entry as a search reports it.
+struct DosFoundFile {
+  std::string name;  // the DOS view, at most 12 characters
+  uint16_t attributes = 0;
+  DosFileTime stamp;
+  uint32_t size = 0;
+};
+
+// The disk transfer area of a directory search: the last file found and the search's own state.
+struct DosFindData {
+  DosFoundFile found;
+  std::vector<DosFoundFile> pending;  // later matches, in order
+  std::size_t next = 0;
+};
+
+// A failure the next call of one DOS function gives instead of its own answer (tests).
+struct DosFault {
+  uint8_t function = 0;           // AH of the call, e.g. 0x3D
+  uint16_t code = dos_code::kAccessDenied;
+  uint16_t extendedCode = 0;      // what function 0x59 reports afterwards; 0 = the code itself
+  std::optional<uint8_t> criticalCode;  // raise this critical error instead of failing plainly
+};
+
 class DosKernel {
  public:
+  // The machine's own drives: C: is "/", its current directory the process's working directory.
+  DosKernel();
+  ~DosKernel();
+  DosKernel(const DosKernel&) = delete;
+  DosKernel& operator=(const DosKernel&) = delete;
+
   // Function 0x30: DOS version, major in the low byte.
-  uint16_t Version() const { return 0x0005; }
+  uint16_t Version() const { return version_; }
 
   // Counts calls, so that a poll can tell whether the program did work since the previous poll.
   uint64_t CallCount() const { return callCount_; }
 
- protected:
+  // Function 0x0E: selects drive (0 = A) when it exists; AL = the number of drive letters.
+  DosResult SelectDrive(uint8_t drive);
+  // Function 0x19: the current drive, 0 = A.
+  uint8_t CurrentDrive();
+  // Functions 0x35 and 0x25 for interrupt 0x24.
+  CriticalErrorVector GetCriticalErrorVector();
+  void SetCriticalErrorVector(CriticalErrorVector vector);
+  // Function 0x36: free space of drive (0 = current, 1 = A).
+  DosFreeSpace FreeSpace(uint8_t drive);
+  // Function 0x3B.
+  DosResult ChangeDirectory(const char* path);
+  // Function 0x3C: creates or empties a file; AX = handle.
+  DosResult Create(const char* name, uint16_t attributes);
+  // Function 0x3D: opens an existing file with access mode (0 read, 1 write, 2 both); AX = handle.
+  DosResult Open(const char* name, uint8_t mode);
+  // Function 0x3E.
+  DosResult Close(uint16_t handle);
+  // Function 0x3F: AX = bytes read.
+  DosResult Read(uint16_t handle, void* buffer, uint16_t count);
+  // Function 0x40: AX = bytes written; fewer than count when the disk is full.
+  DosResult Write(uint16_t handle, const void* bytes, uint16_t count);
+  // Function 0x41.
+  DosResult Delete(const char* name);
+  // Function 0x42: method 0 from the start, 1 from the position, 2 from the end; DX:AX = position.
+  DosResult Seek(uint16_t handle, uint8_t method, int32_t offset);
+  // Function 0x4300: CX = attributes.
+  DosResult GetAttributes(const char* name);
+  // Function 0x47: the current directory of drive (0 = current, 1 = A), without drive and leading
+  // backslash.
+  DosResult GetCurrentDirectory(uint8_t drive, std::string& path);
+  // Functions 0x4E and 0x4F: files matching the pattern with the given search attributes (hidden
+  // and system files only when asked for; directories only with kDirectory).
+  DosResult FindFirst(const char* pattern, uint16_t attributes, DosFindData& dta);
+  DosResult FindNext(DosFindData& dta);
+  // Functions 0x5700 and 0x5701.
+  DosResult GetFileTime(uint16_t handle, DosFileTime& stamp);
+  DosResult SetFileTime(uint16_t handle, DosFileTime stamp);
+  // Function 0x59.
+  DosExtendedError ExtendedError() const { return extendedError_; }
+
+  // --- Configuration of drives and faults, for tests and the headless backend ---
+
+  // The letter names a drive whose root is folder and whose current directory is its root. The
+  // process's working directory stops following the current directory.
+  void MapDrive(char letter, const std::string& folder);
+  void UnmapDrive(char letter);
+  // Every disk access on the drive raises "drive not ready" (critical code 2).
+  void SetNotReady(char letter, bool notReady);
+  // Every write to the drive (create, write, delete, time stamp, open for writing) raises
+  // "write-protected" (critical code 0).
+  void SetWriteProtected(char letter, bool writeProtected);
+  // Writes to the drive store at most bytes more in total, then come up short; the free space it
+  // reports shrinks with them. nullopt lifts the limit.
+  void SetDiskFullAfter(char letter, std::optional<uint64_t> bytes);
+  // Every disk access on the drive raises "general failure" (critical code 12).
+  void SetGeneralFailure(char letter, bool failing);
+  // The next call of fault.function fails as described.
+  void InjectFault(const DosFault& fault);
+  void SetVersion(uint16_t version) { version_ = version; }
+  void SetFollowWorkingDirectory(bool follow);
+  // The Linux path a DOS name resolves to (whether or not the file exists), for tests.
+  std::optional<std::string> HostPath(const std::string& dosName);
+  // Handles open at the moment, for tests.
+  std::size_t OpenHandleCount() const;
+
+ private:
   uint64_t callCount_ = 0;
+  uint16_t version_ = 0x0005;
+  CriticalErrorVector criticalVector_;
+  DosExtendedError extendedError_;
+  std::unique_ptr<DosDriveMap> drives_;
+  std::unique_ptr<DosHandleTable> handles_;
+  std::vector<DosFault> faults_;
 };
 
 }  // namespace tessalum

@@ -1,0 +1,53 @@
+// The file, directory and drive operations behind saving and loading: testing for a file, counting
+// and listing matches of a wildcard pattern, creating an empty file, copying a file, writing blocks,
+// changing the current directory and probing whether a drive takes a new file. Each clears the DOS
+// error number when it starts, records a number on failure and returns a plain result.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dos/dos_services.h"
+
+namespace tessalum {
+
+// The name of the file ProbeDrive creates and deletes.
+inline constexpr const char* kProbeFileName = "RIVI-VAZ.MAN";
+// Width of a listed name (a DOS name padded with spaces).
+inline constexpr std::size_t kListedNameWidth = 12;
+
+// -1 when a file (not a directory) of that name exists, hidden files included, else 0.
+int16_t FileExists(DosServices& services, const std::string& name);
+
+// Number of files matching the pattern; 0 when none (a missing directory also records 76).
+int32_t CountMatches(DosServices& services, const std::string& pattern);
+
+// names[0] holds the pattern; entries 1, 2, ... receive the matches, each written into the entry's
+// first 12 characters padded with spaces. An entry shorter than 12 characters records 83 and stops;
+// so does running out of entries (nothing is written past the end of names).
+void ListMatches(DosServices& services, std::vector<std::string>& names);
+
+// Creates the file (an existing one becomes empty) and closes it at once.
+void CreateEmptyFile(DosServices& services, const std::string& name);
+
+// Copies source to destination through buffer (names and data), keeping the source's date and time.
+// stage receives, and the result is: 0 buffer of 64 bytes or less, 1 failed at the source, 2 for
+// everything from the destination on, success included. After a failed write no partial destination
+// is left; no handle is left open.
+uint16_t CopyFile(DosServices& services, const std::string& source, const std::string& destination,
+                  std::string& buffer, uint16_t& stage);
+
+// Writes count bytes at the file's position; count 0 records 83; a short write records 61.
+void WriteBlock(DosServices& services, const int16_t& handle, const void* bytes, const uint16_t& count);
+
+// Makes path the current directory of the drive it names (or of the current drive); the current
+// drive does not change. Path not found gives 76, a drive that does not exist 77.
+void ChangeDirectory(DosServices& services, const std::string& path);
+
+// -1 when a file can be created in the current directory of the drive (the drive string's first
+// character; empty for the current drive), else 0. Leaves no probe file behind and never touches a
+// file that already carries the probe name.
+int16_t ProbeDrive(DosServices& services, const std::string& drive);
+
+}  // namespace tessalum
