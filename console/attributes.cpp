@@ -1,12 +1,16 @@
-// Attribute bytes from console colours and back.
+// Attribute bytes from console colours and back. Backgrounds above 7 lose their high bit, which is
+// how (7, 8) becomes the light-grey-on-black 0x07 of the shadows.
 #include "console/attributes.h"
 
 namespace tessalum {
 
-uint8_t MakeAttribute(int16_t, int16_t) { return 0x07; }
-void SplitAttribute(int16_t, int16_t& foreground, int16_t& background) {
-  foreground = 7;
-  background = 0;
+uint8_t MakeAttribute(int16_t foreground, int16_t background) {
+  return static_cast<uint8_t>((foreground & 15) + (foreground & 16) * 8 + (background & 7) * 16);
+}
+
+void SplitAttribute(int16_t attribute, int16_t& foreground, int16_t& background) {
+  foreground = static_cast<int16_t>((attribute & 15) + (attribute & 128) / 8);
+  background = static_cast<int16_t>((attribute & 112) / 16);
 }
 
 }  // namespace tessalum

@@ -1,9 +1,45 @@
-// Text at the cursor and text windows, written straight into screen memory.
+// Text at the cursor and text windows, written straight into screen memory of page 0. Neither
+// routine clips or moves the cursor: past the last column PrintAtCursor simply goes on in the next
+// row's cells.
 #include "console/direct_output.h"
+
+#include "console/screen_cells.h"
+#include "console/screen_geometry.h"
 
 namespace tessalum {
 
-void PrintAtCursor(Console&, std::string_view, int16_t) {}
-void PrintTextWindow(Console&, std::span<const std::string>, int16_t, int16_t, int16_t, int16_t) {}
+void PrintAtCursor(Console& console, std::string_view text, int16_t attribute) {
+  EnsureVideo(console);
+  const VideoModeInfo mode = console.pc.video.GetMode();
+  const uint8_t stride = static_cast<uint8_t>(mode.columns * 2);
+  const CursorInfo cursor = console.pc.video.GetCursor(mode.page);
+  uint32_t address = CellOffset(stride, static_cast<int16_t>(cursor.row + 1),
+                                static_cast<int16_t>(cursor.column + 1));
+  for (char character : text) {
+    PutCellOrChar(console, address, static_cast<uint8_t>(character), attribute);
+    address += 2;
+  }
+}
+
+void PrintTextWindow(Console& console, std::span<const std::string> lines, int16_t lineCount,
+                     int16_t start, int16_t width, int16_t attribute) {
+  EnsureVideo(console);
+  const uint8_t stride = ScreenStride(console);
+  const CursorInfo cursor = console.pc.video.GetCursor(0);
+  const uint8_t count = static_cast<uint8_t>(lineCount);
+  for (uint8_t i = 0; i < count; ++i) {
+    static const std::string kNoLine;
+    const std::string& line = i < lines.size() ? lines[i] : kNoLine;
+    uint32_t address = CellOffset(stride, static_cast<int16_t>(cursor.row + 1 + i),
+                                  static_cast<int16_t>(cursor.column + 1));
+    for (int k = 0; k < width; ++k, address += 2) {
+      // Character start + k (1-based) of the line, a blank past its end.
+      const long index = static_cast<long>(start) + k - 1;
+      const bool inside = index >= 0 && static_cast<std::size_t>(index) < line.size();
+      const uint8_t character = inside ? static_cast<uint8_t>(line[static_cast<std::size_t>(index)]) : 32;
+      PutCellOrChar(console, address, character, attribute);
+    }
+  }
+}
 
 }  // namespace tessalum

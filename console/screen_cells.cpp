@@ -1,15 +1,82 @@
-// Cell primitives over the PC's memory, with the retrace wait on adapters that need it.
+// Cell primitives over the PC's bounds-checked memory. With a retrace port every single access
+// (one character byte or one whole cell) waits for a horizontal retrace first; interrupts need no
+// masking here because nothing else runs between the wait and the access.
 #include "console/screen_cells.h"
 
 namespace tessalum {
 
-void RetraceWait(Console&) {}
-void PutChar(Console&, uint32_t, uint8_t) {}
-void PutCell(Console&, uint32_t, uint8_t, uint8_t) {}
-uint8_t GetChar(Console&, uint32_t) { return 0; }
-ScreenCell GetCell(Console&, uint32_t) { return {}; }
-void CopyCells(Console&, uint32_t, uint32_t, uint16_t, CopyDirection) {}
-void FillCells(Console&, uint32_t, uint16_t, uint8_t, uint8_t) {}
-void PutCellOrChar(Console&, uint32_t, uint8_t, int16_t) {}
+namespace {
+
+uint32_t Physical(const Console& console, uint32_t address) {
+  return static_cast<uint32_t>(console.video.screenBase) * 16u + address;
+}
+
+bool Waits(const Console& console) { return (console.video.retracePort & 0xFF) != 0; }
+
+void WaitIfNeeded(Console& console) {
+  if (Waits(console)) RetraceWait(console);
+}
+
+void StoreCell(Console& console, uint32_t address, uint8_t character, uint8_t attribute) {
+  const uint32_t at = Physical(console, address);
+  console.pc.memory.Poke(at, character);
+  console.pc.memory.Poke(at + 1, attribute);
+}
+
+ScreenCell LoadCell(const Console& console, uint32_t address) {
+  const uint32_t at = Physical(console, address);
+  return {console.pc.memory.Peek(at), console.pc.memory.Peek(at + 1)};
+}
+
+}  // namespace
+
+void RetraceWait(Console& console) {
+  if (!Waits(console)) return;
+  const uint16_t port = console.video.retracePort;
+  while ((console.pc.video.In(port) & 1) != 0) {
+  }
+  while ((console.pc.video.In(port) & 1) == 0) {
+  }
+}
+
+void PutChar(Console& console, uint32_t address, uint8_t character) {
+  WaitIfNeeded(console);
+  console.pc.memory.Poke(Physical(console, address), character);
+}
+
+void PutCell(Console& console, uint32_t address, uint8_t character, uint8_t attribute) {
+  WaitIfNeeded(console);
+  StoreCell(console, address, character, attribute);
+}
+
+uint8_t GetChar(Console& console, uint32_t address) {
+  WaitIfNeeded(console);
+  return console.pc.memory.Peek(Physical(console, address));
+}
+
+ScreenCell GetCell(Console& console, uint32_t address) {
+  WaitIfNeeded(console);
+  return LoadCell(console, address);
+}
+
+void CopyCells(Console& console, uint32_t from, uint32_t to, uint16_t count, CopyDirection direction) {
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint32_t step = direction == CopyDirection::kUpwards ? i : count - 1u - i;
+    // A copy through the retrace wait is a read and a write, each waiting on its own.
+    const ScreenCell cell = GetCell(console, from + step * 2);
+    PutCell(console, to + step * 2, cell.character, cell.attribute);
+  }
+}
+
+void FillCells(Console& console, uint32_t address, uint16_t count, uint8_t character, uint8_t attribute) {
+  for (uint32_t i = 0; i < count; ++i) PutCell(console, address + i * 2, character, attribute);
+}
+
+void PutCellOrChar(Console& console, uint32_t address, uint8_t character, int16_t attribute) {
+  if (IsKeepAttribute(attribute))
+    PutChar(console, address, character);
+  else
+    PutCell(console, address, character, static_cast<uint8_t>(attribute & 0xFF));
+}
 
 }  // namespace tessalum

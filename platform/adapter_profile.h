@@ -25,6 +25,39 @@ struct AdapterProfile {
     p.egaInfo = false;
     return p;
   }
+  static AdapterProfile Hercules() {
+    AdapterProfile p = Monochrome();
+    p.herculesRetrace = true;
+    return p;
+  }
+  // A colour adapter that answers neither the display-combination nor the EGA query.
+  static AdapterProfile Cga() {
+    AdapterProfile p;
+    p.displayCombination = false;
+    p.activeDisplay = 0;
+    p.egaInfo = false;
+    return p;
+  }
+  static AdapterProfile EgaColour(uint8_t switches = 9) {
+    AdapterProfile p = Cga();
+    p.egaInfo = true;
+    p.egaSwitches = switches;
+    return p;
+  }
+  static AdapterProfile EgaMonochrome(uint8_t switches = 0x0B) {
+    AdapterProfile p = Monochrome();
+    p.egaInfo = true;
+    p.egaMonochrome = true;
+    p.egaSwitches = switches;
+    return p;
+  }
+  // Answers the display-combination query with the given code; no EGA information.
+  static AdapterProfile Mcga(uint8_t displayCode) {
+    AdapterProfile p = Cga();
+    p.displayCombination = true;
+    p.activeDisplay = displayCode;
+    return p;
+  }
 };
 
 }  // namespace tessalum
