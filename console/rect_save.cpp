@@ -2,6 +2,7 @@
 // each row from the left. Characters and attributes travel together as one word per cell.
 #include "console/rect_save.h"
 
+#include "console/mouse.h"
 #include "console/screen_cells.h"
 #include "console/screen_geometry.h"
 
@@ -44,14 +45,6 @@ void Restore(Console& console, const Rect& rect, uint32_t pageStart, std::span<c
   });
 }
 
-// The pointer operations as the mouse driver counts them; nothing without a mouse.
-void HidePointer(Console& console) {
-  if (console.mouse.present != 0) console.pc.mouse.Hide();
-}
-void ShowPointer(Console& console) {
-  if (console.mouse.present != 0) console.pc.mouse.Show();
-}
-
 uint32_t ActivePageStart(Console& console) { return PageStart(console, ActivePage(console)); }
 
 }  // namespace
@@ -78,16 +71,16 @@ void RestoreRect(Console& console, int16_t top, int16_t left, int16_t bottom, in
 
 void SavePageRect(Console& console, int16_t top, int16_t left, int16_t bottom, int16_t right,
                   std::span<uint16_t> buffer) {
-  HidePointer(console);
+  HideMouse(console);
   Save(console, {top, left, bottom, right}, ActivePageStart(console), buffer);
-  ShowPointer(console);
+  ShowMouse(console);
 }
 
 void RestorePageRect(Console& console, int16_t top, int16_t left, int16_t bottom, int16_t right,
                      std::span<const uint16_t> buffer) {
-  HidePointer(console);
+  HideMouse(console);
   Restore(console, {top, left, bottom, right}, ActivePageStart(console), buffer);
-  ShowPointer(console);
+  ShowMouse(console);
 }
 
 }  // namespace tessalum
