@@ -2,6 +2,8 @@
 // fills, the retrace wait on the CGA kind, and accesses aimed outside screen memory.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "console/direct_output.h"
 #include "console/formatted_number.h"
 #include "console/frames.h"
@@ -79,6 +81,31 @@ TEST(RetraceWait, WaitsForTheStartOfARetraceOnlyOnTheCgaKind) {
   DetectVideo(vga.console);
   RetraceWait(vga.console);
   EXPECT_EQ(vga.pc.video.In(0x3DA) & 1, 1);  // the port was not read
+}
+
+// After a retrace wait the status port's last reading had bit 0 set, so its next reading shows
+// bit 0 clear; a port nobody read still starts with bit 0 set.
+TEST(RetraceWait, EveryPrimitiveWaitsOnTheCgaKindOnly) {
+  using Access = void (*)(Console&);
+  const std::pair<const char*, Access> accesses[] = {
+      {"PutChar", [](Console& c) { PutChar(c, 0, 'x'); }},
+      {"PutCell", [](Console& c) { PutCell(c, 0, 'x', 0x1E); }},
+      {"GetChar", [](Console& c) { GetChar(c, 0); }},
+      {"GetCell", [](Console& c) { GetCell(c, 0); }},
+      {"CopyCells", [](Console& c) { CopyCells(c, 0, 2, 1, CopyDirection::kUpwards); }},
+      {"FillCells", [](Console& c) { FillCells(c, 0, 1, 'x', 0x1E); }},
+  };
+  for (const auto& [name, access] : accesses) {
+    SCOPED_TRACE(name);
+    test::Rig cga(AdapterProfile::Cga());
+    DetectVideo(cga.console);
+    access(cga.console);
+    EXPECT_EQ(cga.pc.video.In(0x3DA) & 1, 0);
+    test::Rig vga;
+    DetectVideo(vga.console);
+    access(vga.console);
+    EXPECT_EQ(vga.pc.video.In(0x3DA) & 1, 1);
+  }
 }
 
 // Draws with every direct-output routine.
