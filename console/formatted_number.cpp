@@ -4,6 +4,7 @@
 // offsets wrap as 16-bit words, so content run past the first cell of the screen is dropped.
 #include "console/formatted_number.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/screen_cells.h"
@@ -106,9 +107,10 @@ PlainNumber ReadNumber(std::string_view text) {
     digits.insert(0, static_cast<std::size_t>(-pointAt), '0');
     pointAt = 0;
   }
-  if (static_cast<std::size_t>(pointAt) > digits.size()) digits.append(static_cast<std::size_t>(pointAt) - digits.size(), '0');
-  number.integer = digits.substr(0, static_cast<std::size_t>(pointAt));
-  number.fraction = digits.substr(static_cast<std::size_t>(pointAt));
+  const std::size_t integerDigits = static_cast<std::size_t>(pointAt);
+  if (integerDigits > digits.size()) digits.append(integerDigits - digits.size(), '0');
+  number.integer = digits.substr(0, integerDigits);
+  number.fraction = digits.substr(integerDigits);
   return number;
 }
 
@@ -127,9 +129,9 @@ bool CarryInto(std::string& digits) {
 
 // The field's content, left to right, without the fill.
 std::string LayOut(const NumberField& field, const PlainNumber& number) {
-  std::string decimals = number.fraction.substr(0, std::min<std::size_t>(number.fraction.size(),
-                                                                          static_cast<std::size_t>(field.decimals)));
-  decimals.append(static_cast<std::size_t>(field.decimals) - decimals.size(), '0');
+  const std::size_t places = static_cast<std::size_t>(field.decimals);
+  std::string decimals = number.fraction.substr(0, std::min(number.fraction.size(), places));
+  decimals.append(places - decimals.size(), '0');
   bool carry = number.fraction.size() > decimals.size() && number.fraction[decimals.size()] >= '5';
   if (carry) carry = CarryInto(decimals);
   std::string integer = number.integer;
@@ -169,15 +171,16 @@ void PrintFormatted(Console& console, std::string_view numberText, std::string_v
 
   for (std::size_t j = 0; j < pictureTemplate.size(); ++j)
     if (j < field.start || j >= field.end)
-      PutCellOrChar(console, cell(static_cast<long>(j)), static_cast<uint8_t>(pictureTemplate[j]), textAttribute);
+      PutCellOrChar(console, cell(static_cast<long>(j)), static_cast<uint8_t>(pictureTemplate[j]),
+                    textAttribute);
 
   const std::string content = LayOut(field, ReadNumber(numberText));
   const long width = static_cast<long>(field.end - field.start);
   const long length = static_cast<long>(content.size());
   const long firstContentCell = static_cast<long>(field.end) - length;
   for (long k = 0; k < length; ++k)
-    PutCellOrChar(console, cell(firstContentCell + k), static_cast<uint8_t>(content[static_cast<std::size_t>(k)]),
-                  numberAttribute);
+    PutCellOrChar(console, cell(firstContentCell + k),
+                  static_cast<uint8_t>(content[static_cast<std::size_t>(k)]), numberAttribute);
   for (long k = 0; k < width - length; ++k)
     PutCellOrChar(console, cell(static_cast<long>(field.start) + k), static_cast<uint8_t>(field.fill),
                   numberAttribute);

@@ -37,7 +37,8 @@ void DrawFrame(Console& console, int16_t top, int16_t left, int16_t bottom, int1
   auto edgeRow = [&](int16_t row, uint8_t first, uint8_t last) {
     uint32_t address = CellOffset(stride, row, left);
     PutCellOrChar(console, address, first, attribute);
-    for (uint8_t i = 0; i < innerWidth; ++i) PutCellOrChar(console, address += 2, frame.horizontal, attribute);
+    for (uint8_t i = 0; i < innerWidth; ++i)
+      PutCellOrChar(console, address += 2, frame.horizontal, attribute);
     PutCellOrChar(console, CellOffset(stride, row, right), last, attribute);
   };
   edgeRow(top, frame.topLeft, frame.topRight);
