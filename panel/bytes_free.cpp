@@ -1,0 +1,25 @@
+// Refreshing the free-space figure.
+#include "panel/bytes_free.h"
+
+#include "console/mouse.h"
+#include "console/text_output.h"
+#include "dos/drive_queries.h"
+#include "panel/format_grouped.h"
+
+namespace tessalum {
+
+void ShowBytesFree(Console& console, DosServices& dos, const PanelAnchors& anchors,
+                   const std::string& drive, int32_t& freeBytes) {
+  freeBytes = FreeDiskBytes(dos, drive);
+  std::string text = FormatGrouped(freeBytes);
+  text.erase(0, text.find_first_not_of(' '));
+  const int16_t foreground = freeBytes <= kLowFreeBytes ? (kLowFreeAttribute & 0x0F)
+                                                        : (kFreeBytesAttribute & 0x0F);
+  HideMouse(console);
+  MoveCursor(console, anchors.bytesFreeValue.row, anchors.bytesFreeValue.column);
+  SetColours(console, foreground, 3);
+  PrintText(console, text + std::string(10, ' '));
+  ShowMouse(console);
+}
+
+}  // namespace tessalum

@@ -1,0 +1,24 @@
+// The free-space figure of the FILE panel. It is red when the drive has 36,000 bytes or less free,
+// the bound below which saving a font file is refused, so the user sees a save will not start.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+#include "dos/dos_services.h"
+#include "panel/panel_anchors.h"
+
+namespace tessalum {
+
+inline constexpr int32_t kLowFreeBytes = 36000;
+inline constexpr uint8_t kLowFreeAttribute = 0x34;   // red on cyan
+inline constexpr uint8_t kFreeBytesAttribute = 0x30; // black on cyan
+
+// Queries the drive (its first character; an empty text for the current drive), stores the figure in
+// freeBytes and prints it grouped at the bytes-free anchor, followed by 10 blanks that wipe the tail
+// of a longer figure shown before. The mouse pointer is hidden while printing.
+void ShowBytesFree(Console& console, DosServices& dos, const PanelAnchors& anchors,
+                   const std::string& drive, int32_t& freeBytes);
+
+}  // namespace tessalum

@@ -1,0 +1,44 @@
+// The keyboard commands of the main loop: the twelve marker keys (lower case moves a row marker down
+// and a column marker inwards, upper case a row marker up and a column marker outwards), the four
+// arrow keys that shift the drawing, F1 for help and Alt+X to quit. A move that would break the
+// marker order is refused: a beep and an emptied type-ahead buffer.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "editor/direction.h"
+#include "editor/guide_markers.h"
+#include "shell/program.h"
+
+namespace tessalum {
+
+// One marker key: the key, the marker it moves and which way, and when the move is refused.
+struct MarkerKey {
+  char key;
+  char marker;
+  Direction direction;
+  bool (*refused)(const GuideMarkers& markers, const WindowRect& grid);
+};
+
+// In the order the keys are compared: a, A, b, B, d, D, z, Z, l, L, R, r.
+extern const MarkerKey kMarkerKeys[12];
+
+// One arrow key: its scan code, the shift it runs and when that is refused.
+struct ArrowKey {
+  uint8_t scan;
+  Direction direction;
+  bool (*refused)(const GuideMarkers& markers, const WindowRect& grid);
+};
+
+// Down, Up, Left, Right.
+extern const ArrowKey kArrowKeys[4];
+
+// The bell sounds and the keys typed ahead are thrown away.
+void RefuseKey(Console& console);
+
+// Acts on a key string of ReadKeyNoWait (empty, one character, or 0 and a scan code). Clears running
+// for Alt+X. Keys without a command are ignored.
+void HandleKey(Program& program, std::string_view key, bool& running);
+
+}  // namespace tessalum

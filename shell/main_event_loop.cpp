@@ -1,0 +1,77 @@
+// The main loop: the zone dispatch table and the order of a pass.
+#include "shell/main_event_loop.h"
+
+#include <string>
+
+#include "console/keyboard.h"
+#include "console/mouse.h"
+#include "console/text_output.h"
+#include "editor/edit_state.h"
+#include "editor/pick_and_paint.h"
+#include "shell/key_commands.h"
+#include "shell/zone_operations.h"
+
+namespace tessalum {
+
+namespace {
+
+constexpr int16_t kLeftButton = 1;
+constexpr int16_t kRightButton = 2;
+constexpr int16_t kYellow = 14;
+
+// The start code shown highlighted, yellow on the cyan the palette window left behind.
+void HighlightStartCode(Program& program) {
+  const EditState& edit = program.edit;
+  MoveCursor(program.console, edit.paletteHighlight.row, edit.paletteHighlight.column);
+  SetColours(program.console, kYellow);
+  PrintText(program.console, std::string(1, static_cast<char>(edit.currentCode)));
+}
+
+}  // namespace
+
+void RunZoneOperation(Program& program, LoopState& loop) {
+  Console& console = program.console;
+  switch (loop.zone) {
+    case zone::kPalette:
+      PickCode(console, program.tables, program.edit, loop.pointerRow, loop.pointerColumn);
+      break;
+    case zone::kEditGrid:
+      PaintCell(console, program.tables, program.edit, loop.pointerRow, loop.pointerColumn);
+      break;
+    case zone::kPathLabel: ClickPathLabel(program); break;
+    case zone::kFileNameLabel: ClickFileNameLabel(program); break;
+    case zone::kCharacterLabel: ClickCharacterLabel(program); break;
+    case zone::kSaveCharacter: ClickSaveCharacter(program); break;
+    case zone::kRecallCharacter: ClickRecallCharacter(program); break;
+    case zone::kNewCharacter: ClickNewCharacter(program); break;
+    case zone::kEraseCharacter: ClickEraseCharacter(program); break;
+    case zone::kSaveFile: ClickSaveFile(program); break;
+    case zone::kLoadFile: ClickLoadFile(program); break;
+    case zone::kHelp: OpenHelp(program); break;
+    case zone::kQuit: loop.running = false; break;
+    default: break;  // the FILE panel itself and the character strip cells
+  }
+}
+
+void MainLoopPass(Program& program, LoopState& loop) {
+  ZoneTable& zones = program.tables.zoneTable;
+  PollMouseZones(program.console, zones.First(), kZoneCount, loop.pointerRow, loop.pointerColumn,
+                 loop.button, loop.zone);
+  if (loop.button == kRightButton) OpenHelp(program);
+  if (loop.button == kLeftButton && loop.zone != 0) RunZoneOperation(program, loop);
+
+  HandleKey(program, ReadKeyNoWait(program.console), loop.running);
+
+  loop.button = 0;
+  loop.zone = 0;
+}
+
+void MainEventLoop(Program& program) {
+  program.edit = StartEditState(program.tables);
+  HighlightStartCode(program);
+  LoopState loop;
+  ShowMouse(program.console);
+  while (loop.running) MainLoopPass(program, loop);
+}
+
+}  // namespace tessalum

@@ -1,0 +1,25 @@
+// How the program ends: QuitProgram and AbortProgram do their last screen work and then throw
+// ProgramEnd, which unwinds to the program's entry so that the terminal is restored on the way out.
+// Both end with exit code 0. An abort leaves its screen for the user to read.
+#pragma once
+
+namespace tessalum {
+
+struct Program;
+struct Console;
+
+struct ProgramEnd {
+  int exitCode = 0;
+  // True when the last screen explains why the program stopped and should stay readable.
+  bool keepScreen = false;
+};
+
+// Light grey on black, the start-up directory current again on its drive (a failure is ignored),
+// pointer hidden, screen cleared, cursor shown; then ends the program.
+[[noreturn]] void QuitProgram(Program& program);
+
+// Called right after a "NOT met." line: prints "Aborting program..." and the Space-bar prompt,
+// waits for the Space bar and ends the program with the screen as it is and the cursor off.
+[[noreturn]] void AbortProgram(Console& console);
+
+}  // namespace tessalum

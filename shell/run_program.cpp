@@ -1,0 +1,22 @@
+// The program's run from the first screen to its end.
+#include "shell/run_program.h"
+
+#include "console/console.h"
+#include "dos/dos_services.h"
+#include "shell/program.h"
+#include "shell/startup.h"
+
+namespace tessalum {
+
+ProgramEnd RunProgram(Pc& pc) {
+  Console console(pc);
+  DosServices dos(pc);
+  Program program(console, dos);
+  try {
+    StartUp(program);
+  } catch (const ProgramEnd& end) {
+    return end;
+  }
+}
+
+}  // namespace tessalum

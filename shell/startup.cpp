@@ -1,0 +1,62 @@
+// The start-up sequence, in the order the screen is built.
+#include "shell/startup.h"
+
+#include <string>
+
+#include "console/delay.h"
+#include "console/direct_output.h"
+#include "console/text_output.h"
+#include "editor/edit_window.h"
+#include "editor/palette_window.h"
+#include "panel/file_panel.h"
+#include "shell/main_event_loop.h"
+#include "shell/program_end.h"
+#include "shell/title_screen.h"
+
+namespace tessalum {
+
+namespace {
+
+void BuildTables(SharedTables& tables) {
+  LoadBuiltInZones(tables.zoneTable);
+  ComputeGridGeometry(tables);
+  LoadPalette(tables.palette);
+}
+
+}  // namespace
+
+void FillBackground(Program& program) {
+  const std::string shades(80, '\xB0');
+  for (int16_t row = 1; row <= 25; ++row) {
+    MoveCursor(program.console, row, 1);
+    PrintAtCursor(program.console, shades, 0x30);
+    Delay(program.console, kBackgroundRowDelay, program.delayCalibration);
+  }
+}
+
+void BuildStartScreen(Program& program) {
+  Console& console = program.console;
+  BuildTables(program.tables);
+  program.file = FileContext{};
+  ClearScreen(console);
+  ShowCursor(console, 0);
+  TitleScreen(console);
+  program.delayCalibration = CalibrateDelay(console);
+  FillBackground(program);
+  program.markers = StartGuideMarkers(program.tables);
+  FillLcfConstants(program.tables);
+  NextCharacterPage(program.tables.characterPage);
+  DrawPaletteWindow(console, program.tables);
+  DrawFilePanel(console, program.dos, program.tables, program.file, program.anchors);
+  program.startupPath.Keep(program.file.currentPath);
+  DrawEditWindow(console, program.tables, program.markers);
+  BuildZoneTable(program.tables.zoneTable, program.anchors.Labels());
+}
+
+void StartUp(Program& program) {
+  BuildStartScreen(program);
+  MainEventLoop(program);
+  QuitProgram(program);
+}
+
+}  // namespace tessalum

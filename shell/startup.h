@@ -1,0 +1,22 @@
+// The program's top-level sequence: the shared tables, the title screen, the delay calibration, the
+// background filled row by row, the palette window, the FILE panel, the edit window with its
+// markers, the hot zones of the panel's labels and buttons, then the main loop and the orderly end.
+#pragma once
+
+#include "shell/program.h"
+
+namespace tessalum {
+
+inline constexpr uint16_t kBackgroundRowDelay = 100;
+
+// Every row a run of 80 light shades in black on cyan, one row per pause, from the top.
+void FillBackground(Program& program);
+
+// Everything before the main loop: the tables, the title screen (which may end the program), the
+// calibration and the whole start screen, ending with the complete hot-zone table.
+void BuildStartScreen(Program& program);
+
+// BuildStartScreen, MainEventLoop, QuitProgram. Ends the program by throwing ProgramEnd.
+[[noreturn]] void StartUp(Program& program);
+
+}  // namespace tessalum
