@@ -3,11 +3,16 @@
 // masking here because nothing else runs between the wait and the access.
 #include "console/screen_cells.h"
 
+#include "console/screen_geometry.h"
+
 namespace tessalum {
 
 namespace {
 
-uint32_t Physical(const Console& console, uint32_t address) {
+// Runs detection first when nothing has yet, so that a screen base of 0 never aims a store at the
+// interrupt vectors and the BIOS data area.
+uint32_t Physical(Console& console, uint32_t address) {
+  EnsureVideo(console);
   return static_cast<uint32_t>(console.video.screenBase) * 16u + address;
 }
 
@@ -23,7 +28,7 @@ void StoreCell(Console& console, uint32_t address, uint8_t character, uint8_t at
   console.pc.memory.Poke(at + 1, attribute);
 }
 
-ScreenCell LoadCell(const Console& console, uint32_t address) {
+ScreenCell LoadCell(Console& console, uint32_t address) {
   const uint32_t at = Physical(console, address);
   return {console.pc.memory.Peek(at), console.pc.memory.Peek(at + 1)};
 }

@@ -3,6 +3,7 @@
 // the start of screen memory (the caller adds the page start); each access goes through the PC's
 // bounds-checked memory, so an address outside screen memory reads 0xFF and its writes are dropped.
 // When the VideoState names a retrace port, every single access first waits for a horizontal retrace.
+// A primitive used before video detection runs the detection first.
 #pragma once
 
 #include <cstdint>

@@ -34,6 +34,15 @@ TEST(ScreenCells, StoresAndLoadsWholeCellsOrCharacters) {
   EXPECT_EQ(GetCell(rig.console, at), (ScreenCell{'W', 0x70}));
 }
 
+TEST(ScreenCells, TheFirstAccessDetectsTheAdapterBeforeItStores) {
+  test::Rig rig;
+  const uint8_t regenLengthLowByte = rig.pc.memory.Peek(0x44C);
+  PutCell(rig.console, 0x44C, 'X', 0x4F);
+  EXPECT_EQ(rig.console.video.videoKind, 7);
+  EXPECT_EQ(rig.pc.memory.Peek(0x44C), regenLengthLowByte);  // the BIOS data area is left alone
+  EXPECT_EQ(rig.pc.memory.ScreenByte(0x44C), 'X');
+}
+
 TEST(ScreenCells, OverlappingCopiesNeedTheirDirection) {
   struct Case {
     CopyDirection direction;
