@@ -1,0 +1,151 @@
+// Moving one guide marker: the old ticks and label disappear, the marker shows one step further,
+// labels that count from the moved marker change, and disallowed moves leave everything alone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/marker_moves.h"
+#include "tests/editor/editor_screen.h"
+#include "tests/editor/expected_edit_window.h"
+
+namespace tessalum {
+namespace {
+
+struct Move {
+  char letter;
+  Direction direction;
+};
+
+std::string Describe(const Move& move) {
+  static const char* names[] = {"up", "down", "left", "right"};
+  return std::string(1, move.letter) + " " + names[static_cast<int>(move.direction)];
+}
+
+class MarkerMoveTest : public ::testing::Test {
+ protected:
+  void Apply(const Move& move) { MoveMarker(screen.rig.console, screen.tables, screen.markers, move.letter, move.direction); }
+  void ExpectWindowFor(const GuideMarkers& markers) {
+    EXPECT_EQ(screen.markers.a, markers.a);
+    EXPECT_EQ(screen.markers.b, markers.b);
+    EXPECT_EQ(screen.markers.z, markers.z);
+    EXPECT_EQ(screen.markers.d, markers.d);
+    EXPECT_EQ(screen.markers.l, markers.l);
+    EXPECT_EQ(screen.markers.r, markers.r);
+    test::ExpectedEditWindow(markers).Check(screen.rig);
+  }
+  test::EditorScreen screen;
+};
+
+TEST_F(MarkerMoveTest, EveryMarkerOneStepEachWay) {
+  struct Case {
+    Move move;
+    GuideMarkers after;
+  };
+  const Case cases[] = {
+      {{'A', Direction::kDown}, {7, 9, 15, 17, 10, 17}},  {{'A', Direction::kUp}, {5, 9, 15, 17, 10, 17}},
+      {{'B', Direction::kDown}, {6, 10, 15, 17, 10, 17}}, {{'B', Direction::kUp}, {6, 8, 15, 17, 10, 17}},
+      {{'Z', Direction::kDown}, {6, 9, 16, 17, 10, 17}},  {{'Z', Direction::kUp}, {6, 9, 14, 17, 10, 17}},
+      {{'D', Direction::kDown}, {6, 9, 15, 18, 10, 17}},  {{'D', Direction::kUp}, {6, 9, 15, 16, 10, 17}},
+      {{'L', Direction::kLeft}, {6, 9, 15, 17, 9, 17}},   {{'L', Direction::kRight}, {6, 9, 15, 17, 11, 17}},
+      {{'R', Direction::kLeft}, {6, 9, 15, 17, 10, 16}},  {{'R', Direction::kRight}, {6, 9, 15, 17, 10, 18}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Describe(c.move));
+    test::EditorScreen fresh;
+    MoveMarker(fresh.rig.console, fresh.tables, fresh.markers, c.move.letter, c.move.direction);
+    EXPECT_EQ(fresh.markers.a, c.after.a);
+    EXPECT_EQ(fresh.markers.b, c.after.b);
+    EXPECT_EQ(fresh.markers.z, c.after.z);
+    EXPECT_EQ(fresh.markers.d, c.after.d);
+    EXPECT_EQ(fresh.markers.l, c.after.l);
+    EXPECT_EQ(fresh.markers.r, c.after.r);
+    test::ExpectedEditWindow(c.after).Check(fresh.rig);
+  }
+}
+
+TEST_F(MarkerMoveTest, MovingZRelabelsTheOtherRowMarkersInPlace) {
+  Apply({'Z', Direction::kUp});
+  test::ExpectLabel(screen.rig, 6, 25, "A +8");
+  test::ExpectLabel(screen.rig, 9, 25, "B +5");
+  test::ExpectLabel(screen.rig, 14, 25, "Z +0");
+  test::ExpectLabel(screen.rig, 17, 25, "D -3");
+  EXPECT_EQ(screen.rig.Text(15, 23, 6), "      ");
+}
+
+TEST_F(MarkerMoveTest, MovingLRelabelsR) {
+  Apply({'L', Direction::kRight});
+  test::ExpectLabel(screen.rig, 22, 11, "L +0");
+  test::ExpectLabel(screen.rig, 21, 17, "R +6");
+  EXPECT_EQ(screen.rig.Text(22, 10, 1), " ");
+  EXPECT_EQ(screen.rig.Char(21, 10), ' ');
+}
+
+TEST_F(MarkerMoveTest, WidestDistancesFillTheLabel) {
+  Apply({'D', Direction::kDown});                              // D to 18
+  for (int k = 0; k < 2; ++k) Apply({'Z', Direction::kDown});  // Z to 17
+  Apply({'A', Direction::kUp});                                // A to 5
+  for (int k = 0; k < 4; ++k) Apply({'L', Direction::kLeft});  // L to 6
+  for (int k = 0; k < 4; ++k) Apply({'R', Direction::kRight}); // R to 21
+  test::ExpectLabel(screen.rig, 5, 25, "A+12");
+  test::ExpectLabel(screen.rig, 21, 21, "R+15");
+  ExpectWindowFor({5, 9, 17, 18, 6, 21});
+}
+
+TEST_F(MarkerMoveTest, WalkingToEveryStopAndBackLeavesNothingBehind) {
+  // Markers walked to the grid's edges and up against their neighbours, with the window checked at
+  // every stop, so stale ticks or labels and overlapping labels would show.
+  const struct {
+    Move move;
+    int times;
+  } legs[] = {
+      {{'A', Direction::kUp}, 1},   {{'B', Direction::kUp}, 3},    {{'B', Direction::kDown}, 8},
+      {{'Z', Direction::kDown}, 1}, {{'D', Direction::kDown}, 1},  {{'Z', Direction::kDown}, 1},
+      {{'Z', Direction::kUp}, 1},   {{'D', Direction::kUp}, 1},    {{'A', Direction::kDown}, 8},
+      {{'L', Direction::kRight}, 6}, {{'R', Direction::kRight}, 4}, {{'R', Direction::kLeft}, 4},
+      {{'L', Direction::kLeft}, 10}, {{'R', Direction::kLeft}, 10},
+  };
+  std::vector<Move> walk;
+  for (const auto& leg : legs)
+    for (int k = 0; k < leg.times; ++k) walk.push_back(leg.move);
+  for (const Move& move : walk) {
+    SCOPED_TRACE(Describe(move));
+    GuideMarkers want = screen.markers;
+    ASSERT_TRUE(MarkerMoveAllowed(screen.tables, want, move.letter, move.direction));
+    int16_t& p = *MarkerPosition(want, move.letter);
+    p = static_cast<int16_t>(p + (move.direction == Direction::kUp || move.direction == Direction::kLeft ? -1 : 1));
+    Apply(move);
+    ExpectWindowFor(want);
+  }
+}
+
+TEST_F(MarkerMoveTest, DisallowedMovesChangeNothing) {
+  Apply({'A', Direction::kUp});  // A on the top row
+  for (int k = 0; k < 5; ++k) Apply({'B', Direction::kUp});  // B next to A: stops at 6
+  const GuideMarkers before = screen.markers;
+  ASSERT_EQ(before.a, 5);
+  ASSERT_EQ(before.b, 6);
+  const auto screenBefore = screen.rig.pc.memory.Screen();
+  const Move refused[] = {{'A', Direction::kUp},   {'A', Direction::kDown}, {'B', Direction::kUp},
+                          {'A', Direction::kLeft}, {'L', Direction::kUp},   {'a', Direction::kDown},
+                          {'X', Direction::kDown}};
+  for (const Move& move : refused) {
+    SCOPED_TRACE(Describe(move));
+    Apply(move);
+    ExpectWindowFor(before);
+    EXPECT_TRUE(screen.rig.pc.memory.Screen() == screenBefore);
+  }
+}
+
+TEST_F(MarkerMoveTest, PointerShownAgainAfterEachMove) {
+  ASSERT_TRUE(screen.rig.pc.mouse.PointerVisible());
+  const Move moves[] = {{'A', Direction::kDown}, {'Z', Direction::kUp}, {'L', Direction::kRight}, {'R', Direction::kLeft}};
+  for (const Move& move : moves) {
+    Apply(move);
+    EXPECT_TRUE(screen.rig.pc.mouse.PointerVisible()) << Describe(move);
+    EXPECT_EQ(screen.rig.pc.mouse.Visibility(), 0) << Describe(move);
+  }
+}
+
+}  // namespace
+}  // namespace tessalum
