@@ -1,0 +1,129 @@
+// The title screen: its rows and colours with both requirements met, the Space bar as the only way
+// on, and the two refusals (no colour adapter, no mouse driver) that end the program through the
+// abort screen at the rows it is specified on.
+#include "shell/title_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/video_detection.h"
+#include "shell/program_end.h"
+#include "shell/title_banner.h"
+#include "tests/support/rig.h"
+
+namespace tessalum {
+namespace {
+
+using test::Rig;
+
+// The text of a row from column 1 up to its last non-blank cell.
+std::string RowText(const Rig& rig, int row) {
+  std::string text = rig.Text(row, 1, 80);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string Trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+TEST(TitleScreenTest, ShowsBannerTextsAndChecksAndWaitsForTheSpaceBar) {
+  Rig rig;
+  rig.host.Key(13).Key(27).Key('x');  // Enter, Esc and a letter do not leave the screen
+  EXPECT_THROW(TitleScreen(rig.console), ScriptExhausted);
+
+  for (int r = 0; r < 10; ++r) {
+    EXPECT_EQ(RowText(rig, 2 + r), Trimmed(TitleBanner()[static_cast<std::size_t>(r)])) << "row " << 2 + r;
+    EXPECT_EQ(rig.Attr(2 + r, 2), 0x03) << "banner row " << 2 + r << " is cyan on black";
+  }
+  EXPECT_EQ(RowText(rig, 12), "");
+  EXPECT_EQ(RowText(rig, 13), "");
+  EXPECT_EQ(RowText(rig, 14), kDescriptionLine);
+  EXPECT_EQ(rig.Attr(14, 7), 0x0F);
+  EXPECT_EQ(RowText(rig, 15), kCreditLine);
+  EXPECT_LE(kCreditLine.size(), 79u);
+  EXPECT_EQ(rig.Attr(15, 7), 0x0F);
+  EXPECT_EQ(RowText(rig, 16), "");
+
+  EXPECT_EQ(RowText(rig, 17), "\xFB Video requirements met.");
+  EXPECT_EQ(RowText(rig, 18), "\xFB Mouse requirements met.");
+  for (int row : {17, 18}) {
+    EXPECT_EQ(rig.Attr(row, 1), 0x0E) << "the check is yellow";
+    EXPECT_EQ(rig.Attr(row, 3), 0x0F);
+  }
+  for (int row : {19, 20, 21, 23}) EXPECT_EQ(RowText(rig, row), "") << row;
+  EXPECT_EQ(rig.Text(22, 24, 31), "Press the Space Bar to Continue");
+  EXPECT_EQ(RowText(rig, 22), std::string(23, ' ') + "Press the Space Bar to Continue");
+  EXPECT_EQ(rig.Attr(22, 24), 0x0F);
+}
+
+TEST(TitleScreenTest, SpaceBarLeavesWithAClearedScreen) {
+  Rig rig;
+  rig.host.Key(13).Key(' ');
+  TitleScreen(rig.console);
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(RowText(rig, row), "") << row;
+    EXPECT_EQ(rig.Attr(row, 1), 0x07) << row;
+  }
+}
+
+struct RefusalCase {
+  const char* name;
+  AdapterProfile adapter;
+  bool mouse;
+  int notMetRow;
+  const char* notMetText;
+  uint8_t bannerAttribute;
+};
+
+class TitleRefusalTest : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(TitleRefusalTest, EndsThroughTheAbortScreen) {
+  const RefusalCase& c = GetParam();
+  Rig rig(c.adapter, c.mouse);
+  rig.host.Key(13).Key('q').Key(' ');  // only the Space bar ends the abort screen
+  try {
+    TitleScreen(rig.console);
+    FAIL() << "the title screen returned";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_TRUE(end.keepScreen);
+  }
+  EXPECT_EQ(rig.Attr(2, 2), c.bannerAttribute);
+  EXPECT_EQ(RowText(rig, c.notMetRow), c.notMetText);
+  EXPECT_EQ(rig.Attr(c.notMetRow, 1), 0x07);
+  EXPECT_EQ(RowText(rig, c.notMetRow + 1), "Aborting program...");
+  EXPECT_EQ(RowText(rig, c.notMetRow + 2), "");
+  EXPECT_EQ(RowText(rig, c.notMetRow + 3), "");
+  EXPECT_EQ(RowText(rig, c.notMetRow + 4), std::string(24, ' ') + "Press the Space Bar for SYSTEM");
+  EXPECT_EQ(RowText(rig, c.notMetRow + 5), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requirements, TitleRefusalTest,
+    testing::Values(RefusalCase{"Monochrome", AdapterProfile::Monochrome(), true, 17,
+                                "Video requirements NOT met.", 0x07},
+                    RefusalCase{"MonochromeWithoutMouse", AdapterProfile::Monochrome(), false, 17,
+                                "Video requirements NOT met.", 0x07},
+                    RefusalCase{"NoMouse", AdapterProfile::VgaColour(), false, 18,
+                                "Mouse requirements NOT met.", 0x03}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST(TitleRefusalTest, ColourAdapterWithoutMouseStillPassesTheVideoCheck) {
+  Rig rig(AdapterProfile::VgaColour(), false);
+  rig.host.Key(' ');
+  EXPECT_THROW(TitleScreen(rig.console), ProgramEnd);
+  EXPECT_EQ(RowText(rig, 17), "\xFB Video requirements met.");
+}
+
+TEST(VideoRequirementTest, OnlyColourKindsPass) {
+  for (int16_t kind = 1; kind <= 11; ++kind) {
+    const bool colour = kind == 3 || kind == 5 || kind == 7 || kind == 9 || kind == 10 || kind == 11;
+    EXPECT_EQ(VideoRequirementMet(kind), colour) << "kind " << kind;
+  }
+}
+
+}  // namespace
+}  // namespace tessalum
