@@ -33,10 +33,10 @@ void DrawEditWindow(Console& console, const SharedTables& tables, const GuideMar
                   MakeAttribute(7, 8));
   BlankRect(console, At(grid.top, -2), At(grid.left, -2), At(grid.bottom, 4), At(grid.right, 8),
             kWindowAttribute);
-  DrawFrame(console, At(grid.top, -3), At(grid.left, -3), At(grid.bottom, 5), At(grid.right, 9),
-            kDoubleLine, kWindowAttribute);
-  DrawFrame(console, At(grid.top, -1), At(grid.left, -1), At(grid.bottom, 1), At(grid.right, 1),
-            kSingleLine, KeepAttribute);
+  DrawFrame(console, At(grid.top, -3), At(grid.left, -3), At(grid.bottom, 5), At(grid.right, 9), kDoubleLine,
+            kWindowAttribute);
+  DrawFrame(console, At(grid.top, -1), At(grid.left, -1), At(grid.bottom, 1), At(grid.right, 1), kSingleLine,
+            KeepAttribute);
   BlankRect(console, grid.top, grid.left, grid.bottom, grid.right, kBlankGridAttribute);
 
   MoveCursor(console, At(grid.top, -3), At(centre, -static_cast<int>(kTitle.size()) / 2));

@@ -13,13 +13,20 @@ namespace {
 constexpr int16_t kOneStep = 1;
 constexpr int16_t kPageZero = 0;
 
-void ScrollGrid(Console& console, const WindowRect& g, Direction direction) {
+using RectScroll = void (*)(Console&, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t);
+
+RectScroll ScrollFor(Direction direction) {
   switch (direction) {
-    case Direction::kDown: ScrollRectDown(console, g.top, g.left, g.bottom, g.right, kOneStep, kPageZero); break;
-    case Direction::kUp: ScrollRectUp(console, g.top, g.left, g.bottom, g.right, kOneStep, kPageZero); break;
-    case Direction::kLeft: ScrollRectLeft(console, g.top, g.left, g.bottom, g.right, kOneStep, kPageZero); break;
-    case Direction::kRight: ScrollRectRight(console, g.top, g.left, g.bottom, g.right, kOneStep, kPageZero); break;
+    case Direction::kDown: return ScrollRectDown;
+    case Direction::kUp: return ScrollRectUp;
+    case Direction::kLeft: return ScrollRectLeft;
+    case Direction::kRight: return ScrollRectRight;
   }
+  return ScrollRectDown;
+}
+
+void ScrollGrid(Console& console, const WindowRect& g, Direction direction) {
+  ScrollFor(direction)(console, g.top, g.left, g.bottom, g.right, kOneStep, kPageZero);
 }
 
 void MoveRowMarkers(Console& console, const SharedTables& tables, GuideMarkers& m, int step) {
@@ -53,8 +60,7 @@ bool ShiftAllowed(const SharedTables& tables, const GuideMarkers& markers, Direc
   return false;
 }
 
-void ShiftDrawing(Console& console, const SharedTables& tables, GuideMarkers& markers,
-                  Direction direction) {
+void ShiftDrawing(Console& console, const SharedTables& tables, GuideMarkers& markers, Direction direction) {
   if (!ShiftAllowed(tables, markers, direction)) return;
   HideMouse(console);
   ScrollGrid(console, tables.zoneTable[zone::kEditGrid], direction);

@@ -16,7 +16,6 @@ bool ShiftAllowed(const SharedTables& tables, const GuideMarkers& markers, Direc
 
 // Up and down move A, B, Z and D with the drawing; left and right move L and R. The main loop
 // refuses a shift ShiftAllowed rejects beforehand; such a shift does nothing here.
-void ShiftDrawing(Console& console, const SharedTables& tables, GuideMarkers& markers,
-                  Direction direction);
+void ShiftDrawing(Console& console, const SharedTables& tables, GuideMarkers& markers, Direction direction);
 
 }  // namespace tessalum

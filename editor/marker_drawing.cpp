@@ -12,13 +12,13 @@ namespace tessalum {
 
 namespace {
 
-constexpr std::string_view kRowTick = "\xC4";       // ─ left of the grid frame
-constexpr std::string_view kRowTickRight = "\xC4 ";  // ─ and a blank right of it
-constexpr std::string_view kColumnTick = "\xB3";    // │
+constexpr std::string_view kRowTick = "\xC4";        // horizontal line, left of the grid frame
+constexpr std::string_view kRowTickRight = "\xC4 ";  // horizontal line and a blank, right of it
+constexpr std::string_view kColumnTick = "\xB3";     // vertical line
 constexpr int16_t kLetterAttribute = 0x3E;
 constexpr int16_t kNumberAttribute = 0x3F;
 constexpr int16_t kTickForeground = 15;
-constexpr int16_t kRowLabelWidth = 6;  // "─ " and the four label cells
+constexpr int16_t kRowLabelWidth = 6;  // the right tick, its blank and the four label cells
 constexpr int16_t kLabelWidth = 4;
 
 int16_t At(int16_t base, int step) { return static_cast<int16_t>(base + step); }
@@ -33,27 +33,28 @@ void Blanks(Console& console, int16_t row, int16_t column, int count) {
   PrintText(console, std::string(static_cast<std::size_t>(count), ' '));
 }
 
-}  // namespace
-
-void DrawMarkerLabel(Console& console, char letter, int16_t value, int16_t row, int16_t column) {
+// The label: the letter, then the value right-aligned with its sign in three cells.
+void DrawLabel(Console& console, char letter, int16_t value, int16_t row, int16_t column) {
   const std::string pictureTemplate = std::string(1, letter) + "+##";
   PrintFormatted(console, NumberText(value), pictureTemplate, kLetterAttribute, kNumberAttribute, 0, row,
                  column);
 }
 
-void DrawRowMarker(Console& console, const SharedTables& tables, const GuideMarkers& markers,
-                   char letter, int16_t row) {
+}  // namespace
+
+void DrawRowMarker(Console& console, const SharedTables& tables, const GuideMarkers& markers, char letter,
+                   int16_t row) {
   const WindowRect& grid = tables.zoneTable[zone::kEditGrid];
   MoveCursor(console, row, At(grid.left, -2));
   SetColours(console, kTickForeground);
   PrintText(console, kRowTick);
   MoveCursor(console, row, At(grid.right, 2));
   PrintText(console, kRowTickRight);
-  DrawMarkerLabel(console, letter, static_cast<int16_t>(markers.z - row), row, At(grid.right, 4));
+  DrawLabel(console, letter, static_cast<int16_t>(markers.z - row), row, At(grid.right, 4));
 }
 
-void DrawColumnMarker(Console& console, const SharedTables& tables, const GuideMarkers& markers,
-                      char letter, int16_t column) {
+void DrawColumnMarker(Console& console, const SharedTables& tables, const GuideMarkers& markers, char letter,
+                      int16_t column) {
   const WindowRect& grid = tables.zoneTable[zone::kEditGrid];
   HideMouse(console);
   MoveCursor(console, At(grid.top, -2), column);
@@ -67,7 +68,7 @@ void DrawColumnMarker(Console& console, const SharedTables& tables, const GuideM
     PrintText(console, kColumnTick);
     labelRow = At(grid.bottom, 4);
   }
-  DrawMarkerLabel(console, letter, static_cast<int16_t>(column - markers.l), labelRow, column);
+  DrawLabel(console, letter, static_cast<int16_t>(column - markers.l), labelRow, column);
   ShowMouse(console);
 }
 

@@ -14,18 +14,15 @@ namespace tessalum {
 
 // Ticks at (row, left - 2) and (row, right + 2), label at (row, right + 4) with the value Z - row.
 // The ticks take foreground 15 on the current background (cyan wherever the editor draws).
-void DrawRowMarker(Console& console, const SharedTables& tables, const GuideMarkers& markers,
-                   char letter, int16_t row);
+void DrawRowMarker(Console& console, const SharedTables& tables, const GuideMarkers& markers, char letter,
+                   int16_t row);
 // Ticks at (top - 2, column) and (bottom + 2, column), and for L (any letter but R) also at
 // (bottom + 3, column); label under them with the value column - L.
-void DrawColumnMarker(Console& console, const SharedTables& tables, const GuideMarkers& markers,
-                      char letter, int16_t column);
+void DrawColumnMarker(Console& console, const SharedTables& tables, const GuideMarkers& markers, char letter,
+                      int16_t column);
 // Blanks in 0x30 over the cells a row marker at that row occupies.
 void EraseRowMarker(Console& console, const SharedTables& tables, int16_t row);
 // Blanks in 0x30 over the cells L (any letter but R) or R at that column occupies.
 void EraseColumnMarker(Console& console, const SharedTables& tables, char letter, int16_t column);
-
-// The label text of a distance: letter, then the value right-aligned with its sign in three cells.
-void DrawMarkerLabel(Console& console, char letter, int16_t value, int16_t row, int16_t column);
 
 }  // namespace tessalum

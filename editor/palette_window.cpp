@@ -26,8 +26,8 @@ void DrawPaletteWindow(Console& console, const SharedTables& tables) {
 
   PaintAttributes(console, zone.top, At(zone.left, 1), At(zone.bottom, 2), At(zone.right, 3),
                   MakeAttribute(7, 8));
-  DrawFrame(console, At(zone.top, -1), At(zone.left, -1), At(zone.bottom, 1), At(zone.right, 1),
-            kDoubleLine, kWindowAttribute);
+  DrawFrame(console, At(zone.top, -1), At(zone.left, -1), At(zone.bottom, 1), At(zone.right, 1), kDoubleLine,
+            kWindowAttribute);
 
   MoveCursor(console, At(zone.top, -1), At(centre, -static_cast<int>(kTitle.size()) / 2));
   SetColours(console, 15, 3);

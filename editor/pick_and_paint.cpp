@@ -29,8 +29,7 @@ void PrintCode(Console& console, int16_t code) {
 
 }  // namespace
 
-void PickCode(Console& console, const SharedTables& tables, EditState& state, int16_t row,
-              int16_t column) {
+void PickCode(Console& console, const SharedTables& tables, EditState& state, int16_t row, int16_t column) {
   const CellPosition position{row, column};
   const std::optional<int16_t> code = PaletteCodeAt(tables, position);
   if (!code) return;
@@ -53,8 +52,7 @@ void PickCode(Console& console, const SharedTables& tables, EditState& state, in
   state.pickPending = true;
 }
 
-void PaintCell(Console& console, const SharedTables& tables, EditState& state, int16_t row,
-               int16_t column) {
+void PaintCell(Console& console, const SharedTables& tables, EditState& state, int16_t row, int16_t column) {
   const CellPosition position{row, column};
   if (!tables.zoneTable[zone::kEditGrid].Contains(row, column)) return;
   if (position == state.lastPainted && !state.pickPending) return;

@@ -13,12 +13,10 @@ namespace tessalum {
 
 // (row, column) in hot zone 1. Moves the highlight there and sets PickPending when the code or the
 // position differs from the current pick; a position outside the palette does nothing.
-void PickCode(Console& console, const SharedTables& tables, EditState& state, int16_t row,
-              int16_t column);
+void PickCode(Console& console, const SharedTables& tables, EditState& state, int16_t row, int16_t column);
 
 // (row, column) in hot zone 2. Writes CurrentCode there in 0x07 when the cell differs from
 // LastPainted or a code was picked since; a position outside the grid does nothing.
-void PaintCell(Console& console, const SharedTables& tables, EditState& state, int16_t row,
-               int16_t column);
+void PaintCell(Console& console, const SharedTables& tables, EditState& state, int16_t row, int16_t column);
 
 }  // namespace tessalum

@@ -1,8 +1,9 @@
 // The " EDIT " window compared cell by cell with the layout it must have: window frame and title,
 // interior, grid frame, blank grid, the six markers and their labels, and the shadow.
+#include "editor/edit_window.h"
+
 #include <gtest/gtest.h>
 
-#include "editor/edit_window.h"
 #include "tests/editor/editor_screen.h"
 #include "tests/editor/expected_edit_window.h"
 
@@ -46,7 +47,7 @@ TEST(EditWindow, StartLabelsReadAsTheyShould) {
     int row, column;
     const char* cells;
   };
-  const Case cases[] = {{6, 25, "A +9"}, {9, 25, "B +6"}, {15, 25, "Z +0"},
+  const Case cases[] = {{6, 25, "A +9"},  {9, 25, "B +6"},  {15, 25, "Z +0"},
                         {17, 25, "D -2"}, {22, 10, "L +0"}, {21, 17, "R +7"}};
   for (const Case& c : cases) test::ExpectLabel(rig, c.row, c.column, c.cells);
 }

@@ -5,11 +5,11 @@
 // that scripted drags run the real gestures pass by pass.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "console/mouse.h"
 #include "console/text_output.h"
@@ -23,7 +23,7 @@
 
 namespace tessalum::test {
 
-inline constexpr uint8_t kBackgroundChar = 176;  // ░
+inline constexpr uint8_t kBackgroundChar = 176;  // light shade
 inline constexpr uint8_t kBackgroundAttr = 0x30;
 
 inline SharedTables BuiltTables() {
@@ -80,8 +80,10 @@ struct EditorScreen {
                    zone);
     Pass pass{{pointerRow, pointerColumn}, button, zone, false};
     const uint64_t writesBeforeGesture = rig.pc.memory.WriteCount();
-    if (button == 1 && zone == zone::kPalette) PickCode(rig.console, tables, state, pointerRow, pointerColumn);
-    if (button == 1 && zone == zone::kEditGrid) PaintCell(rig.console, tables, state, pointerRow, pointerColumn);
+    if (button == 1 && zone == zone::kPalette)
+      PickCode(rig.console, tables, state, pointerRow, pointerColumn);
+    if (button == 1 && zone == zone::kEditGrid)
+      PaintCell(rig.console, tables, state, pointerRow, pointerColumn);
     pass.wrote = rig.pc.memory.WriteCount() != writesBeforeGesture;
     button = 0;
     zone = 0;

@@ -1,14 +1,14 @@
-// Test support: the " EDIT " window (rows 2-24, columns 3-32) as it must look over the ░ background
-// for given marker positions, built independently of the editor code, with a cell-by-cell check.
+// Test support: the " EDIT " window (rows 2-24, columns 3-32) as it must look over the light-shade
+// background for given marker positions, built independently of the editor code, with a cell-by-cell check.
 // The drawing inside the grid can be set cell by cell for tests that paint or shift.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "editor/guide_markers.h"
 #include "tests/editor/editor_screen.h"
@@ -50,7 +50,9 @@ class ExpectedEditWindow {
   }
 
   // A cell of the drawing (rows 5-18, columns 6-21).
-  void Grid(int row, int column, uint8_t character, uint8_t attribute) { At(row, column) = {character, attribute}; }
+  void Grid(int row, int column, uint8_t character, uint8_t attribute) {
+    At(row, column) = {character, attribute};
+  }
 
   void Check(const Rig& rig) const {
     for (int row = 2; row <= 24; ++row)
@@ -62,7 +64,9 @@ class ExpectedEditWindow {
   }
 
  private:
-  static std::size_t Index(int row, int column) { return static_cast<std::size_t>((row - 2) * 30 + column - 3); }
+  static std::size_t Index(int row, int column) {
+    return static_cast<std::size_t>((row - 2) * 30 + column - 3);
+  }
   ExpectedCell& At(int row, int column) { return cells_[Index(row, column)]; }
 
   void RowMarker(char letter, int row, int z) {

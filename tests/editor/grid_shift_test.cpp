@@ -1,11 +1,12 @@
 // Shifting the drawing: the grid's cells move one step with the markers of that axis, the edge row or
 // column is lost, the freed one turns blank in its old colours, and nothing else on screen changes.
+#include "editor/grid_shift.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "editor/grid_shift.h"
 #include "tests/editor/editor_screen.h"
 #include "tests/editor/expected_edit_window.h"
 
@@ -76,7 +77,8 @@ TEST(ShiftDrawing, MovesTheDrawingAndTheMarkersOfItsAxis) {
       for (int column = kLeft; column <= kRight; ++column) {
         const int fromRow = row - shift.rowStep;
         const int fromColumn = column - shift.columnStep;
-        const bool inside = fromRow >= kTop && fromRow <= kBottom && fromColumn >= kLeft && fromColumn <= kRight;
+        const bool inside =
+            fromRow >= kTop && fromRow <= kBottom && fromColumn >= kLeft && fromColumn <= kRight;
         const test::ExpectedCell cell = inside ? before.At(fromRow, fromColumn)
                                                : test::ExpectedCell{' ', before.At(row, column).attribute};
         want.Grid(row, column, cell.character, cell.attribute);
@@ -86,7 +88,8 @@ TEST(ShiftDrawing, MovesTheDrawingAndTheMarkersOfItsAxis) {
     // The labels read as before: the distances did not change.
     for (char letter : std::string("ABZD")) {
       const int was = *MarkerPosition(start, letter);
-      EXPECT_EQ(screen.rig.Text(*MarkerPosition(moved, letter), 25, 4), test::LabelText(letter, start.z - was));
+      EXPECT_EQ(screen.rig.Text(*MarkerPosition(moved, letter), 25, 4),
+                test::LabelText(letter, start.z - was));
     }
     EXPECT_EQ(screen.rig.Text(21, moved.r, 4), "R +7");
     EXPECT_EQ(screen.rig.Text(22, moved.l, 4), "L +0");
@@ -121,8 +124,10 @@ TEST(ShiftDrawing, StopsWhenTheLeadingMarkerReachesTheEdge) {
     int allowed;  // shifts possible from the start positions
   };
   // Down: D 17 -> 18. Up: A 6 -> 5. Left: L 10 -> 6. Right: R 17 -> 21.
-  const Case cases[] = {{"down", Direction::kDown, 1}, {"up", Direction::kUp, 1},
-                        {"left", Direction::kLeft, 4}, {"right", Direction::kRight, 4}};
+  const Case cases[] = {{"down", Direction::kDown, 1},
+                        {"up", Direction::kUp, 1},
+                        {"left", Direction::kLeft, 4},
+                        {"right", Direction::kRight, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::EditorScreen screen;

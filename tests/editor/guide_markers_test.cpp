@@ -1,10 +1,11 @@
 // Guide marker positions: the start values from hot zone 2, lookup by letter, and which one-step
 // moves keep the marker order (the same answers as the main loop's refusal rules).
+#include "editor/guide_markers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "editor/guide_markers.h"
 #include "tests/editor/editor_screen.h"
 
 namespace tessalum {
@@ -37,7 +38,8 @@ TEST(GuideMarkers, PositionByLetter) {
   }
   *MarkerPosition(markers, 'Z') = 12;
   EXPECT_EQ(markers.z, 12);
-  for (char other : std::string("abzdlrXC \0", 10)) EXPECT_EQ(MarkerPosition(markers, other), nullptr) << other;
+  for (char other : std::string("abzdlrXC \0", 10))
+    EXPECT_EQ(MarkerPosition(markers, other), nullptr) << other;
 }
 
 // The main loop's refusal rules, key by key, for markers in order.
@@ -60,7 +62,7 @@ TEST(GuideMarkers, MoveAllowedExactlyWhenTheLoopWouldNotRefuseIt) {
   const SharedTables tables = test::BuiltTables();
   const GuideMarkers configurations[] = {
       StartGuideMarkers(tables),
-      {5, 6, 7, 8, 6, 7},       // packed at the top-left
+      {5, 6, 7, 8, 6, 7},        // packed at the top-left
       {15, 16, 17, 18, 20, 21},  // packed at the bottom-right
       {5, 9, 14, 18, 6, 21},     // spread to the edges
   };
@@ -68,8 +70,8 @@ TEST(GuideMarkers, MoveAllowedExactlyWhenTheLoopWouldNotRefuseIt) {
     ASSERT_TRUE(MarkersInOrder(tables, m));
     for (char letter : std::string("ABZD"))
       for (Direction direction : {Direction::kUp, Direction::kDown}) {
-        SCOPED_TRACE(std::string(1, letter) + (direction == Direction::kUp ? " up" : " down") + " from a=" +
-                     std::to_string(m.a) + " d=" + std::to_string(m.d));
+        SCOPED_TRACE(std::string(1, letter) + (direction == Direction::kUp ? " up" : " down") +
+                     " from a=" + std::to_string(m.a) + " d=" + std::to_string(m.d));
         EXPECT_EQ(MarkerMoveAllowed(tables, m, letter, direction), !RefusedByTheLoop(m, letter, direction));
       }
     for (char letter : std::string("LR"))
@@ -101,11 +103,12 @@ TEST(GuideMarkers, OrderCoversBothAxesAndTheGridEdges) {
   const SharedTables tables = test::BuiltTables();
   EXPECT_TRUE(MarkersInOrder(tables, {5, 6, 7, 18, 6, 21}));
   const GuideMarkers broken[] = {
-      {4, 6, 7, 18, 6, 21},   {5, 5, 7, 18, 6, 21},  {5, 8, 7, 18, 6, 21},  {5, 6, 7, 19, 6, 21},
-      {5, 6, 18, 18, 6, 21},  {5, 6, 7, 18, 5, 21},  {5, 6, 7, 18, 9, 9},   {5, 6, 7, 18, 6, 22},
+      {4, 6, 7, 18, 6, 21},  {5, 5, 7, 18, 6, 21}, {5, 8, 7, 18, 6, 21}, {5, 6, 7, 19, 6, 21},
+      {5, 6, 18, 18, 6, 21}, {5, 6, 7, 18, 5, 21}, {5, 6, 7, 18, 9, 9},  {5, 6, 7, 18, 6, 22},
   };
   for (const GuideMarkers& m : broken)
-    EXPECT_FALSE(MarkersInOrder(tables, m)) << m.a << " " << m.b << " " << m.z << " " << m.d << " " << m.l << " " << m.r;
+    EXPECT_FALSE(MarkersInOrder(tables, m))
+        << m.a << " " << m.b << " " << m.z << " " << m.d << " " << m.l << " " << m.r;
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Moving one guide marker: the old ticks and label disappear, the marker shows one step further,
 // labels that count from the moved marker change, and disallowed moves leave everything alone.
+#include "editor/marker_moves.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "editor/marker_moves.h"
 #include "tests/editor/editor_screen.h"
 #include "tests/editor/expected_edit_window.h"
 
@@ -24,7 +25,9 @@ std::string Describe(const Move& move) {
 
 class MarkerMoveTest : public ::testing::Test {
  protected:
-  void Apply(const Move& move) { MoveMarker(screen.rig.console, screen.tables, screen.markers, move.letter, move.direction); }
+  void Apply(const Move& move) {
+    MoveMarker(screen.rig.console, screen.tables, screen.markers, move.letter, move.direction);
+  }
   void ExpectWindowFor(const GuideMarkers& markers) {
     EXPECT_EQ(screen.markers.a, markers.a);
     EXPECT_EQ(screen.markers.b, markers.b);
@@ -82,11 +85,11 @@ TEST_F(MarkerMoveTest, MovingLRelabelsR) {
 }
 
 TEST_F(MarkerMoveTest, WidestDistancesFillTheLabel) {
-  Apply({'D', Direction::kDown});                              // D to 18
-  for (int k = 0; k < 2; ++k) Apply({'Z', Direction::kDown});  // Z to 17
-  Apply({'A', Direction::kUp});                                // A to 5
-  for (int k = 0; k < 4; ++k) Apply({'L', Direction::kLeft});  // L to 6
-  for (int k = 0; k < 4; ++k) Apply({'R', Direction::kRight}); // R to 21
+  Apply({'D', Direction::kDown});                               // D to 18
+  for (int k = 0; k < 2; ++k) Apply({'Z', Direction::kDown});   // Z to 17
+  Apply({'A', Direction::kUp});                                 // A to 5
+  for (int k = 0; k < 4; ++k) Apply({'L', Direction::kLeft});   // L to 6
+  for (int k = 0; k < 4; ++k) Apply({'R', Direction::kRight});  // R to 21
   test::ExpectLabel(screen.rig, 5, 25, "A+12");
   test::ExpectLabel(screen.rig, 21, 21, "R+15");
   ExpectWindowFor({5, 9, 17, 18, 6, 21});
@@ -99,9 +102,9 @@ TEST_F(MarkerMoveTest, WalkingToEveryStopAndBackLeavesNothingBehind) {
     Move move;
     int times;
   } legs[] = {
-      {{'A', Direction::kUp}, 1},   {{'B', Direction::kUp}, 3},    {{'B', Direction::kDown}, 8},
-      {{'Z', Direction::kDown}, 1}, {{'D', Direction::kDown}, 1},  {{'Z', Direction::kDown}, 1},
-      {{'Z', Direction::kUp}, 1},   {{'D', Direction::kUp}, 1},    {{'A', Direction::kDown}, 8},
+      {{'A', Direction::kUp}, 1},    {{'B', Direction::kUp}, 3},    {{'B', Direction::kDown}, 8},
+      {{'Z', Direction::kDown}, 1},  {{'D', Direction::kDown}, 1},  {{'Z', Direction::kDown}, 1},
+      {{'Z', Direction::kUp}, 1},    {{'D', Direction::kUp}, 1},    {{'A', Direction::kDown}, 8},
       {{'L', Direction::kRight}, 6}, {{'R', Direction::kRight}, 4}, {{'R', Direction::kLeft}, 4},
       {{'L', Direction::kLeft}, 10}, {{'R', Direction::kLeft}, 10},
   };
@@ -113,14 +116,15 @@ TEST_F(MarkerMoveTest, WalkingToEveryStopAndBackLeavesNothingBehind) {
     GuideMarkers want = screen.markers;
     ASSERT_TRUE(MarkerMoveAllowed(screen.tables, want, move.letter, move.direction));
     int16_t& p = *MarkerPosition(want, move.letter);
-    p = static_cast<int16_t>(p + (move.direction == Direction::kUp || move.direction == Direction::kLeft ? -1 : 1));
+    p = static_cast<int16_t>(
+        p + (move.direction == Direction::kUp || move.direction == Direction::kLeft ? -1 : 1));
     Apply(move);
     ExpectWindowFor(want);
   }
 }
 
 TEST_F(MarkerMoveTest, DisallowedMovesChangeNothing) {
-  Apply({'A', Direction::kUp});  // A on the top row
+  Apply({'A', Direction::kUp});                              // A on the top row
   for (int k = 0; k < 5; ++k) Apply({'B', Direction::kUp});  // B next to A: stops at 6
   const GuideMarkers before = screen.markers;
   ASSERT_EQ(before.a, 5);
@@ -139,7 +143,8 @@ TEST_F(MarkerMoveTest, DisallowedMovesChangeNothing) {
 
 TEST_F(MarkerMoveTest, PointerShownAgainAfterEachMove) {
   ASSERT_TRUE(screen.rig.pc.mouse.PointerVisible());
-  const Move moves[] = {{'A', Direction::kDown}, {'Z', Direction::kUp}, {'L', Direction::kRight}, {'R', Direction::kLeft}};
+  const Move moves[] = {
+      {'A', Direction::kDown}, {'Z', Direction::kUp}, {'L', Direction::kRight}, {'R', Direction::kLeft}};
   for (const Move& move : moves) {
     Apply(move);
     EXPECT_TRUE(screen.rig.pc.mouse.PointerVisible()) << Describe(move);

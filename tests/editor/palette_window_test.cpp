@@ -1,9 +1,10 @@
 // The " ASCII " window: frame, title, every palette cell, the shadow and what stays untouched.
+#include "editor/palette_window.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "editor/palette_window.h"
 #include "platform/memory_map.h"
 #include "tests/editor/editor_screen.h"
 
@@ -22,7 +23,9 @@ class PaletteWindowTest : public ::testing::Test {
   SharedTables tables = test::BuiltTables();
 };
 
-std::string Repeat(uint8_t c, int n) { return std::string(static_cast<std::size_t>(n), static_cast<char>(c)); }
+std::string Repeat(uint8_t c, int n) {
+  return std::string(static_cast<std::size_t>(n), static_cast<char>(c));
+}
 
 TEST_F(PaletteWindowTest, DoubleFrameWithCentredTitle) {
   EXPECT_EQ(rig.Text(2, 40, 31), "\xC9" + Repeat(205, 11) + " ASCII " + Repeat(205, 11) + "\xBB");
@@ -46,14 +49,15 @@ TEST_F(PaletteWindowTest, EveryPaletteCellInBlackOnCyan) {
   for (int r = 0; r < kPaletteRows; ++r)
     for (int k = 0; k < kPaletteColumns; ++k) {
       SCOPED_TRACE("palette cell " + std::to_string(r) + ", " + std::to_string(k));
-      EXPECT_EQ(rig.Char(3 + r, 41 + k), tables.palette[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
+      EXPECT_EQ(rig.Char(3 + r, 41 + k),
+                tables.palette[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)]);
       EXPECT_EQ(rig.Attr(3 + r, 41 + k), 0x30);
     }
   // A few landmarks of the layout, so a palette shown shifted would be caught.
-  EXPECT_EQ(rig.Char(3, 42), 201);   // ╔
-  EXPECT_EQ(rig.Char(3, 68), 183);   // ╖
-  EXPECT_EQ(rig.Char(8, 43), 186);   // ║
-  EXPECT_EQ(rig.Char(10, 68), 254);  // ■
+  EXPECT_EQ(rig.Char(3, 42), 201);   // double top-left corner
+  EXPECT_EQ(rig.Char(3, 68), 183);   // single-horizontal, double-vertical top-right corner
+  EXPECT_EQ(rig.Char(8, 43), 186);   // double vertical line
+  EXPECT_EQ(rig.Char(10, 68), 254);  // small square
   EXPECT_EQ(rig.Text(4, 41, 29), Repeat(32, 29));
 }
 
@@ -69,7 +73,8 @@ TEST_F(PaletteWindowTest, ShadowShowsBelowAndRightKeepingCharacters) {
       EXPECT_EQ(rig.Char(row, column), test::kBackgroundChar) << row << "," << column;
     }
   // Just outside the window and its shadow nothing changed.
-  const int outside[][2] = {{1, 40}, {2, 39}, {2, 71}, {2, 72}, {12, 41}, {13, 42}, {12, 73}, {3, 73}, {11, 39}};
+  const int outside[][2] = {{1, 40},  {2, 39},  {2, 71}, {2, 72}, {12, 41},
+                            {13, 42}, {12, 73}, {3, 73}, {11, 39}};
   for (const auto& cell : outside) {
     EXPECT_EQ(rig.Char(cell[0], cell[1]), test::kBackgroundChar) << cell[0] << "," << cell[1];
     EXPECT_EQ(rig.Attr(cell[0], cell[1]), test::kBackgroundAttr) << cell[0] << "," << cell[1];
