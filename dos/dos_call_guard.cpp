@@ -8,7 +8,14 @@
 namespace tessalum {
 
 CriticalAction CriticalErrorHandler(DosServices& services, const CriticalError& error) {
-  services.dosErrorNumber = CriticalTableNumber(error.code);
+  uint16_t number = CriticalTableNumber(error.code);
+  if (services.dosMajorVersion >= 3) {
+    // Sharing and lock violations also arrive as critical errors; the extended error tells them.
+    const uint16_t extended = services.pc.dos.ExtendedError().code;
+    if (extended == dos_code::kSharingViolation) number = MainTableNumber(dos_index::kSharingViolation);
+    if (extended == dos_code::kLockViolation) number = MainTableNumber(dos_index::kLockViolation);
+  }
+  services.dosErrorNumber = number;
   services.criticalFlag = 1;
   return CriticalAction::kIgnore;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "dos/dos_services.h"
@@ -29,18 +30,21 @@ class DosCallGuard {
 
   DosKernel& Kernel() { return services_.pc.dos; }
 
-  // Makes one DOS call (a callable taking DosKernel& and giving its DosResult). A failure with a DOS
-  // error code is recorded through the main table unless record is false.
+  // Makes one DOS call: call takes the DosKernel and gives its answer. A DosResult that fails with a
+  // DOS error code is recorded through the main table unless record is false. After a critical
+  // error the call abandons Run's body; outside one it returns as failed.
   template <class CallFn>
-  DosResult Call(CallFn&& call, bool record = true) {
-    DosResult result = std::forward<CallFn>(call)(Kernel());
+  auto Call(CallFn&& call, bool record = true) {
+    auto result = std::forward<CallFn>(call)(Kernel());
     if (services_.criticalFlag != 0) {
       services_.criticalFlag = 0;
       if (services_.exitPointRegistered) throw Abandoned{};
-      result.carry = true;
+      if constexpr (std::is_same_v<decltype(result), DosResult>) result.carry = true;
       return result;
     }
-    if (result.carry && record) Record(result.value);
+    if constexpr (std::is_same_v<decltype(result), DosResult>) {
+      if (result.carry && record) Record(result.value);
+    }
     return result;
   }
 

@@ -23,6 +23,7 @@ namespace tessalum {
 
 class DosDriveMap;
 class DosHandleTable;
+struct DosFailure;
 
 // The registers a DOS call leaves: carry set means failure and value holds the DOS error code.
 struct DosResult {
@@ -47,6 +48,7 @@ inline constexpr uint16_t kNotSameDevice = 17;
 inline constexpr uint16_t kNoMoreFiles = 18;
 inline constexpr uint16_t kSharingViolation = 32;
 inline constexpr uint16_t kLockViolation = 33;
+inline constexpr uint16_t kFileExists = 80;
 inline constexpr uint16_t kFailOnCritical = 83;  // the critical-error handler answered ignore or fail
 }  // namespace dos_code
 
@@ -154,6 +156,9 @@ class DosKernel {
   DosResult ChangeDirectory(const char* path);
   // Function 0x3C: creates or empties a file; AX = handle.
   DosResult Create(const char* name, uint16_t attributes);
+  // Function 0x5B: like 0x3C, but fails with 80 when the file exists (an existing file is never
+  // touched).
+  DosResult CreateNew(const char* name, uint16_t attributes);
   // Function 0x3D: opens an existing file with access mode (0 read, 1 write, 2 both); AX = handle.
   DosResult Open(const char* name, uint8_t mode);
   // Function 0x3E.
@@ -179,7 +184,7 @@ class DosKernel {
   DosResult GetFileTime(uint16_t handle, DosFileTime& stamp);
   DosResult SetFileTime(uint16_t handle, DosFileTime stamp);
   // Function 0x59.
-  DosExtendedError ExtendedError() const { return extendedError_; }
+  DosExtendedError ExtendedError();
 
   // --- Configuration of drives and faults, for tests and the headless backend ---
 
@@ -207,7 +212,24 @@ class DosKernel {
   std::size_t OpenHandleCount() const;
 
  private:
+  // Runs a call again for as long as a critical error it raised was answered with retry.
+  template <class Body>
+  auto Retrying(Body&& body) -> decltype(body());
+  DosResult Fail(uint16_t code, uint16_t extendedCode = 0);
+  // Fails as described, raising its critical error first.
+  DosResult Failure(const DosFailure& failure, uint8_t drive, bool writing);
+  DosResult RaiseCritical(uint8_t code, uint8_t drive, bool writing, uint16_t extendedCode = 0);
+  // The failed result of a drive that is not ready, failing or (for writes) write-protected, after
+  // its critical error; nullopt when the drive may be used.
+  std::optional<DosResult> DiskFault(uint8_t drive, bool writing);
+  // The failed result of an injected fault of the function, consumed; nullopt when none is due.
+  std::optional<DosResult> InjectedFault(uint8_t function);
+  DosResult CreateFile(const char* name, uint16_t attributes, bool mustBeNew);
+  void FollowCurrentDirectory();
+
   uint64_t callCount_ = 0;
+  bool followWorkingDirectory_ = true;
+  bool retryAsked_ = false;
   uint16_t version_ = 0x0005;
   CriticalErrorVector criticalVector_;
   DosExtendedError extendedError_;

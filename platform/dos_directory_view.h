@@ -1,0 +1,46 @@
+// The DOS view of one Linux directory: every entry (but "." and "..") with the name DOS programs see
+// it under. A valid 8.3 name is shown in upper case; a name that is not, or that loses a clash of
+// upper-case forms (the entry already in upper case wins, then the first in byte order), gets a
+// BASE~N.EXT alias unique in the directory. Aliases are handed out in byte order of the real names,
+// so the same directory always shows the same names.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessalum {
+
+struct DosDirectoryEntry {
+  std::string realName;
+  std::string dosName;
+};
+
+class DosDirectoryView {
+ public:
+  explicit DosDirectoryView(std::vector<std::string> realNames);
+
+  // Lists hostDirectory; nullopt with errno in error when it cannot be read.
+  static std::optional<DosDirectoryView> Read(const std::string& hostDirectory, int& error);
+
+  // In byte order of the real names.
+  const std::vector<DosDirectoryEntry>& Entries() const { return entries_; }
+
+  // The entry a name given by a program stands for: the one shown under that name (upper-cased),
+  // else the one of exactly that real name, else one whose real name matches without regard to
+  // case, else the one shown under DOS's short form of the name. nullptr when none.
+  const DosDirectoryEntry* Find(std::string_view given) const;
+
+  // The entry of a real name, nullptr when none.
+  const DosDirectoryEntry* FindReal(std::string_view realName) const;
+
+ private:
+  std::vector<DosDirectoryEntry> entries_;
+};
+
+// The name an entry is shown under when its directory cannot be listed: its upper-case form if it is
+// a valid 8.3 name, else its first alias.
+std::string DosNameWithoutListing(std::string_view realName);
+
+}  // namespace tessalum

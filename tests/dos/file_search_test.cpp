@@ -1,0 +1,124 @@
+// Searching through the DOS services: whether a file exists, counting and listing the matches of
+// a wildcard pattern, with hidden files, directories, aliases of Linux names and files that appear
+// between the count and the listing.
+#include <string>
+#include <vector>
+
+#include "dos/dos_error.h"
+#include "dos/file_operations.h"
+#include "tests/dos/dos_fixture.h"
+
+namespace tessalum::test {
+namespace {
+
+class FileSearchTest : public DosBackendTest {
+ protected:
+  void SetUp() override {
+    folder.Write("B.LCF", "b");
+    folder.Write("a.lcf", "a");
+    folder.Write("Font File.lcf", "long");
+    folder.Write(".hidden.lcf", "hidden");
+    folder.Write("NOTES.TXT", "notes");
+    folder.Write("README", "readme");
+    folder.MakeDirectory("DIR.LCF");
+    folder.MakeDirectory("EMPTY");
+  }
+  std::vector<std::string> List(const std::string& pattern, std::size_t entries) {
+    std::vector<std::string> names(entries + 1, std::string(12, ' '));
+    names[0] = pattern;
+    ListMatches(dos, names);
+    return names;
+  }
+};
+
+TEST_P(FileSearchTest, FileExistsCases) {
+  const std::vector<std::tuple<const char*, std::string, int16_t, uint16_t>> cases = {
+      {"UpperCaseFile", "B.LCF", -1, 0},
+      {"LowerCaseLinuxName", "A.LCF", -1, 0},
+      {"GivenInLowerCase", "b.lcf", -1, 0},
+      {"HiddenFileByAlias", "HIDDEN~1.LCF", -1, 0},
+      {"LongNameByAlias", "FONTFI~1.LCF", -1, 0},
+      {"Directory", "DIR.LCF", 0, 0},
+      {"Missing", "NOSUCH.LCF", 0, 0},
+      {"MissingDirectory", "NODIR\\B.LCF", 0, dos_error::kPathNotFound},
+      {"Wildcard", "*.TXT", -1, 0},
+  };
+  for (const auto& [label, name, exists, error] : cases) {
+    SCOPED_TRACE(label);
+    EXPECT_EQ(FileExists(dos, Name(name)), exists);
+    EXPECT_EQ(GetErrorNumber(dos), error);
+  }
+  EXPECT_EQ(FileExists(dos, "Q:\\B.LCF"), 0);
+  EXPECT_EQ(GetErrorNumber(dos), dos_error::kInvalidDrive);
+  EXPECT_EQ(FileExists(dos, ""), 0);
+  EXPECT_EQ(GetErrorNumber(dos), dos_error::kBadName);
+}
+
+TEST_P(FileSearchTest, CountMatchesCases) {
+  const std::vector<std::tuple<std::string, int32_t, uint16_t>> cases = {
+      {"*.LCF", 4, 0},            // B, A, the alias of the long name and the hidden file; not the directory
+      {"*.lcf", 4, 0},            {"?.LCF", 2, 0},       {"*", 1, 0},  // only README has no extension
+      {"*.*", 6, 0},              {"N*.T?T", 1, 0},      {"*.BAK", 0, 0},
+      {"EMPTY\\*.*", 0, 0},       {"NODIR\\*.LCF", 0, dos_error::kPathNotFound},
+  };
+  for (const auto& [pattern, count, error] : cases) {
+    SCOPED_TRACE(pattern);
+    EXPECT_EQ(CountMatches(dos, Name(pattern)), count);
+    EXPECT_EQ(GetErrorNumber(dos), error);
+  }
+}
+
+TEST_P(FileSearchTest, ListMatchesInStableOrderPadded) {
+  const std::vector<std::string> names = List(Name("*.LCF"), 4);
+  EXPECT_EQ(names[0], Name("*.LCF"));
+  EXPECT_EQ(names[1], "A.LCF       ");
+  EXPECT_EQ(names[2], "B.LCF       ");
+  EXPECT_EQ(names[3], "FONTFI~1.LCF");
+  EXPECT_EQ(names[4], "HIDDEN~1.LCF");
+  EXPECT_EQ(GetErrorNumber(dos), 0);
+  EXPECT_EQ(List(Name("*.LCF"), 4), names);
+}
+
+TEST_P(FileSearchTest, ListMatchesFailures) {
+  List(Name("*.BAK"), 1);
+  EXPECT_EQ(GetErrorNumber(dos), dos_error::kFileNotFound);
+
+  std::vector<std::string> names = {Name("*.LCF"), std::string(12, ' '), "short", std::string(12, ' ')};
+  ListMatches(dos, names);
+  EXPECT_EQ(GetErrorNumber(dos), dos_error::kLineContinues);
+  EXPECT_EQ(names[1], "A.LCF       ");
+  EXPECT_EQ(names[2], "short");
+  EXPECT_EQ(names[3], std::string(12, ' '));
+
+  std::vector<std::string> nothing;
+  ListMatches(dos, nothing);
+  EXPECT_EQ(GetErrorNumber(dos), dos_error::kLineContinues);
+}
+
+// The array was sized by a count; files that appear before the listing are not written past its end.
+TEST_P(FileSearchTest, FileCreatedBetweenCountAndListing) {
+  const int32_t count = CountMatches(dos, Name("*.LCF"));
+  ASSERT_EQ(count, 4);
+  folder.Write("0FIRST.LCF", "new");
+  std::vector<std::string> names(static_cast<std::size_t>(count) + 1, std::string(12, ' '));
+  names[0] = Name("*.LCF");
+  ListMatches(dos, names);
+  EXPECT_EQ(names.size(), 5u);
+  EXPECT_EQ(names[1], "0FIRST.LCF  ");
+  EXPECT_EQ(names[4], "FONTFI~1.LCF");
+  EXPECT_EQ(GetErrorNumber(dos), dos_error::kLineContinues);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, FileSearchTest,
+                         ::testing::Values(Backend::kMachineDrive, Backend::kMappedDrive), BackendName);
+
+TEST_F(DosTest, SearchesOnADriveNotReady) {
+  rig.pc.dos.SetNotReady('D', true);
+  EXPECT_EQ(CountMatches(dos, "D:*.LCF"), 0);
+  EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
+  EXPECT_EQ(FileExists(dos, "D:\\A.LCF"), 0);
+  EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
+}
+
+}  // namespace
+}  // namespace tessalum::test
