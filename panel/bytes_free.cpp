@@ -8,16 +8,19 @@
 
 namespace tessalum {
 
+uint8_t BytesFreeAttribute(int32_t freeBytes) {
+  return freeBytes <= kLowFreeBytes ? kLowFreeAttribute : kFreeBytesAttribute;
+}
+
 void ShowBytesFree(Console& console, DosServices& dos, const PanelAnchors& anchors,
                    const std::string& drive, int32_t& freeBytes) {
   freeBytes = FreeDiskBytes(dos, drive);
   std::string text = FormatGrouped(freeBytes);
   text.erase(0, text.find_first_not_of(' '));
-  const int16_t foreground = freeBytes <= kLowFreeBytes ? (kLowFreeAttribute & 0x0F)
-                                                        : (kFreeBytesAttribute & 0x0F);
+  const uint8_t attribute = BytesFreeAttribute(freeBytes);
   HideMouse(console);
   MoveCursor(console, anchors.bytesFreeValue.row, anchors.bytesFreeValue.column);
-  SetColours(console, foreground, 3);
+  SetColours(console, attribute & 0x0F, attribute >> 4);
   PrintText(console, text + std::string(10, ' '));
   ShowMouse(console);
 }

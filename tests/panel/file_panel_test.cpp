@@ -1,0 +1,181 @@
+// The FILE and CHARACTER panel as start-up draws it: frame, shadow, titles, separator, every label
+// and value in its colours, the anchors, the FileContext start values for a root and a directory
+// below it, a path longer than its field, and the free-space figure with its red bound.
+#include "panel/file_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "dos/dos_error.h"
+#include "panel/bytes_free.h"
+#include "tests/support/app_rig.h"
+
+namespace tessalum {
+namespace {
+
+using test::AppRig;
+
+void ExpectAttr(const AppRig& app, int row, int from, int count, uint8_t attribute) {
+  for (int c = from; c < from + count; ++c) EXPECT_EQ(app.Attr(row, c), attribute) << row << "," << c;
+}
+
+TEST(FilePanelTest, DrawsFrameTitlesLabelsAndValues) {
+  AppRig app;
+  app.Start();
+  // Frame, with the separator joining its sides on row 17.
+  EXPECT_EQ(app.Char(14, 35), 201);
+  EXPECT_EQ(app.Char(14, 76), 187);
+  EXPECT_EQ(app.Char(23, 35), 200);
+  EXPECT_EQ(app.Char(23, 76), 188);
+  EXPECT_EQ(app.Char(20, 35), 186);
+  EXPECT_EQ(app.Char(17, 35), 204);
+  EXPECT_EQ(app.Char(17, 76), 185);
+  for (int c = 36; c <= 75; ++c) {
+    if (c < 53 || c > 58) {
+      EXPECT_EQ(app.Char(17, c), 205) << c;
+    }
+  }
+  ExpectAttr(app, 17, 35, 18, 0x30);
+  // Titles over the top border and the separator.
+  EXPECT_EQ(app.Text(14, 51, 11), " CHARACTER ");
+  ExpectAttr(app, 14, 51, 11, 0x3F);
+  EXPECT_EQ(app.Text(17, 53, 6), " FILE ");
+  ExpectAttr(app, 17, 53, 6, 0x3F);
+  // The rows.
+  EXPECT_EQ(app.Text(15, 37, 38), "Character : ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_EQ(app.Text(16, 37, 38), "[ Save ] [ Recall ]  [ New ] [ Erase ]");
+  EXPECT_EQ(app.Text(18, 37, 16), "Path      : C:\\ ");
+  EXPECT_EQ(app.Text(19, 37, 25), "File name : UNTITLED.LCF ");
+  EXPECT_EQ(app.Text(20, 37, 12), "Bytes free: ");
+  EXPECT_EQ(app.Text(21, 37, 38), "[Save File] [Load File]  [Help] [Quit]");
+  EXPECT_EQ(app.Text(22, 37, 38), "Tessalum LARGE font editor version 1.0");
+  for (int row : {15, 16, 18, 19, 20, 21}) ExpectAttr(app, row, 36, 40, 0x30);
+  ExpectAttr(app, 22, 37, 38, 0x3F);
+  EXPECT_EQ(app.Attr(22, 36), 0x30);
+  EXPECT_EQ(app.Attr(22, 75), 0x30);
+  // What stays visible of the shadow: the row under the frame and two columns right of it.
+  ExpectAttr(app, 24, 37, 42, 0x07);
+  for (int row = 15; row <= 23; ++row) ExpectAttr(app, row, 77, 2, 0x07);
+  EXPECT_EQ(app.Attr(14, 77), 0x30);
+}
+
+TEST(FilePanelTest, RecordsEveryAnchor) {
+  AppRig app;
+  app.Start();
+  const PanelAnchors& a = app.program.anchors;
+  EXPECT_EQ(a.characterLabel, (CellPosition{15, 37}));
+  EXPECT_EQ(a.characterValue, (CellPosition{15, 49}));
+  EXPECT_EQ(a.buttonBar, (CellPosition{16, 37}));
+  EXPECT_EQ(a.pathLabel, (CellPosition{18, 37}));
+  EXPECT_EQ(a.pathValue, (CellPosition{18, 49}));
+  EXPECT_EQ(a.fileNameLabel, (CellPosition{19, 37}));
+  EXPECT_EQ(a.fileNameValue, (CellPosition{19, 49}));
+  EXPECT_EQ(a.bytesFreeValue, (CellPosition{20, 49}));
+  EXPECT_EQ(a.fileButtons, (CellPosition{21, 37}));
+}
+
+struct StartCase {
+  const char* folder;  // below drive C:'s root; empty for the root itself
+  const char* path;
+  const char* helpFile;
+};
+
+class FilePanelStartTest : public testing::TestWithParam<StartCase> {};
+
+TEST_P(FilePanelStartTest, FixesTheFileContext) {
+  const StartCase& c = GetParam();
+  AppRig app;
+  if (*c.folder) {
+    app.MakeFolder(c.folder);
+    ASSERT_FALSE(app.rig.pc.dos.ChangeDirectory(c.path).carry);
+  }
+  app.Start();
+  const FileContext& file = app.program.file;
+  EXPECT_EQ(file.currentPath, c.path);
+  EXPECT_EQ(file.currentFileName, "UNTITLED.LCF");
+  EXPECT_EQ(file.helpFilePath, c.helpFile);
+  EXPECT_GT(file.freeBytes, 0);
+  EXPECT_EQ(app.Text(18, 49, 26), std::string(c.path) + std::string(26 - std::string(c.path).size(), ' '));
+  std::string field(c.path);
+  field.resize(26, ' ');
+  EXPECT_EQ(app.program.startupPath.Field(), field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directories, FilePanelStartTest,
+    testing::Values(StartCase{"", "C:\\", "C:\\TESSHELP.TXT"},
+                    StartCase{"FONTS", "C:\\FONTS", "C:\\FONTS\\TESSHELP.TXT"},
+                    StartCase{"WORK/FONTS", "C:\\WORK\\FONTS", "C:\\WORK\\FONTS\\TESSHELP.TXT"}));
+
+TEST(FilePanelTest, LongPathIsShownCutToItsFieldAndKeptWhole) {
+  AppRig app;
+  app.MakeFolder("ABCDEFGH/IJKLMNOP/QRSTUVWX");
+  const std::string path = "C:\\ABCDEFGH\\IJKLMNOP\\QRSTUVWX";  // 29 characters
+  ASSERT_FALSE(app.rig.pc.dos.ChangeDirectory(path.c_str()).carry);
+  app.Start();
+  EXPECT_EQ(app.program.file.currentPath, path);
+  EXPECT_EQ(app.program.file.helpFilePath, path + "\\TESSHELP.TXT");
+  EXPECT_EQ(app.Text(18, 49, 26), path.substr(0, 26));
+  EXPECT_EQ(app.Char(18, 75), ' ');
+  EXPECT_EQ(app.Attr(18, 75), 0x30);
+  EXPECT_EQ(app.Char(18, 76), 186) << "the frame stays";
+  EXPECT_EQ(app.Attr(18, 76), 0x30);
+  EXPECT_EQ(app.Char(18, 77), 0xB0) << "the shadow stays";
+  EXPECT_EQ(app.Text(19, 37, 12), "File name : ");
+  EXPECT_EQ(app.program.startupPath.Field(), path.substr(0, 26));
+}
+
+TEST(BytesFreeAttributeTest, RedUpToTheSavingBound) {
+  const std::pair<int32_t, uint8_t> cases[] = {{36000, 0x34}, {36001, 0x30}, {0, 0x34},   {-1, 0x34},
+                                               {35999, 0x34}, {1234567, 0x30}, {2147483647, 0x30}};
+  for (auto [bytes, attribute] : cases) EXPECT_EQ(BytesFreeAttribute(bytes), attribute) << bytes;
+}
+
+struct FreeCase {
+  uint64_t limit;     // bytes the drive has left; reported in clusters of 512 bytes
+  int32_t shown;
+  const char* text;
+  uint8_t attribute;
+};
+
+class BytesFreeTest : public testing::TestWithParam<FreeCase> {};
+
+TEST_P(BytesFreeTest, ShowsTheGroupedFigureInItsColour) {
+  const FreeCase& c = GetParam();
+  AppRig app;
+  app.rig.pc.dos.SetDiskFullAfter('C', c.limit);
+  app.Start();
+  EXPECT_EQ(app.program.file.freeBytes, c.shown);
+  const std::string text = c.text;
+  EXPECT_EQ(app.Text(20, 49, static_cast<int>(text.size()) + 10), text + std::string(10, ' '));
+  ExpectAttr(app, 20, 49, static_cast<int>(text.size()), c.attribute);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, BytesFreeTest,
+                         testing::Values(FreeCase{36000, 35840, "35,840", 0x34},
+                                         FreeCase{36352, 36352, "36,352", 0x30},
+                                         FreeCase{1234567, 1234432, "1,234,432", 0x30},
+                                         FreeCase{511, 0, "0", 0x34}));
+
+TEST(BytesFreeTest, RefreshWipesTheTailOfALongerFigure) {
+  AppRig app;
+  app.rig.pc.dos.SetDiskFullAfter('C', 1234567);
+  app.Start();
+  app.rig.pc.dos.SetDiskFullAfter('C', 36352);
+  ShowBytesFree(app.rig.console, app.dos, app.program.anchors, "C", app.program.file.freeBytes);
+  EXPECT_EQ(app.Text(20, 49, 16), "36,352          ");
+  ExpectAttr(app, 20, 49, 16, 0x30);
+  EXPECT_EQ(app.program.file.freeBytes, 36352);
+}
+
+TEST(BytesFreeTest, DriveThatDoesNotExistShowsARedZero) {
+  AppRig app;
+  app.Start();
+  ShowBytesFree(app.rig.console, app.dos, app.program.anchors, "Q", app.program.file.freeBytes);
+  EXPECT_EQ(app.program.file.freeBytes, 0);
+  EXPECT_EQ(GetErrorNumber(app.dos), dos_error::kInvalidDrive);
+  EXPECT_EQ(app.Text(20, 49, 11), "0          ");
+  EXPECT_EQ(app.Attr(20, 49), 0x34);
+}
+
+}  // namespace
+}  // namespace tessalum
