@@ -74,7 +74,12 @@ Target Locate(const DosDriveMap& drives, const DosParsedName& name) {
   int error = 0;
   std::optional<std::string> real = DosDriveMap::Lookup(target.directory, target.lastGiven, error);
   if (!real) {
-    if (error != ENOENT && error != 0) target.failure = DosFailureFromErrno(error, ErrnoContext::kPath);
+    struct stat directory {};
+    if (stat(target.directory.c_str(), &directory) != 0 || !S_ISDIR(directory.st_mode)) {
+      target.failure = DosFailureFromErrno(ENOENT, ErrnoContext::kPath);  // the directory went away
+    } else if (error != ENOENT && error != 0) {
+      target.failure = DosFailureFromErrno(error, ErrnoContext::kPath);
+    }
     return target;
   }
   target.realName = *real;
@@ -296,7 +301,11 @@ DosResult DosKernel::CreateFile(const char* name, uint16_t attributes, bool must
     flags |= O_CREAT | O_EXCL;
   }
   const int fd = open(path.c_str(), flags, 0666);
-  if (fd < 0) return Failure(DosFailureFromErrno(errno), parsed->drive, true);
+  if (fd < 0) {
+    // A file that is not there cannot be missing itself: only its directory can.
+    const ErrnoContext context = target.exists ? ErrnoContext::kFile : ErrnoContext::kPath;
+    return Failure(DosFailureFromErrno(errno, context), parsed->drive, true);
+  }
   if ((attributes & dos_attr::kReadOnly) != 0) {
     struct stat info {};
     if (fstat(fd, &info) == 0) fchmod(fd, info.st_mode & ~0222);

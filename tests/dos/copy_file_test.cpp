@@ -1,0 +1,152 @@
+// Copying a file through the DOS services: the buffer rule, the stage reached, the source's date
+// and time kept, and no partial destination or open handle after any failure.
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <string>
+#include <vector>
+
+#include "dos/dos_error.h"
+#include "dos/file_operations.h"
+#include "tests/dos/dos_fixture.h"
+
+namespace tessalum::test {
+namespace {
+
+class CopyFileTest : public DosBackendTest {
+ protected:
+  void SetUp() override {
+    content.clear();
+    for (int i = 0; i < 35112; ++i) content += static_cast<char>(i % 251);
+    folder.Write("FONT.LCF", content);
+    struct utimbuf times {946'684'800, 981'173'106};  // 3 February 2001
+    utime(folder.Host("FONT.LCF").c_str(), &times);
+  }
+  uint16_t Copy(const std::string& source, const std::string& destination, std::size_t bufferSize) {
+    std::string buffer(bufferSize, ' ');
+    uint16_t stage = 99;
+    const uint16_t result = CopyFile(dos, source, destination, buffer, stage);
+    EXPECT_EQ(result, stage);
+    EXPECT_EQ(rig.pc.dos.OpenHandleCount(), 0u);
+    return stage;
+  }
+  time_t ModifiedTime(const std::string& relative) const {
+    struct stat info {};
+    stat(folder.Host(relative).c_str(), &info);
+    return info.st_mtime;
+  }
+  std::string content;
+};
+
+TEST_P(CopyFileTest, CopiesAndKeepsDateAndTime) {
+  for (std::size_t bufferSize : {65, 4096, 40000}) {
+    SCOPED_TRACE(bufferSize);
+    EXPECT_EQ(Copy(Name("FONT.LCF"), Name("FONT.BAK"), bufferSize), 2);
+    EXPECT_EQ(GetErrorNumber(dos), 0);
+    EXPECT_EQ(folder.Read("FONT.BAK"), content);
+    EXPECT_EQ(ModifiedTime("FONT.BAK"), ModifiedTime("FONT.LCF"));  // an even second survives exactly
+  }
+}
+
+TEST_P(CopyFileTest, ReplacesAnOlderBackup) {
+  folder.Write("FONT.BAK", std::string(50000, 'o'));
+  EXPECT_EQ(Copy(Name("FONT.LCF"), Name("FONT.BAK"), 4096), 2);
+  EXPECT_EQ(GetErrorNumber(dos), 0);
+  EXPECT_EQ(folder.Read("FONT.BAK"), content);
+}
+
+TEST_P(CopyFileTest, FailuresByStage) {
+  folder.Write("LOCKED.BAK", "old backup");
+  folder.MakeReadOnly("LOCKED.BAK");
+  const std::vector<std::tuple<const char*, std::string, std::string, std::size_t, uint16_t, uint16_t>> cases = {
+      {"BufferOf64", Name("FONT.LCF"), Name("X.BAK"), 64, 0, dos_error::kLineContinues},
+      {"MissingSource", Name("NOSUCH.LCF"), Name("X.BAK"), 4096, 1, dos_error::kFileNotFound},
+      {"SourceNameTooLong", std::string(65, 'A'), Name("X.BAK"), 4096, 1, dos_error::kBadName},
+      {"DestinationPathMissing", Name("FONT.LCF"), Name("NODIR\\X.BAK"), 4096, 2, dos_error::kPathNotFound},
+      {"DestinationReadOnly", Name("FONT.LCF"), Name("LOCKED.BAK"), 4096, 2, dos_error::kReadOnlyFile},
+      {"DestinationNameEmpty", Name("FONT.LCF"), "", 4096, 2, dos_error::kBadName},
+      {"OntoItself", Name("FONT.LCF"), Name("font.lcf"), 4096, 2, dos_error::kAccessDenied},
+  };
+  for (const auto& [label, source, destination, bufferSize, stage, error] : cases) {
+    SCOPED_TRACE(label);
+    EXPECT_EQ(Copy(source, destination, bufferSize), stage);
+    EXPECT_EQ(GetErrorNumber(dos), error);
+    EXPECT_FALSE(folder.Exists("X.BAK"));
+  }
+  EXPECT_EQ(folder.Read("LOCKED.BAK"), "old backup");
+  EXPECT_EQ(folder.Read("FONT.LCF"), content);
+}
+
+// A read-only source copies: it is only read.
+TEST_P(CopyFileTest, ReadOnlySource) {
+  folder.MakeReadOnly("FONT.LCF");
+  EXPECT_EQ(Copy(Name("FONT.LCF"), Name("FONT.BAK"), 4096), 2);
+  EXPECT_EQ(GetErrorNumber(dos), 0);
+  EXPECT_EQ(folder.Read("FONT.BAK"), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CopyFileTest,
+                         ::testing::Values(Backend::kMachineDrive, Backend::kMappedDrive), BackendName);
+
+class CopyFaultTest : public DosTest {
+ protected:
+  CopyFaultTest() {
+    folder.Write("FONT.LCF", std::string(35112, 'f'));
+    folder.MakeDirectory("OTHER");
+    rig.pc.dos.MapDrive('E', folder.Host("OTHER"));
+  }
+  uint16_t Copy(const std::string& destination) {
+    std::string buffer(4096, ' ');
+    uint16_t stage = 99;
+    CopyFile(dos, "D:\\FONT.LCF", destination, buffer, stage);
+    EXPECT_EQ(rig.pc.dos.OpenHandleCount(), 0u);
+    return stage;
+  }
+};
+
+TEST_F(CopyFaultTest, DiskFullLeavesNoDestination) {
+  rig.pc.dos.SetDiskFullAfter('E', 10000);
+  EXPECT_EQ(Copy("E:\\FONT.BAK"), 2);
+  EXPECT_EQ(GetErrorNumber(dos), dos_error::kDiskFull);
+  EXPECT_EQ(folder.EntryCount("OTHER"), 0u);
+}
+
+TEST_F(CopyFaultTest, CriticalErrorsLeaveNoDestination) {
+  const std::vector<std::tuple<const char*, DosFault, uint16_t, uint16_t>> cases = {
+      {"WriteFault", {0x40, 0, 0, critical_code::kGeneralFailure}, 2, 57},
+      {"ReadFault", {0x3F, 0, 0, critical_code::kGeneralFailure}, 2, 57},
+      {"SourceNotReady", {0x3D, 0, 0, critical_code::kDriveNotReady}, 1, 71},
+      {"DestinationWriteProtected", {0x3C, 0, 0, critical_code::kWriteProtected}, 2, 70},
+      {"WriteFailsPlainly", {0x40, dos_code::kAccessDenied, 0, std::nullopt}, 2, 75},
+  };
+  for (const auto& [label, fault, stage, error] : cases) {
+    SCOPED_TRACE(label);
+    rig.pc.dos.InjectFault(fault);
+    EXPECT_EQ(Copy("E:\\FONT.BAK"), stage);
+    EXPECT_EQ(GetErrorNumber(dos), error);
+    EXPECT_EQ(folder.EntryCount("OTHER"), 0u);
+  }
+}
+
+TEST_F(CopyFaultTest, WriteProtectedAndNotReadyDrives) {
+  rig.pc.dos.SetWriteProtected('E', true);
+  EXPECT_EQ(Copy("E:\\FONT.BAK"), 2);
+  EXPECT_EQ(GetErrorNumber(dos), dos_error::kWriteProtected);
+  rig.pc.dos.SetWriteProtected('E', false);
+
+  rig.pc.dos.SetNotReady('D', true);
+  EXPECT_EQ(Copy("E:\\FONT.BAK"), 1);
+  EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
+  EXPECT_EQ(folder.EntryCount("OTHER"), 0u);
+}
+
+TEST_F(CopyFaultTest, EmptiesTheTypeAhead) {
+  rig.pc.keyboard.Push({'y', 0x15});
+  rig.pc.keyboard.Push({'n', 0x31});
+  ASSERT_TRUE(rig.pc.keyboard.Peek().has_value());
+  EXPECT_EQ(Copy("E:\\FONT.BAK"), 2);
+  EXPECT_FALSE(rig.pc.keyboard.Peek().has_value());
+}
+
+}  // namespace
+}  // namespace tessalum::test
