@@ -218,6 +218,7 @@ std::size_t InputDecoder::DecodeEscape(std::string_view s, bool timedOut,
     events.push_back(KeyEvent(key));
     return length;
   }
+  if (wait && !timedOut) return 0;  // the start of a sequence the table names
   if (s.starts_with("\x1B[M")) return DecodeX10Mouse(s, timedOut, events);
   if (s[1] == '[') return DecodeCsi(s, timedOut, events);
   if (s[1] == 'O') return DecodeSs3(s, timedOut, events);

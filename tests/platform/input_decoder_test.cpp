@@ -199,6 +199,14 @@ TEST(InputDecoder, TerminfoSequencesComeFirst) {
   EXPECT_EQ(Show(Keys(decoder.Feed("\x1B[4~", 0))), Show({Ext(79)}));
 }
 
+TEST(InputDecoder, TerminfoSequenceOfItsOwnShapeWaitsForItsEnd) {
+  InputDecoder decoder({{"\x1Bxy", Ext(99)}});
+  EXPECT_TRUE(decoder.Feed("\x1Bx", 0).empty());
+  EXPECT_EQ(Show(Keys(decoder.Feed("y", kMs))), Show({Ext(99)}));
+  EXPECT_TRUE(decoder.Feed("\x1Bx", 10 * kMs).empty());
+  EXPECT_EQ(Show(Keys(decoder.Tick(60 * kMs))), Show({Ext(45)}));  // never completed: Alt+X
+}
+
 std::vector<MouseReport> Reports(const std::vector<InputEvent>& events) {
   std::vector<MouseReport> reports;
   for (const InputEvent& e : events) {
