@@ -43,8 +43,11 @@ void MouseDriver::Report(MouseReport report) {
   if (report.y < 0) report.y = 0;
   if (report.y > 199) report.y = 199;
   // A program that does not poll for a long time must not make the queue grow without end: motion
-  // with the same buttons as the report before it then only moves that report.
-  if (queue_.size() >= 4096 && queue_.back().buttons == report.buttons) {
+  // then only moves the last report, if that one is motion too. A report that changed the buttons
+  // keeps its position, so a press is seen where it happened.
+  const std::size_t size = queue_.size();
+  if (size >= 4096 && queue_.back().buttons == report.buttons &&
+      queue_[size - 2].buttons == report.buttons) {
     queue_.back() = report;
     return;
   }
