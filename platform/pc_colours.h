@@ -1,0 +1,53 @@
+// How the PC's 16 text colours and its attribute byte are shown on a terminal. The PC numbers its
+// colours blue-green-red (1 blue, 4 red, 6 brown, 8 dark grey), terminals red-green-blue. By what the
+// terminal offers, an attribute becomes:
+//   - direct colour: the VGA palette's RGB values;
+//   - 256 colours: the nearest entries of the standard 256-colour palette (cube and grey ramp, never
+//     the themable first 16), each within a few steps of the VGA value;
+//   - 16 colours: the nearest of the terminal's 16;
+//   - 8 colours: the nearest of its 8, bright foregrounds by bold;
+//   - no colours: a monochrome display's rules (intensity, underline, reverse, invisible).
+// Bit 7 blinks in every case.
+#pragma once
+
+#include <cstdint>
+
+namespace tessalum {
+
+struct Rgb {
+  uint8_t red = 0, green = 0, blue = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+// The VGA text palette, by PC colour number 0-15 (taken modulo 16).
+Rgb VgaColour(int pcColour);
+// An entry of the standard 256-colour palette (the 16 basic colours as the VGA shows them).
+Rgb Palette256Colour(int index);
+// The entry 0-15 of the 16 basic terminal colours (red-green-blue order) nearest to the colour.
+int NearestOf16(Rgb colour);
+// The entry 16-255 of the 256-colour palette nearest to the colour.
+int NearestOf256(Rgb colour);
+
+enum class ColourDepth { kNone, kEight, kSixteen, kPalette256, kDirect };
+
+// The depth for a terminfo colour count.
+ColourDepth DepthForColourCount(int colours);
+
+inline constexpr int kDefaultColour = -1;
+
+// What a terminal cell shows for one attribute byte. Colours are terminal colour numbers (an index,
+// or 0xRRGGBB in direct colour), kDefaultColour for the terminal's own.
+struct CellStyle {
+  int foreground = kDefaultColour;
+  int background = kDefaultColour;
+  bool bold = false;
+  bool blink = false;
+  bool underline = false;
+  bool reverse = false;
+  bool invisible = false;  // the glyph is drawn as a blank
+  bool operator==(const CellStyle&) const = default;
+};
+
+CellStyle StyleForAttribute(uint8_t attribute, ColourDepth depth);
+
+}  // namespace tessalum

@@ -1,0 +1,40 @@
+// The process's signal handling while it owns the terminal. Handlers only record what came: a
+// termination request (SIGINT, SIGTERM, SIGHUP, SIGQUIT), a suspend (SIGTSTP), a continue (SIGCONT)
+// and a resize (SIGWINCH); the terminal backend acts on them where the program polls, waits or reads
+// the clock. Two exceptions, because nothing else can act then: a second termination request while
+// the first is still unserved restores the terminal and ends the process at once, and a crash signal
+// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS) restores the terminal and then lets the signal
+// take its previous course. The restore bytes and terminal settings for those cases are kept here,
+// copied into static storage, because a handler may not allocate.
+#pragma once
+
+#include <termios.h>
+
+#include <string_view>
+
+namespace tessalum::terminal_signals {
+
+// Installs the handlers (once; later calls do nothing until Uninstall).
+void Install();
+// Puts back the dispositions found by Install.
+void Uninstall();
+
+// What a signal handler writes to fd and the settings it restores when it must end the process.
+void SetEmergencyRestore(int fd, std::string_view bytes, const termios& settings);
+void ClearEmergencyRestore();
+// Writes the emergency restore now (also safe inside a handler).
+void EmergencyRestore();
+
+// The termination signal received and not yet served, or 0.
+int PendingTermination();
+// Each reports whether its signal came since the last call, and forgets it.
+bool TakeSuspend();
+bool TakeContinue();
+bool TakeResize();
+
+// Ends the process by the signal with its default action (after the caller restored the terminal).
+[[noreturn]] void EndBySignal(int signal);
+// Stops the process as a default SIGTSTP would, returning when it is continued.
+void StopSelf();
+
+}  // namespace tessalum::terminal_signals

@@ -1,0 +1,177 @@
+// The real terminal backend as a user sees it: every code page 437 glyph and every PC colour
+// attribute on a 256-colour and on an 8-colour terminal, the cursor, and a terminal too small for
+// the screen, resized back and made larger.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/code_page_437.h"
+#include "tests/e2e/support/pty_terminal.h"
+
+namespace tessalum::e2e {
+namespace {
+
+// The terminal colours the 16 PC colours become on each kind of terminal.
+constexpr std::array<int, 16> kPalette256 = {16, 19, 34, 37, 124, 127, 130, 248,
+                                             240, 63, 83, 87, 203, 207, 227, 231};
+constexpr std::array<int, 8> kAnsi8 = {0, 4, 2, 6, 1, 5, 3, 7};
+
+PtyOptions WithTerm(const std::string& term, int rows = 25, int columns = 80) {
+  PtyOptions options;
+  options.term = term;
+  options.rows = rows;
+  options.columns = columns;
+  return options;
+}
+
+bool SampleShown(const PtyTerminal& terminal) {
+  return terminal.CellChar(1, 2) == U'\u263A' && terminal.CellChar(16, 16) == U'\u00A0' &&
+         terminal.CellChar(9, 24) == U'B';
+}
+
+void ExpectAllGlyphs(const PtyTerminal& terminal) {
+  for (int code = 0; code < 256; ++code) {
+    const int row = code / 16 + 1, column = code % 16 + 1;
+    EXPECT_EQ(terminal.CellChar(row, column), Cp437ToUnicode(static_cast<uint8_t>(code))) << "code " << code;
+  }
+  // Glyphs a user knows by sight, independent of the table.
+  const std::pair<int, char32_t> known[] = {
+      {0, U' '},       {1, U'\u263A'},  {4, U'\u2666'},   {24, U'\u2191'}, {25, U'\u2193'},
+      {26, U'\u2192'}, {27, U'\u2190'}, {65, U'A'},       {127, U'\u2302'}, {176, U'\u2591'},
+      {177, U'\u2592'}, {178, U'\u2593'}, {196, U'\u2500'}, {205, U'\u2550'}, {219, U'\u2588'},
+      {225, U'\u00DF'}, {255, U'\u00A0'}};
+  for (const auto& [code, glyph] : known)
+    EXPECT_EQ(terminal.CellChar(code / 16 + 1, code % 16 + 1), glyph) << "code " << code;
+}
+
+TEST(TerminalOutput, AllGlyphsAndColoursOnA256ColourTerminal) {
+  PtyTerminal terminal(TestTool("glyph_sample"), {}, WithTerm("xterm-256color"));
+  ASSERT_TRUE(terminal.WaitFor([&] { return SampleShown(terminal); })) << terminal.ScreenText(1);
+  ExpectAllGlyphs(terminal);
+  EXPECT_EQ(terminal.CellForeground(1, 1).index, kPalette256[7]);
+  EXPECT_EQ(terminal.CellBackground(1, 1).index, kPalette256[0]);
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < 16; ++foreground) {
+      const int row = background + 1, column = 21 + foreground;
+      EXPECT_EQ(terminal.CellChar(row, column), U'X');
+      EXPECT_EQ(terminal.CellForeground(row, column).index, kPalette256[foreground]) << row << "," << column;
+      EXPECT_EQ(terminal.CellBackground(row, column).index, kPalette256[background]) << row << "," << column;
+      EXPECT_FALSE(terminal.CellBold(row, column));
+      EXPECT_FALSE(terminal.CellBlink(row, column));
+    }
+  }
+  // Bit 7 blinks; the colours stay those of the low seven bits.
+  EXPECT_TRUE(terminal.CellBlink(9, 21));
+  EXPECT_EQ(terminal.CellForeground(9, 23).index, kPalette256[14]);
+  EXPECT_EQ(terminal.CellBackground(9, 23).index, kPalette256[4]);
+  EXPECT_TRUE(terminal.CellBlink(9, 24));
+  EXPECT_EQ(terminal.CellBackground(9, 24).index, kPalette256[7]);
+  EXPECT_FALSE(terminal.CellBlink(9, 25));
+}
+
+TEST(TerminalOutput, AllGlyphsAndColoursOnAnEightColourTerminalWithBoldForBright) {
+  PtyTerminal terminal(TestTool("glyph_sample"), {}, WithTerm("xterm"));
+  ASSERT_TRUE(terminal.WaitFor([&] { return SampleShown(terminal); })) << terminal.ScreenText(1);
+  ExpectAllGlyphs(terminal);
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < 16; ++foreground) {
+      const int row = background + 1, column = 21 + foreground;
+      EXPECT_EQ(terminal.CellForeground(row, column).index, kAnsi8[foreground & 7]) << row << "," << column;
+      EXPECT_EQ(terminal.CellBackground(row, column).index, kAnsi8[background]) << row << "," << column;
+      EXPECT_EQ(terminal.CellBold(row, column), foreground >= 8) << row << "," << column;
+    }
+  }
+  EXPECT_TRUE(terminal.CellBlink(9, 22));
+  EXPECT_TRUE(terminal.CellBold(9, 22));
+  EXPECT_FALSE(terminal.CellBold(9, 21));
+}
+
+TEST(TerminalOutput, CursorAtItsBiosPositionAndShape) {
+  PtyTerminal terminal(TestTool("glyph_sample"), {}, WithTerm("xterm-256color"));
+  ASSERT_TRUE(terminal.WaitFor([&] { return SampleShown(terminal) && terminal.CursorVisible(); }));
+  EXPECT_EQ(terminal.CursorRow(), 21);
+  EXPECT_EQ(terminal.CursorColumn(), 6);
+  EXPECT_EQ(terminal.Cursor(), CursorShape::kUnderline);
+
+  PtyTerminal probe(TestTool("terminal_probe"), {}, WithTerm("xterm-256color"));
+  ASSERT_TRUE(probe.WaitForText("probe ready"));
+  EXPECT_FALSE(probe.CursorVisible());
+  probe.Send("b");
+  ASSERT_TRUE(probe.WaitFor([&] { return probe.CursorVisible(); }));
+  EXPECT_EQ(probe.Cursor(), CursorShape::kBlock);
+  EXPECT_EQ(probe.CursorRow(), 10);
+  EXPECT_EQ(probe.CursorColumn(), 20);
+  probe.Send("u");
+  ASSERT_TRUE(probe.WaitFor([&] { return probe.Cursor() == CursorShape::kUnderline; }));
+  probe.Send("h");
+  ASSERT_TRUE(probe.WaitFor([&] { return !probe.CursorVisible(); }));
+}
+
+TEST(TerminalOutput, TooSmallTerminalShowsTheMessageUntilItIsLargeEnough) {
+  PtyTerminal terminal(TestTool("glyph_sample"), {}, WithTerm("xterm-256color", 20, 60));
+  ASSERT_TRUE(terminal.WaitForText("Tessalum needs 80 x 25; this terminal is 60 x 20."));
+  EXPECT_EQ(terminal.ScreenText(2).find_first_not_of(' '), std::string::npos);
+  terminal.Resize(25, 79);
+  ASSERT_TRUE(terminal.WaitForText("this terminal is 79 x 25."));
+  terminal.Resize(25, 80);
+  ASSERT_TRUE(terminal.WaitFor([&] { return SampleShown(terminal); }));
+  ExpectAllGlyphs(terminal);
+  // The program kept running all along: it still waits for its key.
+  EXPECT_FALSE(terminal.Exited());
+  terminal.Send("q");
+  EXPECT_EQ(terminal.WaitExit(), 0);
+}
+
+TEST(TerminalOutput, LargerTerminalShowsTheScreenAtTheTopLeftAndEveryResizeRedraws) {
+  PtyTerminal terminal(TestTool("glyph_sample"), {}, WithTerm("xterm-256color", 30, 100));
+  ASSERT_TRUE(terminal.WaitFor([&] { return SampleShown(terminal); }));
+  ExpectAllGlyphs(terminal);
+  EXPECT_TRUE(terminal.CellBackground(1, 81).isDefault);
+  EXPECT_TRUE(terminal.CellBackground(26, 1).isDefault);
+  const size_t before = terminal.AllOutputBytes().size();
+  terminal.Resize(40, 120);
+  ASSERT_TRUE(terminal.WaitFor([&] { return terminal.AllOutputBytes().size() > before + 2000; }));
+  terminal.Settle();
+  ExpectAllGlyphs(terminal);
+  EXPECT_EQ(terminal.CellForeground(8, 36).index, kPalette256[15]);
+}
+
+TEST(TerminalOutput, OnlyChangedCellsAreSent) {
+  PtyTerminal probe(TestTool("terminal_probe"), {}, WithTerm("xterm-256color"));
+  ASSERT_TRUE(probe.WaitForText("probe ready"));
+  probe.Send("w");
+  ASSERT_TRUE(probe.WaitFor([&] { return probe.CellChar(12, 40) == U'A'; }));
+  probe.Settle();
+  const size_t before = probe.AllOutputBytes().size();
+  probe.Send("w");
+  ASSERT_TRUE(probe.WaitFor([&] { return probe.CellChar(12, 40) == U'B'; }));
+  probe.Settle();
+  // The key line (row 2) and the one cell: nothing else, and nothing while idle.
+  const std::string sent = probe.AllOutputBytes().substr(before);
+  EXPECT_LT(sent.size(), 80u) << sent;
+  EXPECT_EQ(sent.find("\x1b[2J"), std::string::npos);
+  EXPECT_EQ(probe.ScreenText(1).substr(0, 11), "probe ready");
+}
+
+TEST(TerminalOutput, BellAndMousePointer) {
+  PtyTerminal probe(TestTool("terminal_probe"), {}, WithTerm("xterm-256color"));
+  ASSERT_TRUE(probe.WaitForText("probe ready"));
+  EXPECT_TRUE(probe.PrivateMode(1003));
+  EXPECT_TRUE(probe.PrivateMode(1006));
+  probe.Send("g");
+  ASSERT_TRUE(probe.WaitFor([&] { return probe.BellCount() == 1; }));
+  // The pointer at row 1, column 3 shows the cell's colours exchanged (yellow on blue there).
+  probe.Send("m");
+  ASSERT_TRUE(probe.WaitForText("key 6D"));
+  probe.Send("\x1b[<35;3;1M");
+  ASSERT_TRUE(probe.WaitForText("mouse 16 0 0"));
+  ASSERT_TRUE(probe.WaitFor([&] { return probe.CellBackground(1, 3).index == kPalette256[6]; }));
+  EXPECT_EQ(probe.CellForeground(1, 3).index, kPalette256[9]);
+  EXPECT_EQ(probe.CellChar(1, 3), U'o');
+  EXPECT_EQ(probe.CellBackground(1, 4).index, kPalette256[1]);
+  probe.Send("n");
+  ASSERT_TRUE(probe.WaitFor([&] { return probe.CellBackground(1, 3).index == kPalette256[1]; }));
+}
+
+}  // namespace
+}  // namespace tessalum::e2e
