@@ -23,8 +23,11 @@ CriticalAction CriticalErrorHandler(DosServices& services, const CriticalError& 
 DosCallGuard::DosCallGuard(DosServices& services) : services_(services) {
   services_.exitPointRegistered = false;
   previous_ = Kernel().GetCriticalErrorVector();
-  Kernel().SetCriticalErrorVector(
-      [&services](const CriticalError& error) { return CriticalErrorHandler(services, error); });
+  Kernel().SetCriticalErrorVector(CriticalErrorVector{
+      [](void* context, const CriticalError& error) {
+        return CriticalErrorHandler(*static_cast<DosServices*>(context), error);
+      },
+      &services});
   services_.dosMajorVersion = static_cast<uint8_t>(Kernel().Version() & 0xFF);
   services_.dosErrorNumber = 0;
   services_.criticalFlag = 0;
@@ -32,7 +35,7 @@ DosCallGuard::DosCallGuard(DosServices& services) : services_(services) {
 
 DosCallGuard::~DosCallGuard() {
   services_.exitPointRegistered = false;
-  Kernel().SetCriticalErrorVector(std::move(previous_));
+  Kernel().SetCriticalErrorVector(previous_);
 }
 
 void DosCallGuard::Record(uint32_t index) {

@@ -42,7 +42,10 @@ DosDirectoryView::DosDirectoryView(std::vector<std::string> realNames) {
   for (DosDirectoryEntry& entry : entries_) {
     if (!entry.dosName.empty()) continue;
     const DosAliasParts parts = DosAliasPartsOf(entry.realName);
-    unsigned& number = nextNumber[parts.stem + "." + parts.extension];
+    std::string key = parts.stem;
+    key += '.';
+    key += parts.extension;
+    unsigned& number = nextNumber[key];
     std::string alias;
     do {
       alias = DosAliasWithNumber(parts, ++number);

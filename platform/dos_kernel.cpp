@@ -123,7 +123,6 @@ void SetIdentity(DosOpenFile& file) {
 }  // namespace
 
 DosKernel::DosKernel() : drives_(std::make_unique<DosDriveMap>()), handles_(std::make_unique<DosHandleTable>()) {
-  criticalVector_ = [](const CriticalError&) { return CriticalAction::kFail; };
   drives_->Map(2, "/");
   drives_->SetCurrent(2);
   // Drive C starts in the process's working directory when DOS can show it.
@@ -163,8 +162,7 @@ DosResult DosKernel::Failure(const DosFailure& failure, uint8_t drive, bool writ
 DosResult DosKernel::RaiseCritical(uint8_t code, uint8_t drive, bool writing, uint16_t extendedCode) {
   // DOS reports a critical error as extended error 19 + its code, class 11, locus 2 (block device).
   extendedError_ = DosExtendedError{extendedCode != 0 ? extendedCode : static_cast<uint16_t>(19 + code), 11, 4, 2};
-  const CriticalAction action =
-      criticalVector_ ? criticalVector_(CriticalError{code, drive, writing}) : CriticalAction::kFail;
+  const CriticalAction action = criticalVector_(CriticalError{code, drive, writing});
   if (action == CriticalAction::kRetry) retryAsked_ = true;
   return DosResult::Error(dos_code::kFailOnCritical);
 }
@@ -178,7 +176,7 @@ std::optional<DosResult> DosKernel::DiskFault(uint8_t drive, bool writing) {
   return std::nullopt;
 }
 
-std::optional<DosResult> DosKernel::InjectedFault(uint8_t function) {
+std::optional<DosResult> DosKernel::TakeInjectedFault(uint8_t function) {
   auto due = std::find_if(faults_.begin(), faults_.end(),
                           [function](const DosFault& fault) { return fault.function == function; });
   if (due == faults_.end()) return std::nullopt;
@@ -221,7 +219,7 @@ CriticalErrorVector DosKernel::GetCriticalErrorVector() {
 
 void DosKernel::SetCriticalErrorVector(CriticalErrorVector vector) {
   ++callCount_;
-  criticalVector_ = std::move(vector);
+  criticalVector_ = vector;
 }
 
 DosFreeSpace DosKernel::FreeSpace(uint8_t drive) {

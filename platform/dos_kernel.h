@@ -13,7 +13,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,8 +78,25 @@ struct CriticalError {
 // The answers a critical-error handler gives in AL.
 enum class CriticalAction : uint8_t { kIgnore = 0, kRetry = 1, kAbort = 2, kFail = 3 };
 
-// The interrupt 0x24 vector.
-using CriticalErrorVector = std::function<CriticalAction(const CriticalError&)>;
+// The interrupt 0x24 vector: a plain handler and the context it is entered with, cheap to read and
+// replace around every DOS service. Without a handler the call fails.
+struct CriticalErrorVector {
+  using Handler = CriticalAction (*)(void* context, const CriticalError& error);
+  Handler handler = nullptr;
+  void* context = nullptr;
+
+  CriticalAction operator()(const CriticalError& error) const {
+    return handler != nullptr ? handler(context, error) : CriticalAction::kFail;
+  }
+  bool operator==(const CriticalErrorVector&) const = default;
+
+  // A vector entering callable, which must outlive its installation.
+  template <class Callable>
+  static CriticalErrorVector Of(Callable& callable) {
+    return {[](void* context, const CriticalError& error) { return (*static_cast<Callable*>(context))(error); },
+            &callable};
+  }
+};
 
 // Function 0x59: the extended error of the last failed call.
 struct DosExtendedError {
@@ -223,7 +239,11 @@ class DosKernel {
   // its critical error; nullopt when the drive may be used.
   std::optional<DosResult> DiskFault(uint8_t drive, bool writing);
   // The failed result of an injected fault of the function, consumed; nullopt when none is due.
-  std::optional<DosResult> InjectedFault(uint8_t function);
+  std::optional<DosResult> InjectedFault(uint8_t function) {
+    if (faults_.empty()) return std::nullopt;
+    return TakeInjectedFault(function);
+  }
+  std::optional<DosResult> TakeInjectedFault(uint8_t function);
   DosResult CreateFile(const char* name, uint16_t attributes, bool mustBeNew);
   void FollowCurrentDirectory();
 

@@ -76,7 +76,10 @@ std::optional<std::string> DosShortFormOf(std::string_view given) {
   extension = extension.substr(0, 3);
   if (IsDeviceBase(base)) return std::nullopt;
   std::string out = DosUpper(base);
-  if (!extension.empty()) out += "." + DosUpper(extension);
+  if (!extension.empty()) {
+    out += '.';
+    out += DosUpper(extension);
+  }
   return out;
 }
 
@@ -92,15 +95,19 @@ DosAliasParts DosAliasPartsOf(std::string_view longName) {
     parts.stem = AliasClean(name.substr(0, lastDot));
     parts.extension = AliasClean(name.substr(lastDot + 1)).substr(0, 3);
   }
-  if (parts.stem.empty()) parts.stem = "_";
+  if (parts.stem.empty()) parts.stem.push_back('_');
   return parts;
 }
 
 std::string DosAliasWithNumber(const DosAliasParts& parts, unsigned number) {
-  const std::string tail = "~" + std::to_string(number);
+  std::string tail(1, '~');
+  tail += std::to_string(number);
   const std::size_t room = tail.size() < 8 ? 8 - tail.size() : 1;
   std::string alias = parts.stem.substr(0, room) + tail;
-  if (!parts.extension.empty()) alias += "." + parts.extension;
+  if (!parts.extension.empty()) {
+    alias += '.';
+    alias += parts.extension;
+  }
   return alias;
 }
 

@@ -85,17 +85,18 @@ TEST_F(DosTest, CriticalErrorHandlerNumbers) {
 // a critical error of a service, and is back in place afterwards.
 TEST_F(DosTest, GuardInstallsAndRestoresTheCriticalVector) {
   int systemCalls = 0;
-  rig.pc.dos.SetCriticalErrorVector([&systemCalls](const CriticalError&) {
+  auto systemHandler = [&systemCalls](const CriticalError&) {
     ++systemCalls;
     return CriticalAction::kFail;
-  });
+  };
+  const CriticalErrorVector system = CriticalErrorVector::Of(systemHandler);
+  rig.pc.dos.SetCriticalErrorVector(system);
   rig.pc.dos.SetNotReady('D', true);
   EXPECT_EQ(FileExists(dos, Name("A.TXT")), 0);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
   EXPECT_EQ(systemCalls, 0);
 
-  rig.pc.dos.GetCriticalErrorVector()(CriticalError{});
-  EXPECT_EQ(systemCalls, 1);
+  EXPECT_EQ(rig.pc.dos.GetCriticalErrorVector(), system);
   EXPECT_EQ(dos.criticalFlag, 0);
 }
 

@@ -116,18 +116,20 @@ TEST_F(DosKernelTest, RetryTriesTheCallAgain) {
   Write("A.TXT", "a");
   dos.SetNotReady('D', true);
   int asked = 0;
-  dos.SetCriticalErrorVector([&](const CriticalError& error) {
+  auto retrying = [&](const CriticalError& error) {
     EXPECT_EQ(error.code, critical_code::kDriveNotReady);
     EXPECT_EQ(error.drive, 3);
     if (++asked == 3) dos.SetNotReady('D', false);
     return CriticalAction::kRetry;
-  });
+  };
+  dos.SetCriticalErrorVector(CriticalErrorVector::Of(retrying));
   const DosResult opened = dos.Open("D:\\A.TXT", 0);
   EXPECT_FALSE(opened.carry);
   EXPECT_EQ(asked, 3);
 
   dos.SetNotReady('D', true);
-  dos.SetCriticalErrorVector([](const CriticalError&) { return CriticalAction::kFail; });
+  auto failing = [](const CriticalError&) { return CriticalAction::kFail; };
+  dos.SetCriticalErrorVector(CriticalErrorVector::Of(failing));
   const DosResult failed = dos.Open("D:\\A.TXT", 0);
   EXPECT_TRUE(failed.carry);
   EXPECT_EQ(failed.value, dos_code::kFailOnCritical);
