@@ -8,6 +8,7 @@
 #include "console/text_output.h"
 #include "dos/file_operations.h"
 #include "shell/program.h"
+#include "shell/screen_text.h"
 #include "shell/space_bar.h"
 
 namespace tessalum {
@@ -23,7 +24,7 @@ void QuitProgram(Program& program) {
   HideMouse(program.console);
   ClearScreen(program.console);
   ShowCursor(program.console, 1);
-  throw ProgramEnd{0, false};
+  throw ProgramEnd{0, false, {}};
 }
 
 void AbortProgram(Console& console) {
@@ -33,7 +34,7 @@ void AbortProgram(Console& console) {
   MoveCursor(console, std::nullopt, static_cast<int16_t>((80 - kSystemPrompt.size()) / 2));
   PrintText(console, kSystemPrompt, 1);
   WaitForSpaceBar(console);
-  throw ProgramEnd{0, true};
+  throw ProgramEnd{0, true, ScreenText(console)};
 }
 
 }  // namespace tessalum

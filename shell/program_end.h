@@ -3,6 +3,9 @@
 // Both end with exit code 0. An abort leaves its screen for the user to read.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace tessalum {
 
 struct Program;
@@ -12,6 +15,8 @@ struct ProgramEnd {
   int exitCode = 0;
   // True when the last screen explains why the program stopped and should stay readable.
   bool keepScreen = false;
+  // That screen's rows (code page 437), to show again after the terminal is handed back.
+  std::vector<std::string> screenRows;
 };
 
 // Light grey on black, the start-up directory current again on its drive (a failure is ignored),

@@ -80,15 +80,14 @@ TEST(QuitTest, StartUpPathCutToItsFieldFailsSilently) {
   ASSERT_FALSE(app.rig.pc.dos.ChangeDirectory("C:\\ABCDEFGH\\IJKLMNOP\\QRSTUVWX").carry);
   app.Start();
   ASSERT_FALSE(app.rig.pc.dos.ChangeDirectory("C:\\WORK").carry);
-  const ProgramEnd end = [&] {
-    try {
-      QuitProgram(app.program);
-    } catch (const ProgramEnd& e) {
-      return e;
-    }
-    return ProgramEnd{-1};
-  }();
+  ProgramEnd end{-1, true, {}};
+  try {
+    QuitProgram(app.program);
+  } catch (const ProgramEnd& e) {
+    end = e;
+  }
   EXPECT_EQ(end.exitCode, 0);
+  EXPECT_FALSE(end.keepScreen);
   EXPECT_EQ(CurrentDirectoryOf(app, 'C'), "WORK");
   EXPECT_EQ(app.Text(1, 1, 80), std::string(80, ' '));
 }

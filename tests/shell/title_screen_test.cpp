@@ -90,6 +90,12 @@ TEST_P(TitleRefusalTest, EndsThroughTheAbortScreen) {
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exitCode, 0);
     EXPECT_TRUE(end.keepScreen);
+    // The screen as the user last saw it, kept to be shown again after the terminal is restored.
+    ASSERT_EQ(end.screenRows.size(), static_cast<std::size_t>(c.notMetRow + 4));
+    EXPECT_EQ(end.screenRows[static_cast<std::size_t>(c.notMetRow - 1)], c.notMetText);
+    EXPECT_EQ(end.screenRows[static_cast<std::size_t>(c.notMetRow)], "Aborting program...");
+    EXPECT_EQ(end.screenRows[0], "");
+    EXPECT_EQ(end.screenRows[1], Trimmed(TitleBanner()[0]));
   }
   EXPECT_EQ(rig.Attr(2, 2), c.bannerAttribute);
   EXPECT_EQ(RowText(rig, c.notMetRow), c.notMetText);

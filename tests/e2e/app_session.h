@@ -1,0 +1,105 @@
+// The editor running in a pseudo-terminal, for the end-to-end tests and the output benchmark: started
+// in a fresh temporary folder, with helpers to pass the title screen, wait for the start screen to be
+// complete, send mouse reports as an xterm sends them (SGR encoding) and read the PC colour a cell
+// shows (the nearest of the 16 VGA colours, whatever colour depth the terminal uses).
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "platform/pc_colours.h"
+#include "tests/e2e/support/pty_terminal.h"
+
+namespace tessalum::e2e {
+
+class AppSession {
+ public:
+  explicit AppSession(PtyOptions options = {}) : folder_(MakeFolder()), terminal_(Launch(options, folder_)) {}
+  ~AppSession() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  AppSession(const AppSession&) = delete;
+  AppSession& operator=(const AppSession&) = delete;
+
+  PtyTerminal& Terminal() { return terminal_; }
+  const std::filesystem::path& Folder() const { return folder_; }
+
+  bool WaitForTitle() { return terminal_.WaitForText("Press the Space Bar to Continue", 10s); }
+
+  // Space on the title screen, then the background fill, the windows and the start highlight.
+  bool StartEditing() {
+    if (!WaitForTitle()) return false;
+    terminal_.Send(" ");
+    const bool ready = terminal_.WaitFor([this] { return StartScreenComplete(); }, 20s);
+    terminal_.Settle();
+    return ready;
+  }
+
+  bool StartScreenComplete() const {
+    return terminal_.ScreenText(22).find("Tessalum LARGE font editor version 1.0") != std::string::npos &&
+           terminal_.CellText(21, 17) == "R" && terminal_.CellText(22, 10) == "L" &&
+           terminal_.CellChar(3, 42) == U'\u2554' && PcForeground(3, 42) == 14;
+  }
+
+  // An SGR mouse report: button 0 left, 2 right; motion with a button held adds 32.
+  void MousePress(int row, int column, int button = 0) { Send(button, row, column, 'M'); }
+  void MouseDrag(int row, int column, int button = 0) { Send(button + 32, row, column, 'M'); }
+  void MouseRelease(int row, int column, int button = 0) { Send(button, row, column, 'm'); }
+  void Click(int row, int column) {
+    MousePress(row, column);
+    MouseRelease(row, column);
+  }
+  // Motion with no button down. The terminal draws the pointer over the cell it is on, so tests
+  // move it onto the edit window's frame corner (2, 3) before they look at colours.
+  void MouseMove(int row, int column) { Send(35, row, column, 'M'); }
+  void PointerAside() {
+    MouseMove(2, 3);
+    terminal_.Settle();
+  }
+
+  int PcForeground(int row, int column) const { return NearestPc(terminal_.CellForeground(row, column)); }
+  int PcBackground(int row, int column) const { return NearestPc(terminal_.CellBackground(row, column)); }
+
+  // The PC colour (0-15) whose VGA value lies nearest to what the cell shows.
+  static int NearestPc(const CellColour& colour) {
+    int best = 0;
+    long bestDistance = std::numeric_limits<long>::max();
+    for (int pc = 0; pc < 16; ++pc) {
+      const Rgb vga = VgaColour(pc);
+      const long dr = long{colour.red} - vga.red, dg = long{colour.green} - vga.green,
+                 db = long{colour.blue} - vga.blue;
+      const long distance = dr * dr + dg * dg + db * db;
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        best = pc;
+      }
+    }
+    return best;
+  }
+
+ private:
+  static std::filesystem::path MakeFolder() {
+    std::random_device seed;
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("tessalum-e2e-" + std::to_string(seed()) + "-" + std::to_string(seed()));
+    std::filesystem::create_directories(path);
+    return path;
+  }
+  static PtyTerminal Launch(PtyOptions options, const std::filesystem::path& folder) {
+    if (options.workingDirectory.empty()) options.workingDirectory = folder.string();
+    return PtyTerminal(TessalumBinary(), {}, options);
+  }
+  void Send(int code, int row, int column, char final) {
+    terminal_.Send("\033[<" + std::to_string(code) + ";" + std::to_string(column) + ";" +
+                   std::to_string(row) + final);
+  }
+
+  std::filesystem::path folder_;
+  PtyTerminal terminal_;
+};
+
+}  // namespace tessalum::e2e
