@@ -230,8 +230,9 @@ DosFreeSpace DosKernel::FreeSpace(uint8_t drive) {
     const DosDrive* d = drives_->Drive(index);
     if (d == nullptr) return {};
     if (DiskFault(index, false)) return {};
+    // Linux mounts other file systems below the root: measure the one the current directory is on.
     struct statvfs info {};
-    if (statvfs(d->root.c_str(), &info) != 0) {
+    if (statvfs(drives_->HostPath(index, d->current).c_str(), &info) != 0 && statvfs(d->root.c_str(), &info) != 0) {
       Failure(DosFailureFromErrno(errno, ErrnoContext::kPath), index, false);
       return {};
     }

@@ -166,7 +166,8 @@ class DosKernel {
   // Functions 0x35 and 0x25 for interrupt 0x24.
   CriticalErrorVector GetCriticalErrorVector();
   void SetCriticalErrorVector(CriticalErrorVector vector);
-  // Function 0x36: free space of drive (0 = current, 1 = A).
+  // Function 0x36: free space of drive (0 = current, 1 = A): of the file system its current
+  // directory lies on.
   DosFreeSpace FreeSpace(uint8_t drive);
   // Function 0x3B.
   DosResult ChangeDirectory(const char* path);
@@ -221,6 +222,8 @@ class DosKernel {
   // The next call of fault.function fails as described.
   void InjectFault(const DosFault& fault);
   void SetVersion(uint16_t version) { version_ = version; }
+  // Whether the process's working directory follows the current directory of the current drive
+  // (it does on the machine's own drives until a drive is mapped); turning it on moves it there.
   void SetFollowWorkingDirectory(bool follow);
   // The Linux path a DOS name resolves to (whether or not the file exists), for tests.
   std::optional<std::string> HostPath(const std::string& dosName);

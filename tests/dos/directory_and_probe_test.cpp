@@ -87,6 +87,13 @@ TEST(DosMachineDrives, OnlyDriveCExists) {
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kInvalidDrive);
   EXPECT_EQ(ProbeDrive(dos, "B"), 0);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kInvalidDrive);
+
+  const std::string before = CurrentDirectory(dos, "C");
+  ChangeDirectory(dos, "C:\\NOSUCH");
+  EXPECT_EQ(GetErrorNumber(dos), dos_error::kPathNotFound);
+  ChangeDirectory(dos, "Q:\\");
+  EXPECT_EQ(GetErrorNumber(dos), dos_error::kInvalidDrive);
+  EXPECT_EQ(CurrentDirectory(dos, "C"), before);
 }
 
 TEST_F(DosTest, ProbeDriveOutcomes) {
