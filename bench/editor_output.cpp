@@ -1,9 +1,9 @@
 // How many bytes the editor sends to the terminal for the two commonest screen changes: one painted
-// cell while the left button is dragged over the grid (target: at most 32) and one guide-marker move
-// (target: at most 200). The editor runs in a pseudo-terminal, once as a 256-colour xterm and once as
-// an 8-colour one; each step waits until the change is on the terminal's screen and the output has
-// settled, then the bytes it took are counted. A drag step also moves the mouse pointer, which the
-// terminal shows on the cell under it, so it re-sends the cell the pointer left as well.
+// cell while the left button is dragged over the grid (target: at most 32) and one guide-marker
+// move (target: at most 200). The editor runs in a pseudo-terminal, once as a 256-colour xterm and
+// once as an 8-colour one; each step waits until the change is on the terminal's screen and the
+// output has settled, then the bytes it took are counted. A drag step also moves the mouse pointer,
+// which the terminal shows on the cell under it, so it re-sends the cell the pointer left as well.
 // Usage: editor_output [path to tessalum]; TESSALUM_BINARY is used when no path is given.
 #include <algorithm>
 #include <cstdio>
@@ -107,8 +107,9 @@ bool Run(const char* term) {
   const Figures paint = Summarise(PaintedCells(app));
   const Figures marker = Summarise(MarkerMoves(app));
   std::printf("%s\n", term);
-  std::printf("  painted cell during a drag: %.1f bytes on average, %zu at most (%zu cells; target 32)\n",
-              paint.mean, paint.most, paint.samples);
+  std::printf(
+      "  painted cell during a drag: %.1f bytes on average, %zu at most (%zu cells; target 32)\n",
+      paint.mean, paint.most, paint.samples);
   std::printf("    one step: %s\n", paint.example.c_str());
   std::printf("  guide-marker move: %.1f bytes on average, %zu at most (%zu moves; target 200)\n",
               marker.mean, marker.most, marker.samples);

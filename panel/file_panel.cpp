@@ -23,7 +23,8 @@ constexpr int16_t kBrightWhite = 15;
 
 CellPosition Here(Console& console) { return {CursorRow(console), CursorColumn(console)}; }
 
-void Print(Console& console, int16_t row, int16_t column, std::string_view text, int16_t foreground) {
+void Print(Console& console, int16_t row, int16_t column, std::string_view text,
+           int16_t foreground) {
   MoveCursor(console, row, column);
   SetColours(console, foreground, kCyan);
   PrintText(console, text);
@@ -41,7 +42,8 @@ void Label(Console& console, int16_t row, int16_t column, std::string_view label
 
 std::string PageCharacters(int16_t characterPage) {
   const int first = (characterPage - 1) * kCharactersPerPage;
-  if (first < 0 || first + kCharactersPerPage > kCharacterCount) return std::string(kCharactersPerPage, ' ');
+  if (first < 0 || first + kCharactersPerPage > kCharacterCount)
+    return std::string(kCharactersPerPage, ' ');
   return std::string(kCharacterSet.substr(static_cast<std::size_t>(first), kCharactersPerPage));
 }
 
@@ -66,7 +68,8 @@ void DrawFilePanel(Console& console, DosServices& dos, const SharedTables& table
   DrawFrame(console, static_cast<int16_t>(t - 1), static_cast<int16_t>(l - 1),
             static_cast<int16_t>(b + 1), static_cast<int16_t>(r + 1), 2, 0x30);
   BlankRect(console, t, l, b, r, 0x30);
-  Print(console, static_cast<int16_t>(t - 1), static_cast<int16_t>(m - 5), kCharacterTitle, kBrightWhite);
+  Print(console, static_cast<int16_t>(t - 1), static_cast<int16_t>(m - 5), kCharacterTitle,
+        kBrightWhite);
 
   std::string drive;
   StartValues(dos, context, drive);
@@ -82,19 +85,23 @@ void DrawFilePanel(Console& console, DosServices& dos, const SharedTables& table
   const std::string separator =
       "\xCC" + std::string(static_cast<std::size_t>(r - l + 1), '\xCD') + "\xB9";
   Print(console, static_cast<int16_t>(t + 2), static_cast<int16_t>(l - 1), separator, kBlack);
-  Print(console, static_cast<int16_t>(t + 2), static_cast<int16_t>(m - 3), kFileTitle, kBrightWhite);
+  Print(console, static_cast<int16_t>(t + 2), static_cast<int16_t>(m - 3), kFileTitle,
+        kBrightWhite);
 
-  Label(console, static_cast<int16_t>(t + 3), labelColumn, kPathLabel, &anchors.pathLabel, &anchors.pathValue);
+  Label(console, static_cast<int16_t>(t + 3), labelColumn, kPathLabel, &anchors.pathLabel,
+        &anchors.pathValue);
   ShowPathValue(console, anchors, context.currentPath);
 
   Label(console, static_cast<int16_t>(t + 4), labelColumn, kFileNameLabel, &anchors.fileNameLabel,
         &anchors.fileNameValue);
   PrintText(console, context.currentFileName);
 
-  Label(console, static_cast<int16_t>(t + 5), labelColumn, kBytesFreeLabel, nullptr, &anchors.bytesFreeValue);
+  Label(console, static_cast<int16_t>(t + 5), labelColumn, kBytesFreeLabel, nullptr,
+        &anchors.bytesFreeValue);
   ShowBytesFree(console, dos, anchors, drive, context.freeBytes);
 
-  Label(console, static_cast<int16_t>(t + 6), labelColumn, kFileButtonBar, &anchors.fileButtons, nullptr);
+  Label(console, static_cast<int16_t>(t + 6), labelColumn, kFileButtonBar, &anchors.fileButtons,
+        nullptr);
 
   Print(console, static_cast<int16_t>(t + 7), labelColumn, kVersionLine, kBrightWhite);
 }

@@ -1,7 +1,7 @@
-// The keyboard commands of the main loop: the twelve marker keys (lower case moves a row marker down
-// and a column marker inwards, upper case a row marker up and a column marker outwards), the four
-// arrow keys that shift the drawing, F1 for help and Alt+X to quit. A move that would break the
-// marker order is refused: a beep and an emptied type-ahead buffer.
+// The keyboard commands of the main loop: the twelve marker keys (lower case moves a row marker
+// down and a column marker inwards, upper case a row marker up and a column marker outwards), the
+// four arrow keys that shift the drawing, F1 for help and Alt+X to quit. A move that would break
+// the marker order is refused: a beep and an emptied type-ahead buffer.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +37,8 @@ extern const ArrowKey kArrowKeys[4];
 // The bell sounds and the keys typed ahead are thrown away.
 void RefuseKey(Console& console);
 
-// Acts on a key string of ReadKeyNoWait (empty, one character, or 0 and a scan code). Clears running
-// for Alt+X. Keys without a command are ignored.
+// Acts on a key string of ReadKeyNoWait (empty, one character, or 0 and a scan code). Clears
+// running for Alt+X. Keys without a command are ignored.
 void HandleKey(Program& program, std::string_view key, bool& running);
 
 }  // namespace tessalum

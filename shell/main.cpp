@@ -1,6 +1,6 @@
 // Entry point: runs the program on the terminal it was started in. When the program stopped to say
-// why (a requirement not met), that screen is printed again on the terminal's normal screen once the
-// terminal has been handed back, so the reason stays readable after the program has ended.
+// why (a requirement not met), that screen is printed again on the terminal's normal screen once
+// the terminal has been handed back, so the reason stays readable after the program has ended.
 #include <iostream>
 #include <string>
 #include <vector>

@@ -1,7 +1,8 @@
 // The program's only dispatcher. Each pass polls the mouse against the hot-zone table, runs the
-// operation of a clicked zone (or help for the right button), reads one key without waiting and acts
-// on it, then forgets the button and zone. It never waits, so a held left button picks or paints
-// cell after cell. It returns at the end of the pass in which [Quit] was clicked or Alt+X read.
+// operation of a clicked zone (or help for the right button), reads one key without waiting and
+// acts on it, then forgets the button and zone. It never waits, so a held left button picks or
+// paints cell after cell. It returns at the end of the pass in which [Quit] was clicked or Alt+X
+// read.
 #pragma once
 
 #include <cstdint>

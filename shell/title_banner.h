@@ -1,7 +1,7 @@
 // The banner of the title screen: the program's name as eight hollow capitals drawn with double box
-// lines, nine rows tall, each letter with a light-shade shadow down the column on its left (from the
-// second row on) and along a tenth row beneath it. The first row begins with a blank, the others
-// with the shade; the rows are 79, 79, 76 (seven times) and 75 characters long.
+// lines, nine rows tall, each letter with a light-shade shadow down the column on its left (from
+// the second row on) and along a tenth row beneath it. The first row begins with a blank, the
+// others with the shade; the rows are 79, 79, 76 (seven times) and 75 characters long.
 #pragma once
 
 #include <array>

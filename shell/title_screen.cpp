@@ -46,10 +46,8 @@ bool VideoRequirementMet(int16_t videoKind) {
     case video_kind::kVgaColour:
     case video_kind::kOtherCombination:
     case video_kind::kEgaColourHighSwitches:
-    case video_kind::kVgaMonochromeOnColourPort:
-      return true;
-    default:
-      return false;
+    case video_kind::kVgaMonochromeOnColourPort: return true;
+    default: return false;
   }
 }
 

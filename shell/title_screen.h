@@ -1,6 +1,6 @@
 // The title screen: the banner, a description and a credit line, then the two requirement checks
-// (a colour-capable display adapter, a mouse driver), each reported on a line of its own, and a wait
-// for the Space bar. A requirement that is not met ends the program through AbortProgram.
+// (a colour-capable display adapter, a mouse driver), each reported on a line of its own, and a
+// wait for the Space bar. A requirement that is not met ends the program through AbortProgram.
 #pragma once
 
 #include <cstdint>

@@ -8,15 +8,15 @@
 
 namespace tessalum {
 
-void ClickPathLabel(Program& program);       // zone 4: ChangePath (currentPath, freeBytes)
-void ClickFileNameLabel(Program& program);   // zone 5: EnterFileName (currentFileName)
-void ClickCharacterLabel(Program& program);  // zone 6: RedrawCharacterStrip, next page
-void ClickSaveCharacter(Program& program);   // zone 33: SaveCharacter
-void ClickRecallCharacter(Program& program); // zone 34: RecallCharacter
-void ClickNewCharacter(Program& program);    // zone 35: NewCharacter
-void ClickEraseCharacter(Program& program);  // zone 36: EraseCharacter
-void ClickSaveFile(Program& program);        // zone 37: SaveFontFile (path, file name, freeBytes)
-void ClickLoadFile(Program& program);        // zone 38: LoadFontFile (path, file name)
+void ClickPathLabel(Program& program);        // zone 4: ChangePath (currentPath, freeBytes)
+void ClickFileNameLabel(Program& program);    // zone 5: EnterFileName (currentFileName)
+void ClickCharacterLabel(Program& program);   // zone 6: RedrawCharacterStrip, next page
+void ClickSaveCharacter(Program& program);    // zone 33: SaveCharacter
+void ClickRecallCharacter(Program& program);  // zone 34: RecallCharacter
+void ClickNewCharacter(Program& program);     // zone 35: NewCharacter
+void ClickEraseCharacter(Program& program);   // zone 36: EraseCharacter
+void ClickSaveFile(Program& program);         // zone 37: SaveFontFile (path, file name, freeBytes)
+void ClickLoadFile(Program& program);         // zone 38: LoadFontFile (path, file name)
 // Right button, zone 39, F1: ShowHelp (helpFilePath, 68, 15, 0x70).
 void OpenHelp(Program& program);
 

@@ -22,7 +22,8 @@ TEST(AppEditing, DragOverTheGridPaintsThePickedGlyph) {
   ASSERT_TRUE(t.WaitFor([&] { return t.CellChar(6, 7) == kDoubleTopTee; }));
   for (auto [row, column] : {std::pair{6, 8}, {6, 9}, {7, 9}}) {
     app.MouseDrag(row, column);
-    ASSERT_TRUE(t.WaitFor([&] { return t.CellChar(row, column) == kDoubleTopTee; })) << row << "," << column;
+    ASSERT_TRUE(t.WaitFor([&] { return t.CellChar(row, column) == kDoubleTopTee; }))
+        << row << "," << column;
   }
   app.MouseRelease(7, 9);
   app.PointerAside();

@@ -1,6 +1,6 @@
-// How the editor ends in a terminal: Alt+X and [Quit] exit with code 0 and hand the terminal back as
-// it was found; a terminal without colours, or one without mouse reporting, gets the refusal and the
-// abort screen, which stays readable after the program has ended.
+// How the editor ends in a terminal: Alt+X and [Quit] exit with code 0 and hand the terminal back
+// as it was found; a terminal without colours, or one without mouse reporting, gets the refusal and
+// the abort screen, which stays readable after the program has ended.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/app_session.h"
@@ -33,6 +33,7 @@ TEST(AppEnding, QuitButtonExitsWithCodeZero) {
 }
 
 struct RefusalCase {
+  const char* name;
   const char* term;
   int notMetRow;
   const char* notMet;
@@ -66,9 +67,11 @@ TEST_P(AppRefusal, ShowsWhyAndStaysReadableAfterTheEnd) {
   EXPECT_TRUE(abortShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, AppRefusal,
-                         testing::Values(RefusalCase{"vt100", 17, "Video requirements NOT met."},
-                                         RefusalCase{"ansi", 18, "Mouse requirements NOT met."}));
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, AppRefusal,
+    testing::Values(RefusalCase{"NoColours", "vt100", 17, "Video requirements NOT met."},
+                    RefusalCase{"NoMouse", "ansi", 18, "Mouse requirements NOT met."}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tessalum::e2e

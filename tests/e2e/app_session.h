@@ -1,7 +1,7 @@
-// The editor running in a pseudo-terminal, for the end-to-end tests and the output benchmark: started
-// in a fresh temporary folder, with helpers to pass the title screen, wait for the start screen to be
-// complete, send mouse reports as an xterm sends them (SGR encoding) and read the PC colour a cell
-// shows (the nearest of the 16 VGA colours, whatever colour depth the terminal uses).
+// The editor running in a pseudo-terminal, for the end-to-end tests and the output benchmark:
+// started in a fresh temporary folder, with helpers to pass the title screen, wait for the start
+// screen to be complete, send mouse reports as an xterm sends them (SGR encoding) and read the PC
+// colour a cell shows (the nearest of the 16 VGA colours, whatever colour depth the terminal uses).
 #pragma once
 
 #include <array>
@@ -17,7 +17,8 @@ namespace tessalum::e2e {
 
 class AppSession {
  public:
-  explicit AppSession(PtyOptions options = {}) : folder_(MakeFolder()), terminal_(Launch(options, folder_)) {}
+  explicit AppSession(PtyOptions options = {})
+      : folder_(MakeFolder()), terminal_(Launch(options, folder_)) {}
   ~AppSession() {
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
@@ -40,7 +41,8 @@ class AppSession {
   }
 
   bool StartScreenComplete() const {
-    return terminal_.ScreenText(22).find("Tessalum LARGE font editor version 1.0") != std::string::npos &&
+    return terminal_.ScreenText(22).find("Tessalum LARGE font editor version 1.0") !=
+               std::string::npos &&
            terminal_.CellText(21, 17) == "R" && terminal_.CellText(22, 10) == "L" &&
            terminal_.CellChar(3, 42) == U'\u2554' && PcForeground(3, 42) == 14;
   }
@@ -61,8 +63,12 @@ class AppSession {
     terminal_.Settle();
   }
 
-  int PcForeground(int row, int column) const { return NearestPc(terminal_.CellForeground(row, column)); }
-  int PcBackground(int row, int column) const { return NearestPc(terminal_.CellBackground(row, column)); }
+  int PcForeground(int row, int column) const {
+    return NearestPc(terminal_.CellForeground(row, column));
+  }
+  int PcBackground(int row, int column) const {
+    return NearestPc(terminal_.CellBackground(row, column));
+  }
 
   // The PC colour (0-15) whose VGA value lies nearest to what the cell shows.
   static int NearestPc(const CellColour& colour) {
@@ -84,8 +90,9 @@ class AppSession {
  private:
   static std::filesystem::path MakeFolder() {
     std::random_device seed;
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("tessalum-e2e-" + std::to_string(seed()) + "-" + std::to_string(seed()));
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("tessalum-e2e-" + std::to_string(seed()) + "-" + std::to_string(seed()));
     std::filesystem::create_directories(path);
     return path;
   }

@@ -1,6 +1,6 @@
 // The editor's start as a user sees it in a terminal: the title screen with both checks met, the
-// Space bar, the background filling from the top, and the complete start screen with the light-shade
-// background in black on cyan in every cell that no window or shadow covers.
+// Space bar, the background filling from the top, and the complete start screen with the
+// light-shade background in black on cyan in every cell that no window or shadow covers.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/app_session.h"
@@ -32,8 +32,9 @@ TEST(AppStartup, TitleScreenShowsBannerAndBothChecks) {
   EXPECT_EQ(t.CellChar(2, 2), U'\u2554');
   EXPECT_EQ(app.PcForeground(2, 2), 3) << "the banner is cyan";
   EXPECT_EQ(t.CellChar(3, 1), U'\u2591');
-  EXPECT_NE(t.ScreenText(14).find("a LARGE font editor for characters made up of extended ASCII codes"),
-            std::string::npos);
+  EXPECT_NE(
+      t.ScreenText(14).find("a LARGE font editor for characters made up of extended ASCII codes"),
+      std::string::npos);
   EXPECT_EQ(t.ScreenText(17).substr(0, std::string("\u221a Video requirements met.").size()),
             "\u221a Video requirements met.");
   EXPECT_EQ(t.ScreenText(18).substr(0, std::string("\u221a Mouse requirements met.").size()),
@@ -54,11 +55,13 @@ TEST(AppStartup, BackgroundFillsFromTheTopThenTheWindowsAppear) {
   t.Send(" ");
   // The fill pauses after every row, so the top row is seen filled before the bottom one.
   bool bottomAlreadyFilled = true;
-  ASSERT_TRUE(t.WaitFor([&] {
-    if (!RowFilled(t, 1)) return false;
-    bottomAlreadyFilled = RowFilled(t, 25);
-    return true;
-  }, 10s));
+  ASSERT_TRUE(t.WaitFor(
+      [&] {
+        if (!RowFilled(t, 1)) return false;
+        bottomAlreadyFilled = RowFilled(t, 25);
+        return true;
+      },
+      10s));
   EXPECT_FALSE(bottomAlreadyFilled);
 
   ASSERT_TRUE(t.WaitFor([&] { return app.StartScreenComplete(); }, 20s));

@@ -15,7 +15,8 @@ namespace {
 using test::AppRig;
 
 void ExpectAttr(const AppRig& app, int row, int from, int count, uint8_t attribute) {
-  for (int c = from; c < from + count; ++c) EXPECT_EQ(app.Attr(row, c), attribute) << row << "," << c;
+  for (int c = from; c < from + count; ++c)
+    EXPECT_EQ(app.Attr(row, c), attribute) << row << "," << c;
 }
 
 TEST(FilePanelTest, DrawsFrameTitlesLabelsAndValues) {
@@ -94,17 +95,18 @@ TEST_P(FilePanelStartTest, FixesTheFileContext) {
   EXPECT_EQ(file.currentFileName, "UNTITLED.LCF");
   EXPECT_EQ(file.helpFilePath, c.helpFile);
   EXPECT_GT(file.freeBytes, 0);
-  EXPECT_EQ(app.Text(18, 49, 26), std::string(c.path) + std::string(26 - std::string(c.path).size(), ' '));
+  EXPECT_EQ(app.Text(18, 49, 26),
+            std::string(c.path) + std::string(26 - std::string(c.path).size(), ' '));
   std::string field(c.path);
   field.resize(26, ' ');
   EXPECT_EQ(app.program.startupPath.Field(), field);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directories, FilePanelStartTest,
-    testing::Values(StartCase{"", "C:\\", "C:\\TESSHELP.TXT"},
-                    StartCase{"FONTS", "C:\\FONTS", "C:\\FONTS\\TESSHELP.TXT"},
-                    StartCase{"WORK/FONTS", "C:\\WORK\\FONTS", "C:\\WORK\\FONTS\\TESSHELP.TXT"}));
+INSTANTIATE_TEST_SUITE_P(Directories, FilePanelStartTest,
+                         testing::Values(StartCase{"", "C:\\", "C:\\TESSHELP.TXT"},
+                                         StartCase{"FONTS", "C:\\FONTS", "C:\\FONTS\\TESSHELP.TXT"},
+                                         StartCase{"WORK/FONTS", "C:\\WORK\\FONTS",
+                                                   "C:\\WORK\\FONTS\\TESSHELP.TXT"}));
 
 TEST(FilePanelTest, LongPathIsShownCutToItsFieldAndKeptWhole) {
   AppRig app;
@@ -125,13 +127,14 @@ TEST(FilePanelTest, LongPathIsShownCutToItsFieldAndKeptWhole) {
 }
 
 TEST(BytesFreeAttributeTest, RedUpToTheSavingBound) {
-  const std::pair<int32_t, uint8_t> cases[] = {{36000, 0x34}, {36001, 0x30}, {0, 0x34},   {-1, 0x34},
-                                               {35999, 0x34}, {1234567, 0x30}, {2147483647, 0x30}};
+  const std::pair<int32_t, uint8_t> cases[] = {{36000, 0x34},     {36001, 0x30}, {0, 0x34},
+                                               {-1, 0x34},        {35999, 0x34}, {1234567, 0x30},
+                                               {2147483647, 0x30}};
   for (auto [bytes, attribute] : cases) EXPECT_EQ(BytesFreeAttribute(bytes), attribute) << bytes;
 }
 
 struct FreeCase {
-  uint64_t limit;     // bytes the drive has left; reported in clusters of 512 bytes
+  uint64_t limit;  // bytes the drive has left; reported in clusters of 512 bytes
   int32_t shown;
   const char* text;
   uint8_t attribute;

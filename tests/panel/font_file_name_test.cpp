@@ -21,16 +21,13 @@ TEST_P(NormaliseFontFileNameTest, ForcesBaseDotLcf) {
   EXPECT_EQ(name, GetParam().normalised);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, NormaliseFontFileNameTest,
-                         testing::Values(NameCase{"UNTITLED", "UNTITLED.LCF"},
-                                         NameCase{"FONT", "FONT.LCF"},
-                                         NameCase{"MYFONT.TX", "MYFONT.LCF"},
-                                         NameCase{"ABCDEFGHI", "ABCDEFGH.LCF"},
-                                         NameCase{"ABCDEFGHIJ.TXT", "ABCDEFGH.LCF"},
-                                         NameCase{".X", ".LCF"},
-                                         NameCase{"A.B.C", "A.LCF"},
-                                         NameCase{"BANNER.LCF", "BANNER.LCF"},
-                                         NameCase{"", ".LCF"}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, NormaliseFontFileNameTest,
+    testing::Values(NameCase{"UNTITLED", "UNTITLED.LCF"}, NameCase{"FONT", "FONT.LCF"},
+                    NameCase{"MYFONT.TX", "MYFONT.LCF"}, NameCase{"ABCDEFGHI", "ABCDEFGH.LCF"},
+                    NameCase{"ABCDEFGHIJ.TXT", "ABCDEFGH.LCF"}, NameCase{".X", ".LCF"},
+                    NameCase{"A.B.C", "A.LCF"}, NameCase{"BANNER.LCF", "BANNER.LCF"},
+                    NameCase{"", ".LCF"}));
 
 TEST(HelpFilePathTest, LiesInTheStartUpDirectory) {
   EXPECT_EQ(HelpFilePath("C:\\"), "C:\\TESSHELP.TXT");

@@ -20,22 +20,16 @@ TEST_P(FormatGroupedTest, WritesTenCharacters) {
   EXPECT_EQ(text.size(), 10u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Figures, FormatGroupedTest,
-                         testing::Values(GroupedCase{0, "         0"},
-                                         GroupedCase{7, "         7"},
-                                         GroupedCase{999, "       999"},
-                                         GroupedCase{1000, "     1,000"},
-                                         GroupedCase{36000, "    36,000"},
-                                         GroupedCase{999999, "   999,999"},
-                                         GroupedCase{1000000, " 1,000,000"},
-                                         GroupedCase{1234567, " 1,234,567"},
-                                         GroupedCase{99999999, "99,999,999"},
-                                         GroupedCase{123456789, "%3,456,789"},
-                                         GroupedCase{999999999, "%9,999,999"},
-                                         GroupedCase{1234567890, "%4,567,890"},
-                                         GroupedCase{2147483647, "%7,483,647"},
-                                         GroupedCase{-5, "        -5"},
-                                         GroupedCase{-2147483647 - 1, "%7,483,648"}));
+INSTANTIATE_TEST_SUITE_P(
+    Figures, FormatGroupedTest,
+    testing::Values(GroupedCase{0, "         0"}, GroupedCase{7, "         7"},
+                    GroupedCase{999, "       999"}, GroupedCase{1000, "     1,000"},
+                    GroupedCase{36000, "    36,000"}, GroupedCase{999999, "   999,999"},
+                    GroupedCase{1000000, " 1,000,000"}, GroupedCase{1234567, " 1,234,567"},
+                    GroupedCase{99999999, "99,999,999"}, GroupedCase{123456789, "%3,456,789"},
+                    GroupedCase{999999999, "%9,999,999"}, GroupedCase{1234567890, "%4,567,890"},
+                    GroupedCase{2147483647, "%7,483,647"}, GroupedCase{-5, "        -5"},
+                    GroupedCase{-2147483647 - 1, "%7,483,648"}));
 
 }  // namespace
 }  // namespace tessalum

@@ -1,12 +1,11 @@
 // The main loop over scripted mouse and keys: picking and painting by drag, the right button, the
 // arrow keys shifting the drawing with the row or column at the leading edge lost, their refusals,
 // the order of a pass (a click on [Quit] still lets the waiting key run), and a loop without mouse.
-#include "shell/main_event_loop.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 
+#include "shell/main_event_loop.h"
 #include "tests/support/app_rig.h"
 
 namespace tessalum {
@@ -162,12 +161,13 @@ TEST_P(ArrowRefusalTest, BeepsAndLeavesTheDrawing) {
   EXPECT_EQ(PaintedCells(app), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, ArrowRefusalTest,
-                         testing::Values(ArrowRefusalCase{"DownWithDOnTheBottomRow", "d", 80},
-                                         ArrowRefusalCase{"UpWithAOnTheTopRow", "A", 72},
-                                         ArrowRefusalCase{"LeftWithLOnTheLeftColumn", "LLLL", 75},
-                                         ArrowRefusalCase{"RightWithROnTheRightColumn", "RRRR", 77}),
-                         [](const testing::TestParamInfo<ArrowRefusalCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ArrowRefusalTest,
+    testing::Values(ArrowRefusalCase{"DownWithDOnTheBottomRow", "d", 80},
+                    ArrowRefusalCase{"UpWithAOnTheTopRow", "A", 72},
+                    ArrowRefusalCase{"LeftWithLOnTheLeftColumn", "LLLL", 75},
+                    ArrowRefusalCase{"RightWithROnTheRightColumn", "RRRR", 77}),
+    [](const testing::TestParamInfo<ArrowRefusalCase>& info) { return info.param.name; });
 
 TEST(MainLoopTest, ShiftAllowedOnceMoreThenRefused) {
   AppRig app;

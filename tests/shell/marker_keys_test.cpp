@@ -18,6 +18,7 @@ using Positions = std::array<int, 6>;  // A, B, Z, D, L, R
 Positions Of(const GuideMarkers& m) { return {m.a, m.b, m.z, m.d, m.l, m.r}; }
 
 struct KeysCase {
+  const char* name;
   const char* keys;  // typed one after the other
   Positions after;
   int bells;
@@ -38,29 +39,36 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKey, MarkerKeysTest,
     testing::Values(
         // One step each way.
-        KeysCase{"a", {7, 9, 15, 17, 10, 17}, 0}, KeysCase{"A", {5, 9, 15, 17, 10, 17}, 0},
-        KeysCase{"b", {6, 10, 15, 17, 10, 17}, 0}, KeysCase{"B", {6, 8, 15, 17, 10, 17}, 0},
-        KeysCase{"d", {6, 9, 15, 18, 10, 17}, 0}, KeysCase{"D", {6, 9, 15, 16, 10, 17}, 0},
-        KeysCase{"z", {6, 9, 16, 17, 10, 17}, 0}, KeysCase{"Z", {6, 9, 14, 17, 10, 17}, 0},
-        KeysCase{"l", {6, 9, 15, 17, 11, 17}, 0}, KeysCase{"L", {6, 9, 15, 17, 9, 17}, 0},
-        KeysCase{"R", {6, 9, 15, 17, 10, 18}, 0}, KeysCase{"r", {6, 9, 15, 17, 10, 16}, 0},
+        KeysCase{"aMovesADown", "a", {7, 9, 15, 17, 10, 17}, 0},
+        KeysCase{"AMovesAUp", "A", {5, 9, 15, 17, 10, 17}, 0},
+        KeysCase{"bMovesBDown", "b", {6, 10, 15, 17, 10, 17}, 0},
+        KeysCase{"BMovesBUp", "B", {6, 8, 15, 17, 10, 17}, 0},
+        KeysCase{"dMovesDDown", "d", {6, 9, 15, 18, 10, 17}, 0},
+        KeysCase{"DMovesDUp", "D", {6, 9, 15, 16, 10, 17}, 0},
+        KeysCase{"zMovesZDown", "z", {6, 9, 16, 17, 10, 17}, 0},
+        KeysCase{"ZMovesZUp", "Z", {6, 9, 14, 17, 10, 17}, 0},
+        KeysCase{"lMovesLInwards", "l", {6, 9, 15, 17, 11, 17}, 0},
+        KeysCase{"LMovesLOutwards", "L", {6, 9, 15, 17, 9, 17}, 0},
+        KeysCase{"RMovesROutwards", "R", {6, 9, 15, 17, 10, 18}, 0},
+        KeysCase{"rMovesRInwards", "r", {6, 9, 15, 17, 10, 16}, 0},
         // Each refusal, one key after the last allowed move.
-        KeysCase{"aaa", {8, 9, 15, 17, 10, 17}, 1},     // A + 1 = B
-        KeysCase{"AA", {5, 9, 15, 17, 10, 17}, 1},      // A on the top row
-        KeysCase{"bbbbbb", {6, 14, 15, 17, 10, 17}, 1}, // B + 1 = Z
-        KeysCase{"BBB", {6, 7, 15, 17, 10, 17}, 1},     // B - 1 = A
-        KeysCase{"dd", {6, 9, 15, 18, 10, 17}, 1},      // D on the bottom row
-        KeysCase{"DD", {6, 9, 15, 16, 10, 17}, 1},      // D - 1 = Z
-        KeysCase{"zz", {6, 9, 16, 17, 10, 17}, 1},      // Z + 1 = D
-        KeysCase{"ZZZZZZ", {6, 9, 10, 17, 10, 17}, 1},  // Z - 1 = B
-        KeysCase{"lllllll", {6, 9, 15, 17, 16, 17}, 1}, // L + 1 = R
-        KeysCase{"LLLLL", {6, 9, 15, 17, 6, 17}, 1},    // L on the left column
-        KeysCase{"RRRRR", {6, 9, 15, 17, 10, 21}, 1},   // R on the right column
-        KeysCase{"rrrrrrr", {6, 9, 15, 17, 10, 11}, 1}, // R - 1 = L
+        KeysCase{"aRefusedAboveB", "aaa", {8, 9, 15, 17, 10, 17}, 1},
+        KeysCase{"ARefusedOnTopRow", "AA", {5, 9, 15, 17, 10, 17}, 1},
+        KeysCase{"bRefusedAboveZ", "bbbbbb", {6, 14, 15, 17, 10, 17}, 1},
+        KeysCase{"BRefusedBelowA", "BBB", {6, 7, 15, 17, 10, 17}, 1},
+        KeysCase{"dRefusedOnBottomRow", "dd", {6, 9, 15, 18, 10, 17}, 1},
+        KeysCase{"DRefusedBelowZ", "DD", {6, 9, 15, 16, 10, 17}, 1},
+        KeysCase{"zRefusedAboveD", "zz", {6, 9, 16, 17, 10, 17}, 1},
+        KeysCase{"ZRefusedBelowB", "ZZZZZZ", {6, 9, 10, 17, 10, 17}, 1},
+        KeysCase{"lRefusedBesideR", "lllllll", {6, 9, 15, 17, 16, 17}, 1},
+        KeysCase{"LRefusedOnLeftColumn", "LLLLL", {6, 9, 15, 17, 6, 17}, 1},
+        KeysCase{"RRefusedOnRightColumn", "RRRRR", {6, 9, 15, 17, 10, 21}, 1},
+        KeysCase{"rRefusedBesideL", "rrrrrrr", {6, 9, 15, 17, 10, 11}, 1},
         // A refusal lasts while its cause does.
-        KeysCase{"AAAA", {5, 9, 15, 17, 10, 17}, 3},
+        KeysCase{"RefusalLastsWhileItsCauseDoes", "AAAA", {5, 9, 15, 17, 10, 17}, 3},
         // Keys without a command, Esc and Enter among them.
-        KeysCase{"\x1B\r xXcC1+", {6, 9, 15, 17, 10, 17}, 0}));
+        KeysCase{"OtherKeysDoNothing", "\x1B\r xXcC1+", {6, 9, 15, 17, 10, 17}, 0}),
+    [](const testing::TestParamInfo<KeysCase>& info) { return info.param.name; });
 
 TEST(MarkerKeysTest, RefusalEmptiesTheTypeAheadBuffer) {
   AppRig app;

@@ -1,12 +1,11 @@
-// Ending the program: [Quit] and Alt+X end the loop and the run with exit code 0; quitting makes the
-// start-up directory current again on the start-up drive only, clears the screen in light grey on
-// black and shows the cursor; a start-up path cut to its field fails to come back, silently.
-#include "shell/program_end.h"
-
+// Ending the program: [Quit] and Alt+X end the loop and the run with exit code 0; quitting makes
+// the start-up directory current again on the start-up drive only, clears the screen in light grey
+// on black and shows the cursor; a start-up path cut to its field fails to come back, silently.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "shell/program_end.h"
 #include "shell/startup.h"
 #include "tests/support/app_rig.h"
 

@@ -48,7 +48,8 @@ TEST_F(StartScreenTest, PaletteWindowShowsEveryCodeInItsFrame) {
   const Palette& palette = app.program.tables.palette;
   for (int r = 0; r < kPaletteRows; ++r) {
     for (int c = 0; c < kPaletteColumns; ++c) {
-      EXPECT_EQ(app.Char(3 + r, 41 + c), palette[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+      EXPECT_EQ(app.Char(3 + r, 41 + c),
+                palette[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
           << r << "," << c;
       EXPECT_EQ(app.Attr(3 + r, 41 + c), 0x30) << r << "," << c;
     }
@@ -95,7 +96,8 @@ TEST_F(StartScreenTest, GuideMarkersShowTheirStartDistances) {
   for (const LabelCase& label : labels) {
     EXPECT_EQ(app.Text(label.row, label.column, 4), label.text);
     EXPECT_EQ(app.Attr(label.row, label.column), 0x3E) << label.text;
-    for (int c = 1; c < 4; ++c) EXPECT_EQ(app.Attr(label.row, label.column + c), 0x3F) << label.text;
+    for (int c = 1; c < 4; ++c)
+      EXPECT_EQ(app.Attr(label.row, label.column + c), 0x3F) << label.text;
   }
   for (int row : {6, 9, 15, 17}) {
     EXPECT_EQ(app.Char(row, 4), 196);
@@ -149,7 +151,8 @@ TEST_F(StartScreenTest, ProgramWideValuesAreSet) {
   EXPECT_EQ(t.headerLength + t.savedFlagTableLength + t.imageAreaLength, 35112);
   EXPECT_GT(app.program.delayCalibration, 0u);
   const GuideMarkers& m = app.program.markers;
-  EXPECT_EQ((std::array<int, 6>{m.a, m.b, m.z, m.d, m.l, m.r}), (std::array<int, 6>{6, 9, 15, 17, 10, 17}));
+  EXPECT_EQ((std::array<int, 6>{m.a, m.b, m.z, m.d, m.l, m.r}),
+            (std::array<int, 6>{6, 9, 15, 17, 10, 17}));
   EXPECT_EQ(app.program.startupPath.Field(), "C:\\" + std::string(23, ' '));
 }
 

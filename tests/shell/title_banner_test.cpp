@@ -20,12 +20,12 @@ struct Joins {
 
 bool BoxJoins(char c, Joins& joins) {
   switch (static_cast<uint8_t>(c)) {
-    case 0xC9: joins = {false, true, false, true}; return true;   // ╔
-    case 0xBB: joins = {false, true, true, false}; return true;   // ╗
-    case 0xC8: joins = {true, false, false, true}; return true;   // ╚
-    case 0xBC: joins = {true, false, true, false}; return true;   // ╝
-    case 0xCD: joins = {false, false, true, true}; return true;   // ═
-    case 0xBA: joins = {true, true, false, false}; return true;   // ║
+    case 0xC9: joins = {false, true, false, true}; return true;  // ╔
+    case 0xBB: joins = {false, true, true, false}; return true;  // ╗
+    case 0xC8: joins = {true, false, false, true}; return true;  // ╚
+    case 0xBC: joins = {true, false, true, false}; return true;  // ╝
+    case 0xCD: joins = {false, false, true, true}; return true;  // ═
+    case 0xBA: joins = {true, true, false, false}; return true;  // ║
     default: return false;
   }
 }

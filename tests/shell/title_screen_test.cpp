@@ -35,7 +35,8 @@ TEST(TitleScreenTest, ShowsBannerTextsAndChecksAndWaitsForTheSpaceBar) {
   EXPECT_THROW(TitleScreen(rig.console), ScriptExhausted);
 
   for (int r = 0; r < 10; ++r) {
-    EXPECT_EQ(RowText(rig, 2 + r), Trimmed(TitleBanner()[static_cast<std::size_t>(r)])) << "row " << 2 + r;
+    EXPECT_EQ(RowText(rig, 2 + r), Trimmed(TitleBanner()[static_cast<std::size_t>(r)]))
+        << "row " << 2 + r;
     EXPECT_EQ(rig.Attr(2 + r, 2), 0x03) << "banner row " << 2 + r << " is cyan on black";
   }
   EXPECT_EQ(RowText(rig, 12), "");
@@ -126,7 +127,8 @@ TEST(TitleRefusalTest, ColourAdapterWithoutMouseStillPassesTheVideoCheck) {
 
 TEST(VideoRequirementTest, OnlyColourKindsPass) {
   for (int16_t kind = 1; kind <= 11; ++kind) {
-    const bool colour = kind == 3 || kind == 5 || kind == 7 || kind == 9 || kind == 10 || kind == 11;
+    const bool colour =
+        kind == 3 || kind == 5 || kind == 7 || kind == 9 || kind == 10 || kind == 11;
     EXPECT_EQ(VideoRequirementMet(kind), colour) << "kind " << kind;
   }
 }

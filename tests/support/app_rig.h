@@ -1,8 +1,8 @@
 // The whole program over a headless machine, for tests: the rig, the DOS services, the program-wide
 // state and a fresh temporary folder as drive C:, current at its root. Start() runs the start-up up
-// to the main loop with the Space bar pressed on the title screen; RunLoop() runs the main loop over
-// what has been scripted, ending it with Alt+X, and leaves the screen for inspection. Each pass of
-// the loop takes up to two scripted items (one at the mouse poll, one at the key read).
+// to the main loop with the Space bar pressed on the title screen; RunLoop() runs the main loop
+// over what has been scripted, ending it with Alt+X, and leaves the screen for inspection. Each
+// pass of the loop takes up to two scripted items (one at the mouse poll, one at the key read).
 #pragma once
 
 #include <filesystem>
@@ -68,7 +68,9 @@ struct AppRig {
   void TypeExtended(uint8_t scan) { rig.host.ExtendedKey(scan).Idle(2); }
   // The pointer at a cell with the buttons given (1 left, 2 right, 0 none), seen by one poll of its
   // own: no two reports reach the same poll.
-  void Mouse(int row, int column, uint16_t buttons) { rig.host.MouseAtCell(row, column, buttons).Idle(2); }
+  void Mouse(int row, int column, uint16_t buttons) {
+    rig.host.MouseAtCell(row, column, buttons).Idle(2);
+  }
   void Click(int row, int column) {
     Mouse(row, column, 1);
     Mouse(row, column, 0);
