@@ -5,7 +5,7 @@ namespace tessalum {
 
 namespace {
 // How long a poll may wait for input when the program has been idle since its previous poll.
-constexpr uint64_t kIdleWaitNanos = 20'000'000;
+constexpr uint64_t kIdleWaitNanos = 50'000'000;
 }  // namespace
 
 Pc::Pc(Host& hostIn, AdapterProfile adapter, bool mousePresent)
