@@ -8,6 +8,7 @@
 //   s          sleeps 200 ms, then row 4 says "slept"
 //   c          raises SIGSEGV  f  faults on a write to a read-only page   a  abort()
 //   x          exit(3)         t  throws out of the program                 q  ends with code 0
+//   l          loops for ever without polling or reading the clock
 #include <sys/mman.h>
 
 #include <csignal>
@@ -72,6 +73,11 @@ int Probe(tessalum::Pc& pc) {
       case 'x': std::exit(3);
       case 't': throw std::runtime_error("probe failure");
       case 'q': return 0;
+      case 'l': {
+        pc.Refresh();  // the key line shows; from here on nothing is served
+        volatile unsigned spins = 0;
+        for (;;) spins = spins + 1;
+      }
       default: break;
     }
   }
