@@ -4,7 +4,9 @@
 namespace tessalum {
 
 namespace {
-// How long a poll may wait for input when the program has been idle since its previous poll.
+// How long a poll may wait for input when the program has been idle since its previous poll. Input,
+// signals and the deadline of a half-received key sequence end the wait sooner, so this only sets how
+// often an idle program wakes.
 constexpr uint64_t kIdleWaitNanos = 50'000'000;
 }  // namespace
 
