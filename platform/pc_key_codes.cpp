@@ -81,7 +81,7 @@ BiosKey ByteKey(uint8_t byte) {
     case 0: return {0, 3};
     case 8: case 127: return {8, 14};
     case 9: return {9, 15};
-    case 10: case 13: return {13, 28};  // the tty may turn the CR of Enter into LF
+    case 13: return {13, 28};
     case 27: return {27, 1};
     case 28: return {28, 43};
     case 29: return {29, 27};

@@ -25,8 +25,9 @@ struct KeyModifiers {
 
 // An extended key: character code 0 and the scan code of the key with its modifiers.
 BiosKey NamedKeyCode(NamedKey key, KeyModifiers modifiers = {});
-// The key a terminal byte 0-127 stands for: printable ASCII, Enter (CR or LF), Tab, Backspace (BS or
-// DEL), Esc, and Ctrl with a letter or symbol (codes 1-31; NUL is Ctrl+2, extended scan code 3).
+// The key a terminal byte 0-127 stands for: printable ASCII, Enter (CR), Tab, Backspace (BS or DEL),
+// Esc, and Ctrl with a letter or symbol (codes 1-31, LF being Ctrl+J; NUL is Ctrl+2, extended scan
+// code 3).
 BiosKey ByteKey(uint8_t byte);
 // Alt with the key that types this byte: letters (either case), digits, - = [ ] ; ' ` \ , . /,
 // Backspace, Enter and Tab. None for others.

@@ -40,7 +40,7 @@ const std::vector<KeyCase> kKeyCases = {
     {" ", {{' ', 57}}},
     {"~", {{'~', 41}}},
     {"\r", {{13, 28}}},
-    {"\n", {{13, 28}}},
+    {"\n", {{10, 36}}},  // Ctrl+J: the terminal is read without turning CR into LF
     {"\x7F", {{8, 14}}},
     {"\b", {{8, 14}}},
     {"\t", {{9, 15}}},
