@@ -3,7 +3,8 @@
 // is 0; reset leaves it at -1). Reports from the terminal queue up; each position query applies the
 // queued reports in order up to and including one button change, so a press and release that arrive
 // between two polls are seen as down on one poll and up on the next.
-// The pointer is drawn by the backend on the terminal only, never into screen memory.
+// The pointer is drawn by the backend on the terminal only, never into screen memory, where the
+// mouse is now (the last report), whether or not the program has queried it since.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +37,9 @@ class MouseDriver {
   void Report(MouseReport report);
 
   bool PointerVisible() const { return installed_ && visibility_ == 0; }
-  int16_t X() const { return state_.x; }
-  int16_t Y() const { return state_.y; }
+  // Where the pointer is drawn: the position of the last report.
+  int16_t X() const { return queue_.empty() ? state_.x : queue_.back().x; }
+  int16_t Y() const { return queue_.empty() ? state_.y : queue_.back().y; }
   int Visibility() const { return visibility_; }
   bool HasQueuedReports() const { return !queue_.empty(); }
 

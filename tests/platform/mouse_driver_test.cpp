@@ -62,6 +62,26 @@ TEST(MouseDriver, ReplayOneButtonChangePerQuery) {
   for (const char* e : expected) EXPECT_EQ(Show(mouse.Query()), e);
 }
 
+TEST(MouseDriver, PointerIsDrawnWhereTheMouseIsNotWhereTheProgramLastLooked) {
+  test::Rig rig;
+  MouseDriver& mouse = rig.pc.mouse;
+  mouse.Reset();
+  EXPECT_EQ(mouse.X(), 320);
+  EXPECT_EQ(mouse.Y(), 96);
+  mouse.Report({8, 16, 1});
+  mouse.Report({24, 40, 1});
+  mouse.Report({24, 40, 0});
+  mouse.Report({64, 80, 0});
+  EXPECT_EQ(mouse.X(), 64);
+  EXPECT_EQ(mouse.Y(), 80);
+  EXPECT_EQ(Show(mouse.Query()), "8,16,1");  // the program still sees every change in order
+  EXPECT_EQ(mouse.X(), 64);
+  EXPECT_EQ(Show(mouse.Query()), "24,40,0");
+  EXPECT_EQ(Show(mouse.Query()), "64,80,0");
+  EXPECT_EQ(mouse.X(), 64);
+  EXPECT_EQ(mouse.Y(), 80);
+}
+
 TEST(MouseDriver, ReportsClampedToTheVirtualScreen) {
   test::Rig rig;
   rig.pc.mouse.Reset();
