@@ -166,20 +166,26 @@ void FrameEncoder::SetPen(const CellStyle& style, std::string& out) {
     return found != table.end() ? found->second : none;
   };
   if (strings_.ansiPen) {
-    std::string parameters;
-    auto add = [&](std::string_view parameter) {
-      if (parameter.empty()) return;
-      if (!parameters.empty()) parameters += ';';
-      parameters += parameter;
+    // The changes from the current pen, or a reset and the new pen whole, whichever is shorter.
+    auto parametersFrom = [&](const CellStyle& base, std::string parameters) {
+      auto add = [&](std::string_view parameter) {
+        if (parameter.empty()) return;
+        if (!parameters.empty()) parameters += ';';
+        parameters += parameter;
+      };
+      if (style.bold != base.bold) add(style.bold ? std::string_view(strings_.bold) : "22");
+      if (style.blink != base.blink) add(style.blink ? std::string_view(strings_.blink) : "25");
+      if (style.underline != base.underline) add(style.underline ? std::string_view(strings_.underline) : "24");
+      if (style.reverse != base.reverse) add(style.reverse ? std::string_view(strings_.reverse) : "27");
+      if (style.foreground != base.foreground)
+        add(style.foreground == kDefaultColour ? "39" : colour(strings_.foreground, style.foreground));
+      if (style.background != base.background)
+        add(style.background == kDefaultColour ? "49" : colour(strings_.background, style.background));
+      return parameters;
     };
-    if (style.bold != from.bold) add(style.bold ? std::string_view(strings_.bold) : "22");
-    if (style.blink != from.blink) add(style.blink ? std::string_view(strings_.blink) : "25");
-    if (style.underline != from.underline) add(style.underline ? std::string_view(strings_.underline) : "24");
-    if (style.reverse != from.reverse) add(style.reverse ? std::string_view(strings_.reverse) : "27");
-    if (style.foreground != from.foreground)
-      add(style.foreground == kDefaultColour ? "39" : colour(strings_.foreground, style.foreground));
-    if (style.background != from.background)
-      add(style.background == kDefaultColour ? "49" : colour(strings_.background, style.background));
+    const std::string changes = parametersFrom(from, {});
+    const std::string whole = parametersFrom(CellStyle{}, "0");
+    const std::string& parameters = whole.size() < changes.size() ? whole : changes;
     if (!parameters.empty()) {
       out += "\x1b[";
       out += parameters;

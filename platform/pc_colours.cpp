@@ -18,18 +18,9 @@ constexpr std::array<Rgb, 16> kVga = {{
 // Terminal colour n is PC colour n with its blue and red bits exchanged.
 constexpr int SwapRedBlue(int colour) { return (colour & 0x0A) | ((colour & 1) << 2) | ((colour & 4) >> 2); }
 
-constexpr std::array<uint8_t, 6> kCubeLevels = {0x00, 0x5F, 0x87, 0xAF, 0xD7, 0xFF};
-
 int Distance(Rgb a, Rgb b) {
   const int r = a.red - b.red, g = a.green - b.green, bl = a.blue - b.blue;
   return r * r + g * g + bl * bl;
-}
-
-int Nearest(Rgb colour, int first, int last) {
-  int best = first;
-  for (int index = first; index <= last; ++index)
-    if (Distance(Palette256Colour(index), colour) < Distance(Palette256Colour(best), colour)) best = index;
-  return best;
 }
 
 int RgbValue(Rgb colour) { return (colour.red << 16) | (colour.green << 8) | colour.blue; }
@@ -38,7 +29,6 @@ int TerminalColour(int pcColour, ColourDepth depth) {
   const Rgb vga = VgaColour(pcColour);
   switch (depth) {
     case ColourDepth::kDirect: return RgbValue(vga);
-    case ColourDepth::kPalette256: return NearestOf256(vga);
     case ColourDepth::kSixteen: return NearestOf16(vga);
     case ColourDepth::kEight: return NearestOf16(VgaColour(pcColour & 7));
     case ColourDepth::kNone: break;
@@ -68,25 +58,17 @@ CellStyle MonochromeStyle(uint8_t attribute) {
 
 Rgb VgaColour(int pcColour) { return kVga[static_cast<size_t>(pcColour & 15)]; }
 
-Rgb Palette256Colour(int index) {
-  index &= 255;
-  if (index < 16) return kVga[static_cast<size_t>(SwapRedBlue(index))];
-  if (index < 232) {
-    const int cube = index - 16;
-    return {kCubeLevels[static_cast<size_t>(cube / 36)], kCubeLevels[static_cast<size_t>(cube / 6 % 6)],
-            kCubeLevels[static_cast<size_t>(cube % 6)]};
-  }
-  const auto grey = static_cast<uint8_t>(8 + (index - 232) * 10);
-  return {grey, grey, grey};
+Rgb BasicColour(int index) { return kVga[static_cast<size_t>(SwapRedBlue(index & 15))]; }
+
+int NearestOf16(Rgb colour) {
+  int best = 0;
+  for (int index = 1; index < 16; ++index)
+    if (Distance(BasicColour(index), colour) < Distance(BasicColour(best), colour)) best = index;
+  return best;
 }
-
-int NearestOf16(Rgb colour) { return Nearest(colour, 0, 15); }
-
-int NearestOf256(Rgb colour) { return Nearest(colour, 16, 255); }
 
 ColourDepth DepthForColourCount(int colours) {
   if (colours >= 0x1000000) return ColourDepth::kDirect;
-  if (colours >= 256) return ColourDepth::kPalette256;
   if (colours >= 16) return ColourDepth::kSixteen;
   if (colours >= 8) return ColourDepth::kEight;
   return ColourDepth::kNone;

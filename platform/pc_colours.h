@@ -2,9 +2,8 @@
 // colours blue-green-red (1 blue, 4 red, 6 brown, 8 dark grey), terminals red-green-blue. By what the
 // terminal offers, an attribute becomes:
 //   - direct colour: the VGA palette's RGB values;
-//   - 256 colours: the nearest entries of the standard 256-colour palette (cube and grey ramp, never
-//     the themable first 16), each within a few steps of the VGA value;
-//   - 16 colours: the nearest of the terminal's 16;
+//   - 16 colours (also on 256-colour terminals): the nearest of the terminal's 16, whose palette
+//     the backend sets to the VGA colours where the terminal lets it;
 //   - 8 colours: the nearest of its 8, bright foregrounds by bold;
 //   - no colours: a monochrome display's rules (intensity, underline, reverse, invisible).
 // Bit 7 blinks in every case.
@@ -21,14 +20,12 @@ struct Rgb {
 
 // The VGA text palette, by PC colour number 0-15 (taken modulo 16).
 Rgb VgaColour(int pcColour);
-// An entry of the standard 256-colour palette (the 16 basic colours as the VGA shows them).
-Rgb Palette256Colour(int index);
-// The entry 0-15 of the 16 basic terminal colours (red-green-blue order) nearest to the colour.
+// Terminal colour 0-15 (red-green-blue order) as a VGA shows it: what the backend sets it to.
+Rgb BasicColour(int index);
+// The terminal colour 0-15 nearest to the colour.
 int NearestOf16(Rgb colour);
-// The entry 16-255 of the 256-colour palette nearest to the colour.
-int NearestOf256(Rgb colour);
 
-enum class ColourDepth { kNone, kEight, kSixteen, kPalette256, kDirect };
+enum class ColourDepth { kNone, kEight, kSixteen, kDirect };
 
 // The depth for a terminfo colour count.
 ColourDepth DepthForColourCount(int colours);

@@ -1,6 +1,7 @@
 // Terminfo strings expanded for the frame encoder and the terminal's modes.
 #include "platform/terminal_profile.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <set>
 
@@ -20,21 +21,24 @@ constexpr int kLongestMoveRight = kFrameColumns;
 const char kMouseOn[] = "\x1b[?1003h\x1b[?1006h";
 const char kMouseOff[] = "\x1b[?1003l\x1b[?1006l";
 
-// tputs writes through a function without context: it appends here while a string is expanded.
-std::string* expansionTarget = nullptr;
-
-int AppendChar(int c) {
-  expansionTarget->push_back(static_cast<char>(c));
-  return c;
-}
-
-// Applies the padding of a capability string the way the terminal needs it.
+// The string without its padding ("$<5>", "$<2*/>"): terminals on a pseudo-terminal or a fast line
+// need no delays, and padding would only add NUL bytes to every frame.
 std::string Expand(const char* capability) {
   std::string text;
   if (capability == nullptr) return text;
-  expansionTarget = &text;
-  tputs(capability, 1, AppendChar);
-  expansionTarget = nullptr;
+  for (const char* c = capability; *c != '\0'; ++c) {
+    if (c[0] == '$' && c[1] == '<') {
+      const char* end = c + 2;
+      while (*end != '\0' && *end != '>' && (std::isdigit(static_cast<unsigned char>(*end)) || *end == '.' ||
+                                             *end == '*' || *end == '/'))
+        ++end;
+      if (*end == '>') {
+        c = end;
+        continue;
+      }
+    }
+    text += *c;
+  }
   return text;
 }
 
@@ -136,6 +140,23 @@ TerminalStrings BuildStrings(ColourDepth depth, bool& cursorShapes) {
   return strings;
 }
 
+// Sets the terminal's basic colours to the VGA palette, when it can change colours and put them back.
+std::string VgaPaletteString(ColourDepth depth) {
+  const char* initialise = StringCapability("initc");
+  if (tigetflag("ccc") <= 0 || initialise == nullptr || StringCapability("oc") == nullptr) return {};
+  if (depth != ColourDepth::kEight && depth != ColourDepth::kSixteen) return {};
+  const int count = depth == ColourDepth::kSixteen ? 16 : 8;
+  // Components on the 0-1000 scale, rounded up so that the terminal's conversion back gives the
+  // 0-255 value exactly.
+  auto scaled = [](uint8_t component) { return (component * 1000 + 254) / 255; };
+  std::string text;
+  for (int index = 0; index < count; ++index) {
+    const Rgb colour = BasicColour(index);
+    text += Expand(tiparm(initialise, index, scaled(colour.red), scaled(colour.green), scaled(colour.blue)));
+  }
+  return text;
+}
+
 }  // namespace
 
 std::optional<TerminalProfile> LoadTerminalProfile(const char* term, int fd, std::string& error) {
@@ -160,8 +181,10 @@ std::optional<TerminalProfile> LoadTerminalProfile(const char* term, int fd, std
   bool cursorShapes = false;
   profile.strings = BuildStrings(profile.depth, cursorShapes);
   const std::string mainScreen = Plain("rmcup");
-  profile.enter = Plain("smcup") + Plain("smkx") + (profile.mouse ? kMouseOn : "");
-  profile.leave = (profile.mouse ? kMouseOff : "") + profile.strings.resetPen +
+  const std::string palette = VgaPaletteString(profile.depth);
+  profile.vgaPalette = !palette.empty();
+  profile.enter = Plain("smcup") + Plain("smkx") + (profile.mouse ? kMouseOn : "") + palette;
+  profile.leave = (profile.mouse ? kMouseOff : "") + (profile.vgaPalette ? Plain("oc") : "") + profile.strings.resetPen +
                   (cursorShapes ? Plain("Se") : "") + Plain("cnorm") + Plain("rmkx") +
                   // Without an alternate screen the program's screen would stay: clear it instead.
                   (mainScreen.empty() ? profile.strings.clearScreen : mainScreen);

@@ -1,7 +1,8 @@
 // What the terminal named by TERM offers, read from its terminfo entry once at start: its colour
 // depth, whether it reports the mouse, the expanded strings frames are drawn with, and the bytes that
 // switch the terminal into the program's modes and back (alternate screen, keypad mode, mouse
-// reporting, cursor and pen).
+// reporting, cursor and pen, and the VGA palette on terminals that can change their colours and put
+// them back).
 #pragma once
 
 #include <optional>
@@ -16,9 +17,10 @@ struct TerminalProfile {
   std::string name;
   ColourDepth depth = ColourDepth::kNone;
   bool mouse = false;
+  bool vgaPalette = false;  // the terminal's basic colours are set to the VGA palette while it runs
   TerminalStrings strings;
-  std::string enter;  // alternate screen, keypad mode, mouse reporting
-  std::string leave;  // mouse reporting off, pen reset, cursor shown, keypad mode off, main screen
+  std::string enter;  // alternate screen, keypad mode, mouse reporting, palette
+  std::string leave;  // mouse reporting off, palette, pen, cursor shown, keypad mode off, main screen
   std::string bellBytes;
 };
 

@@ -1,6 +1,7 @@
 // The real terminal backend as a user sees it: every code page 437 glyph and every PC colour
-// attribute on a 256-colour and on an 8-colour terminal, the cursor, and a terminal too small for
-// the screen, resized back and made larger.
+// attribute on a 256-colour terminal (its basic colours set to the VGA palette) and on an 8-colour
+// one (bright by bold), the cursor, the pointer, the bell, and a terminal too small for the screen,
+// resized back and made larger.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,9 +12,8 @@
 namespace tessalum::e2e {
 namespace {
 
-// The terminal colours the 16 PC colours become on each kind of terminal.
-constexpr std::array<int, 16> kPalette256 = {16, 19, 34, 37, 124, 127, 130, 248,
-                                             240, 63, 83, 87, 203, 207, 227, 231};
+// The terminal colours the 16 PC colours become (PC order blue-green-red, terminal red-green-blue).
+constexpr std::array<int, 16> kAnsi16 = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 constexpr std::array<int, 8> kAnsi8 = {0, 4, 2, 6, 1, 5, 3, 7};
 
 PtyOptions WithTerm(const std::string& term, int rows = 25, int columns = 80) {
@@ -48,24 +48,29 @@ TEST(TerminalOutput, AllGlyphsAndColoursOnA256ColourTerminal) {
   PtyTerminal terminal(TestTool("glyph_sample"), {}, WithTerm("xterm-256color"));
   ASSERT_TRUE(terminal.WaitFor([&] { return SampleShown(terminal); })) << terminal.ScreenText(1);
   ExpectAllGlyphs(terminal);
-  EXPECT_EQ(terminal.CellForeground(1, 1).index, kPalette256[7]);
-  EXPECT_EQ(terminal.CellBackground(1, 1).index, kPalette256[0]);
+  // The terminal's 16 colours are set to the VGA palette (brown, dark grey, bright blue, yellow).
+  const std::string& bytes = terminal.AllOutputBytes();
+  for (const char* entry : {"\x1b]4;3;rgb:AA/55/00\x1b\\", "\x1b]4;8;rgb:55/55/55\x1b\\",
+                            "\x1b]4;12;rgb:55/55/FF\x1b\\", "\x1b]4;11;rgb:FF/FF/55\x1b\\"})
+    EXPECT_NE(bytes.find(entry), std::string::npos) << entry;
+  EXPECT_EQ(terminal.CellForeground(1, 1).index, kAnsi16[7]);
+  EXPECT_EQ(terminal.CellBackground(1, 1).index, kAnsi16[0]);
   for (int background = 0; background < 8; ++background) {
     for (int foreground = 0; foreground < 16; ++foreground) {
       const int row = background + 1, column = 21 + foreground;
       EXPECT_EQ(terminal.CellChar(row, column), U'X');
-      EXPECT_EQ(terminal.CellForeground(row, column).index, kPalette256[foreground]) << row << "," << column;
-      EXPECT_EQ(terminal.CellBackground(row, column).index, kPalette256[background]) << row << "," << column;
+      EXPECT_EQ(terminal.CellForeground(row, column).index, kAnsi16[foreground]) << row << "," << column;
+      EXPECT_EQ(terminal.CellBackground(row, column).index, kAnsi16[background]) << row << "," << column;
       EXPECT_FALSE(terminal.CellBold(row, column));
       EXPECT_FALSE(terminal.CellBlink(row, column));
     }
   }
   // Bit 7 blinks; the colours stay those of the low seven bits.
   EXPECT_TRUE(terminal.CellBlink(9, 21));
-  EXPECT_EQ(terminal.CellForeground(9, 23).index, kPalette256[14]);
-  EXPECT_EQ(terminal.CellBackground(9, 23).index, kPalette256[4]);
+  EXPECT_EQ(terminal.CellForeground(9, 23).index, kAnsi16[14]);
+  EXPECT_EQ(terminal.CellBackground(9, 23).index, kAnsi16[4]);
   EXPECT_TRUE(terminal.CellBlink(9, 24));
-  EXPECT_EQ(terminal.CellBackground(9, 24).index, kPalette256[7]);
+  EXPECT_EQ(terminal.CellBackground(9, 24).index, kAnsi16[7]);
   EXPECT_FALSE(terminal.CellBlink(9, 25));
 }
 
@@ -73,6 +78,7 @@ TEST(TerminalOutput, AllGlyphsAndColoursOnAnEightColourTerminalWithBoldForBright
   PtyTerminal terminal(TestTool("glyph_sample"), {}, WithTerm("xterm"));
   ASSERT_TRUE(terminal.WaitFor([&] { return SampleShown(terminal); })) << terminal.ScreenText(1);
   ExpectAllGlyphs(terminal);
+  EXPECT_EQ(terminal.AllOutputBytes().find("\x1b]4;"), std::string::npos) << "this one cannot set colours";
   for (int background = 0; background < 8; ++background) {
     for (int foreground = 0; foreground < 16; ++foreground) {
       const int row = background + 1, column = 21 + foreground;
@@ -84,6 +90,27 @@ TEST(TerminalOutput, AllGlyphsAndColoursOnAnEightColourTerminalWithBoldForBright
   EXPECT_TRUE(terminal.CellBlink(9, 22));
   EXPECT_TRUE(terminal.CellBold(9, 22));
   EXPECT_FALSE(terminal.CellBold(9, 21));
+}
+
+TEST(TerminalOutput, TerminalWithoutColoursShowsTheMonochromeRules) {
+  PtyTerminal terminal(TestTool("glyph_sample"), {}, WithTerm("vt100"));
+  ASSERT_TRUE(terminal.WaitFor([&] { return SampleShown(terminal); })) << terminal.ScreenText(1);
+  ExpectAllGlyphs(terminal);
+  EXPECT_TRUE(terminal.CellForeground(1, 1).isDefault);
+  EXPECT_TRUE(terminal.CellBackground(1, 1).isDefault);
+  EXPECT_EQ(terminal.CellChar(1, 21), U' ') << "0x00 is invisible";
+  EXPECT_EQ(terminal.CellChar(1, 29), U' ') << "0x08 is invisible";
+  EXPECT_TRUE(terminal.CellUnderline(1, 22)) << "0x01 is underlined";
+  EXPECT_FALSE(terminal.CellUnderline(1, 23));
+  EXPECT_TRUE(terminal.CellBold(1, 36)) << "0x0F is intense";
+  EXPECT_TRUE(terminal.CellReverse(8, 21)) << "0x70 is reverse video";
+  EXPECT_EQ(terminal.CellChar(8, 21), U'X');
+  EXPECT_FALSE(terminal.CellReverse(8, 22));
+  EXPECT_TRUE(terminal.CellBlink(9, 21));
+  EXPECT_EQ(terminal.CellChar(9, 24), U'B') << "0xF0 is reverse and blinks";
+  EXPECT_TRUE(terminal.CellReverse(9, 24));
+  terminal.Send("q");
+  EXPECT_EQ(terminal.WaitExit(), 0);
 }
 
 TEST(TerminalOutput, CursorAtItsBiosPositionAndShape) {
@@ -133,7 +160,7 @@ TEST(TerminalOutput, LargerTerminalShowsTheScreenAtTheTopLeftAndEveryResizeRedra
   ASSERT_TRUE(terminal.WaitFor([&] { return terminal.AllOutputBytes().size() > before + 2000; }));
   terminal.Settle();
   ExpectAllGlyphs(terminal);
-  EXPECT_EQ(terminal.CellForeground(8, 36).index, kPalette256[15]);
+  EXPECT_EQ(terminal.CellForeground(8, 36).index, kAnsi16[15]);
 }
 
 TEST(TerminalOutput, OnlyChangedCellsAreSent) {
@@ -153,6 +180,16 @@ TEST(TerminalOutput, OnlyChangedCellsAreSent) {
   EXPECT_EQ(probe.ScreenText(1).substr(0, 11), "probe ready");
 }
 
+TEST(TerminalOutput, KeysTypedDuringASleepWaitInTheTypeAheadBuffer) {
+  PtyTerminal probe(TestTool("terminal_probe"), {}, WithTerm("xterm-256color"));
+  ASSERT_TRUE(probe.WaitForText("probe ready"));
+  probe.Send("s");
+  ASSERT_TRUE(probe.WaitForText("key 73"));
+  probe.Send("ww");
+  ASSERT_TRUE(probe.WaitForText("slept"));
+  ASSERT_TRUE(probe.WaitFor([&] { return probe.CellChar(12, 40) == U'B'; }));
+}
+
 TEST(TerminalOutput, BellAndMousePointer) {
   PtyTerminal probe(TestTool("terminal_probe"), {}, WithTerm("xterm-256color"));
   ASSERT_TRUE(probe.WaitForText("probe ready"));
@@ -165,12 +202,12 @@ TEST(TerminalOutput, BellAndMousePointer) {
   ASSERT_TRUE(probe.WaitForText("key 6D"));
   probe.Send("\x1b[<35;3;1M");
   ASSERT_TRUE(probe.WaitForText("mouse 16 0 0"));
-  ASSERT_TRUE(probe.WaitFor([&] { return probe.CellBackground(1, 3).index == kPalette256[6]; }));
-  EXPECT_EQ(probe.CellForeground(1, 3).index, kPalette256[9]);
+  ASSERT_TRUE(probe.WaitFor([&] { return probe.CellBackground(1, 3).index == kAnsi16[6]; }));
+  EXPECT_EQ(probe.CellForeground(1, 3).index, kAnsi16[9]);
   EXPECT_EQ(probe.CellChar(1, 3), U'o');
-  EXPECT_EQ(probe.CellBackground(1, 4).index, kPalette256[1]);
+  EXPECT_EQ(probe.CellBackground(1, 4).index, kAnsi16[1]);
   probe.Send("n");
-  ASSERT_TRUE(probe.WaitFor([&] { return probe.CellBackground(1, 3).index == kPalette256[1]; }));
+  ASSERT_TRUE(probe.WaitFor([&] { return probe.CellBackground(1, 3).index == kAnsi16[1]; }));
 }
 
 }  // namespace

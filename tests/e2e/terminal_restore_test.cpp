@@ -1,5 +1,5 @@
 // The terminal is handed back as it was found however the program ends: alternate screen left,
-// mouse reporting and keypad mode off, cursor shown in its usual shape, pen reset; and Ctrl+Z
+// mouse reporting and keypad mode off, cursor shown in its usual shape, pen and palette reset; and Ctrl+Z
 // suspends with the same restore while the return from the shell redraws everything.
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@ void ExpectRestored(const PtyTerminal& terminal) {
   const size_t mouseOff = bytes.rfind("\x1b[?1003l");
   ASSERT_NE(mouseOff, std::string::npos);
   EXPECT_NE(bytes.find("\x1b(B\x1b[m", mouseOff), std::string::npos);
+  EXPECT_NE(bytes.find("\x1b]104\x07", mouseOff), std::string::npos) << "the terminal's own colours back";
 }
 
 struct WayOut {

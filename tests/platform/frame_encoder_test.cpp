@@ -282,7 +282,7 @@ struct TerminalCase {
 };
 
 const TerminalCase kTerminals[] = {
-    {"256 colours", ColourDepth::kPalette256, true},
+    {"16 colours", ColourDepth::kSixteen, true},
     {"8 colours", ColourDepth::kEight, true},
     {"16 colours, separate pen strings", ColourDepth::kSixteen, false},
     {"8 colours, separate pen strings", ColourDepth::kEight, false},
@@ -312,7 +312,7 @@ TEST(FrameEncoder, ReplayedBytesShowEveryFrameOfALongSeries) {
 }
 
 TEST(FrameEncoder, UnchangedFramesCostNothingAndOneCellCostsItsMoveAndGlyph) {
-  const ColourDepth depth = ColourDepth::kPalette256;
+  const ColourDepth depth = ColourDepth::kSixteen;
   FrameEncoder encoder(FakeStrings(true, depth), depth);
   ScreenFrame frame = BlankFrame();
   std::string out;
@@ -331,7 +331,7 @@ TEST(FrameEncoder, UnchangedFramesCostNothingAndOneCellCostsItsMoveAndGlyph) {
   frame.At(12, 41) = {'A', 0x0F};
   out.clear();
   encoder.Encode(frame, out);
-  EXPECT_EQ(out, "\x1b[38;5;231mA");
+  EXPECT_EQ(out, "\x1b[97mA");
   frame.At(12, 42) = {'B', 0x8F};
   out.clear();
   encoder.Encode(frame, out);
@@ -339,11 +339,19 @@ TEST(FrameEncoder, UnchangedFramesCostNothingAndOneCellCostsItsMoveAndGlyph) {
   frame.At(12, 42) = {'B', 0x1F};
   out.clear();
   encoder.Encode(frame, out);
-  EXPECT_EQ(out, "\x1b[13;43H\x1b[25;48;5;19mB");
+  EXPECT_EQ(out, "\x1b[13;43H\x1b[25;44mB");
+  // Bold and blink off with both colours new: a reset and the new pen are shorter.
+  FrameEncoder eight(FakeStrings(true, ColourDepth::kEight), ColourDepth::kEight);
+  ScreenFrame another = BlankFrame();
+  another.At(0, 0) = {'C', 0x8F};
+  another.At(0, 1) = {'D', 0x21};
+  out.clear();
+  eight.Encode(another, out);
+  EXPECT_NE(out.find("\x1b[1;5;37;40mC\x1b[0;34;42mD"), std::string::npos) << out;
 }
 
 TEST(FrameEncoder, ShortGapsAreRewrittenAndLongOnesSkipped) {
-  const ColourDepth depth = ColourDepth::kPalette256;
+  const ColourDepth depth = ColourDepth::kSixteen;
   FrameEncoder encoder(FakeStrings(true, depth), depth);
   ScreenFrame frame = BlankFrame();
   std::string out;
@@ -357,7 +365,7 @@ TEST(FrameEncoder, ShortGapsAreRewrittenAndLongOnesSkipped) {
 }
 
 TEST(FrameEncoder, BottomRightCellOnATerminalThatWouldScroll) {
-  const ColourDepth depth = ColourDepth::kPalette256;
+  const ColourDepth depth = ColourDepth::kSixteen;
   ScreenFrame frame = BlankFrame();
   frame.At(kFrameRows - 1, kFrameColumns - 1) = {'Z', 0x4F};
   frame.At(kFrameRows - 1, kFrameColumns - 2) = {'Y', 0x4F};
@@ -385,7 +393,7 @@ TEST(FrameEncoder, BottomRightCellOnATerminalThatWouldScroll) {
 }
 
 TEST(FrameEncoder, MessageIsCutToTheWidthAndTheNextFrameIsDrawnWhole) {
-  const ColourDepth depth = ColourDepth::kPalette256;
+  const ColourDepth depth = ColourDepth::kSixteen;
   FrameEncoder encoder(FakeStrings(true, depth), depth);
   ScreenFrame frame = BlankFrame();
   frame.At(0, 0) = {'Q', 0x1E};

@@ -1,8 +1,6 @@
-// PC colours on terminals of every depth: which terminal colour each PC colour becomes, how close
-// the 256-colour choice is to the VGA palette, and the monochrome display's rules.
+// PC colours on terminals of every depth: which terminal colour each PC colour becomes, the VGA
+// palette the basic terminal colours are set to, and the monochrome display's rules.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "platform/pc_colours.h"
 
@@ -11,17 +9,14 @@ namespace {
 
 struct ColourCase {
   int pc;
-  int sixteen;   // entry of a 16-colour terminal
-  int eight;     // entry of an 8-colour terminal (bright by bold)
-  int palette256;
+  int sixteen;  // entry of a 16-colour terminal
+  int eight;    // entry of an 8-colour terminal (bright by bold)
 };
 
 // PC order is blue-green-red, terminal order red-green-blue.
 const ColourCase kColours[] = {
-    {0, 0, 0, 16},     {1, 4, 4, 19},     {2, 2, 2, 34},     {3, 6, 6, 37},
-    {4, 1, 1, 124},    {5, 5, 5, 127},    {6, 3, 3, 130},    {7, 7, 7, 248},
-    {8, 8, 0, 240},    {9, 12, 4, 63},    {10, 10, 2, 83},   {11, 14, 6, 87},
-    {12, 9, 1, 203},   {13, 13, 5, 207},  {14, 11, 3, 227},  {15, 15, 7, 231},
+    {0, 0, 0},   {1, 4, 4},   {2, 2, 2},   {3, 6, 6},   {4, 1, 1},   {5, 5, 5},   {6, 3, 3},   {7, 7, 7},
+    {8, 8, 0},   {9, 12, 4},  {10, 10, 2}, {11, 14, 6}, {12, 9, 1},  {13, 13, 5}, {14, 11, 3}, {15, 15, 7},
 };
 
 TEST(PcColours, ForegroundsAndBackgroundsAtEveryDepth) {
@@ -32,7 +27,6 @@ TEST(PcColours, ForegroundsAndBackgroundsAtEveryDepth) {
     EXPECT_FALSE(StyleForAttribute(foreground, ColourDepth::kSixteen).bold);
     EXPECT_EQ(StyleForAttribute(foreground, ColourDepth::kEight).foreground, c.eight);
     EXPECT_EQ(StyleForAttribute(foreground, ColourDepth::kEight).bold, c.pc >= 8);
-    EXPECT_EQ(StyleForAttribute(foreground, ColourDepth::kPalette256).foreground, c.palette256);
     const Rgb vga = VgaColour(c.pc);
     EXPECT_EQ(StyleForAttribute(foreground, ColourDepth::kDirect).foreground,
               (vga.red << 16) | (vga.green << 8) | vga.blue);
@@ -40,34 +34,27 @@ TEST(PcColours, ForegroundsAndBackgroundsAtEveryDepth) {
       const auto background = static_cast<uint8_t>(c.pc << 4 | 0x0F);
       EXPECT_EQ(StyleForAttribute(background, ColourDepth::kSixteen).background, c.sixteen);
       EXPECT_EQ(StyleForAttribute(background, ColourDepth::kEight).background, c.eight);
-      EXPECT_EQ(StyleForAttribute(background, ColourDepth::kPalette256).background, c.palette256);
     }
   }
 }
 
-// Each VGA colour has a 256-colour entry within 10 of 255 in every channel (0x55 meets 0x5F).
-TEST(PcColours, VgaPaletteValuesAndTheirNearest256ColourEntries) {
+TEST(PcColours, VgaPaletteAndTheBasicTerminalColoursSetToIt) {
   EXPECT_EQ(VgaColour(6), (Rgb{0xAA, 0x55, 0x00}));
   EXPECT_EQ(VgaColour(8), (Rgb{0x55, 0x55, 0x55}));
   EXPECT_EQ(VgaColour(1), (Rgb{0x00, 0x00, 0xAA}));
+  EXPECT_EQ(VgaColour(14), (Rgb{0xFF, 0xFF, 0x55}));
   EXPECT_EQ(VgaColour(15 + 16), VgaColour(15));
-  for (int pc = 0; pc < 16; ++pc) {
-    const Rgb vga = VgaColour(pc);
-    const Rgb shown = Palette256Colour(NearestOf256(vga));
-    EXPECT_LE(std::abs(shown.red - vga.red), 10) << pc;
-    EXPECT_LE(std::abs(shown.green - vga.green), 10) << pc;
-    EXPECT_LE(std::abs(shown.blue - vga.blue), 10) << pc;
-  }
-  EXPECT_EQ(Palette256Colour(16), (Rgb{0, 0, 0}));
-  EXPECT_EQ(Palette256Colour(130), (Rgb{0xAF, 0x5F, 0x00}));
-  EXPECT_EQ(Palette256Colour(231), (Rgb{0xFF, 0xFF, 0xFF}));
-  EXPECT_EQ(Palette256Colour(232), (Rgb{8, 8, 8}));
-  EXPECT_EQ(Palette256Colour(255), (Rgb{238, 238, 238}));
+  EXPECT_EQ(BasicColour(1), (Rgb{0xAA, 0x00, 0x00}));
+  EXPECT_EQ(BasicColour(3), (Rgb{0xAA, 0x55, 0x00}));
+  EXPECT_EQ(BasicColour(12), (Rgb{0x55, 0x55, 0xFF}));
+  // With the palette set, each PC colour shows exactly as on the VGA.
+  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(BasicColour(NearestOf16(VgaColour(pc))), VgaColour(pc)) << pc;
+  EXPECT_EQ(NearestOf16(Rgb{0xB0, 0x50, 0x08}), 3) << "near brown";
+  EXPECT_EQ(NearestOf16(Rgb{0x60, 0x60, 0x60}), 8) << "near dark grey";
 }
 
 TEST(PcColours, BlinkIsBitSevenAndBackgroundsUseBitsFourToSix) {
-  for (ColourDepth depth : {ColourDepth::kEight, ColourDepth::kSixteen, ColourDepth::kPalette256,
-                            ColourDepth::kDirect, ColourDepth::kNone}) {
+  for (ColourDepth depth : {ColourDepth::kEight, ColourDepth::kSixteen, ColourDepth::kDirect, ColourDepth::kNone}) {
     EXPECT_TRUE(StyleForAttribute(0x87, depth).blink);
     EXPECT_FALSE(StyleForAttribute(0x07, depth).blink);
     const CellStyle blinking = StyleForAttribute(0xCE, depth);
@@ -81,7 +68,7 @@ TEST(PcColours, DepthFromTheColourCount) {
   const std::pair<int, ColourDepth> cases[] = {
       {-1, ColourDepth::kNone},        {0, ColourDepth::kNone},         {2, ColourDepth::kNone},
       {8, ColourDepth::kEight},        {15, ColourDepth::kEight},       {16, ColourDepth::kSixteen},
-      {88, ColourDepth::kSixteen},     {256, ColourDepth::kPalette256}, {0x10000, ColourDepth::kPalette256},
+      {88, ColourDepth::kSixteen},     {256, ColourDepth::kSixteen},    {0x10000, ColourDepth::kSixteen},
       {0x1000000, ColourDepth::kDirect}};
   for (const auto& [colours, depth] : cases) EXPECT_EQ(DepthForColourCount(colours), depth) << colours;
 }
