@@ -26,12 +26,16 @@ void MouseDriver::Hide() {
 }
 
 MouseReport MouseDriver::Query() {
+  // Without a button down only where the pointer ends up matters; with one held, each entered cell
+  // is reported on a query of its own, so a fast drag that arrived in one burst paints every cell.
   while (!queue_.empty()) {
     const MouseReport next = queue_.front();
     queue_.pop_front();
     const bool buttonChange = next.buttons != state_.buttons;
+    const bool newCell = next.x / 8 != state_.x / 8 || next.y / 8 != state_.y / 8;
+    const bool held = state_.buttons != 0;
     state_ = next;
-    if (buttonChange) break;
+    if (buttonChange || (held && newCell)) break;
   }
   return state_;
 }

@@ -2,7 +2,8 @@
 // units (8 per cell), button bits (bit 0 left, bit 1 right), and a show/hide counter (visible when it
 // is 0; reset leaves it at -1). Reports from the terminal queue up; each position query applies the
 // queued reports in order up to and including one button change, so a press and release that arrive
-// between two polls are seen as down on one poll and up on the next.
+// between two polls are seen as down on one poll and up on the next; while a button is held it also
+// stops at each report that enters a new cell, so a drag is seen cell by cell.
 // The pointer is drawn by the backend on the terminal only, never into screen memory, where the
 // mouse is now (the last report), whether or not the program has queried it since.
 #pragma once

@@ -12,6 +12,7 @@
 #include "platform/pc.h"
 #include "platform/screen_frame.h"
 #include "platform/terminal_keys.h"
+#include "platform/terminal_profile.h"
 #include "platform/terminal_session.h"
 #include "platform/terminal_signals.h"
 
@@ -43,6 +44,7 @@ TerminalHost::TerminalHost(TerminalHostOptions options) : state_(std::make_uniqu
   const TerminalProfile& profile = state_->session->Profile();
   state_->encoder = std::make_unique<FrameEncoder>(profile.strings, profile.depth);
   state_->decoder = InputDecoder(TerminfoKeySequences());
+  ReleaseTerminfo();
   state_->frameBytes.reserve(32768);
 }
 

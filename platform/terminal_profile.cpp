@@ -193,4 +193,8 @@ std::optional<TerminalProfile> LoadTerminalProfile(const char* term, int fd, std
   return profile;
 }
 
+void ReleaseTerminfo() {
+  if (cur_term != nullptr) del_curterm(cur_term);
+}
+
 }  // namespace tessalum

@@ -27,5 +27,7 @@ struct TerminalProfile {
 // Sets up terminfo for the terminal on fd (term: its name, or nullptr for $TERM). Without a usable
 // entry, nothing, and error says why.
 std::optional<TerminalProfile> LoadTerminalProfile(const char* term, int fd, std::string& error);
+// Frees the terminfo entry once everything wanted from it has been read.
+void ReleaseTerminfo();
 
 }  // namespace tessalum

@@ -58,7 +58,8 @@ TEST(MouseDriver, ReplayOneButtonChangePerQuery) {
   const MouseReport reports[] = {{0, 0, 0}, {8, 0, 0}, {16, 0, 1}, {24, 0, 1}, {32, 8, 1},
                                  {32, 8, 0}, {32, 8, 2}, {32, 8, 0}, {40, 8, 0}};
   for (MouseReport r : reports) mouse.Report(r);
-  const char* expected[] = {"16,0,1", "32,8,0", "32,8,2", "32,8,0", "40,8,0", "40,8,0"};
+  const char* expected[] = {"16,0,1", "24,0,1", "32,8,1", "32,8,0",
+                            "32,8,2", "32,8,0", "40,8,0", "40,8,0"};
   for (const char* e : expected) EXPECT_EQ(Show(mouse.Query()), e);
 }
 
@@ -76,6 +77,7 @@ TEST(MouseDriver, PointerIsDrawnWhereTheMouseIsNotWhereTheProgramLastLooked) {
   EXPECT_EQ(mouse.Y(), 80);
   EXPECT_EQ(Show(mouse.Query()), "8,16,1");  // the program still sees every change in order
   EXPECT_EQ(mouse.X(), 64);
+  EXPECT_EQ(Show(mouse.Query()), "24,40,1");
   EXPECT_EQ(Show(mouse.Query()), "24,40,0");
   EXPECT_EQ(Show(mouse.Query()), "64,80,0");
   EXPECT_EQ(mouse.X(), 64);
@@ -101,8 +103,21 @@ TEST(MouseDriver, LongUnpolledMotionIsBoundedButNoClickIsLost) {
   mouse.Report({150, 16, 0});
   mouse.Report({200, 24, 0});
   EXPECT_EQ(Show(mouse.Query()), "100,16,1");  // the press where it happened
+  EXPECT_EQ(Show(mouse.Query()), "150,16,1");  // the drag into the next cell
   EXPECT_EQ(Show(mouse.Query()), "150,16,0");  // the release where it happened
   EXPECT_EQ(Show(mouse.Query()), "200,24,0");
+  EXPECT_FALSE(mouse.HasQueuedReports());
+}
+
+TEST(MouseDriver, HeldButtonReplaysEveryEnteredCellButSkipsMotionWithinACell) {
+  test::Rig rig;
+  MouseDriver& mouse = rig.pc.mouse;
+  mouse.Reset();
+  const MouseReport reports[] = {{40, 32, 0}, {48, 40, 1}, {50, 40, 1}, {55, 41, 1},
+                                 {56, 40, 1}, {64, 48, 1}, {72, 48, 1}, {72, 48, 0}};
+  for (MouseReport r : reports) mouse.Report(r);
+  const char* expected[] = {"48,40,1", "56,40,1", "64,48,1", "72,48,1", "72,48,0"};
+  for (const char* e : expected) EXPECT_EQ(Show(mouse.Query()), e);
   EXPECT_FALSE(mouse.HasQueuedReports());
 }
 
