@@ -16,8 +16,7 @@ TEST(AppEditing, DragOverTheGridPaintsThePickedGlyph) {
   app.Click(3, 44);
   app.PointerAside();
   ASSERT_TRUE(t.WaitFor([&] { return app.PcForeground(3, 44) == 14; }));
-  // Each report is sent once the one before has shown, as a hand moves the mouse: the driver keeps
-  // only the latest position between two polls.
+  // Each report is sent once the one before has shown, as a hand moves the mouse.
   app.MousePress(6, 7);
   ASSERT_TRUE(t.WaitFor([&] { return t.CellChar(6, 7) == kDoubleTopTee; }));
   for (auto [row, column] : {std::pair{6, 8}, {6, 9}, {7, 9}}) {
@@ -34,6 +33,22 @@ TEST(AppEditing, DragOverTheGridPaintsThePickedGlyph) {
   }
   EXPECT_EQ(t.CellChar(7, 8), U' ');
   EXPECT_EQ(app.PcForeground(3, 42), 0) << "the old highlight is black on cyan again";
+}
+
+TEST(AppEditing, DragThatArrivesInOneBurstPaintsEveryCellItCrosses) {
+  AppSession app;
+  ASSERT_TRUE(app.StartEditing());
+  PtyTerminal& t = app.Terminal();
+  app.Click(3, 44);
+  app.PointerAside();
+  ASSERT_TRUE(t.WaitFor([&] { return app.PcForeground(3, 44) == 14; }));
+  // Press, a fast sweep along row 10 and the release, written at once.
+  app.MousePress(10, 6);
+  for (int column = 7; column <= 21; ++column) app.MouseDrag(10, column);
+  app.MouseRelease(10, 21);
+  ASSERT_TRUE(t.WaitFor([&] { return t.CellChar(10, 21) == kDoubleTopTee; }));
+  app.PointerAside();
+  for (int column = 6; column <= 21; ++column) EXPECT_EQ(t.CellChar(10, column), kDoubleTopTee) << column;
 }
 
 TEST(AppEditing, MarkerKeysMoveAndRefuse) {
