@@ -1,5 +1,6 @@
 // The end-to-end harness itself, driven by the shell: what a program writes shows up as cells,
-// colours, cursor and modes; input, resizes and signals reach it; its exit status comes back.
+// colours (palette changes applied), cursor and modes; input, resizes and signals reach it; its exit
+// status comes back.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -34,6 +35,22 @@ TEST(PtyTerminal, ShowsTextColoursAndCursorAndReturnsTheExitCode) {
   EXPECT_TRUE(terminal.CellBackground(2, 8).isDefault);
   EXPECT_EQ(terminal.CursorRow(), 10);
   EXPECT_EQ(terminal.CursorColumn(), 20);
+}
+
+TEST(PtyTerminal, AppliesPaletteChangesAndTheirReset) {
+  PtyTerminal terminal = Shell(
+      "printf '\\033]4;3;rgb:AA/55/00\\033\\\\\\033]4;12;rgb:5555/5555/ffff\\007"
+      "\\033[33mA\\033[94mB'; read line; printf '\\033]104\\007done'; read line2");
+  ASSERT_TRUE(terminal.WaitForText("AB"));
+  EXPECT_EQ(terminal.CellForeground(1, 1).index, 3);
+  EXPECT_EQ(terminal.CellForeground(1, 1).Rgb(), 0xAA5500u);
+  EXPECT_EQ(terminal.CellForeground(1, 2).Rgb(), 0x5555FFu);
+  terminal.Send("\r");
+  ASSERT_TRUE(terminal.WaitForText("done"));
+  EXPECT_NE(terminal.CellForeground(1, 1).Rgb(), 0xAA5500u);
+  EXPECT_NE(terminal.CellForeground(1, 2).Rgb(), 0x5555FFu);
+  terminal.Send("\r");
+  EXPECT_EQ(terminal.WaitExit(), 0);
 }
 
 TEST(PtyTerminal, TracksAlternateScreenModesAndInput) {

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/code_page_437.h"
+#include "platform/pc_colours.h"
 #include "tests/e2e/support/pty_terminal.h"
 
 namespace tessalum::e2e {
@@ -15,6 +16,11 @@ namespace {
 // The terminal colours the 16 PC colours become (PC order blue-green-red, terminal red-green-blue).
 constexpr std::array<int, 16> kAnsi16 = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 constexpr std::array<int, 8> kAnsi8 = {0, 4, 2, 6, 1, 5, 3, 7};
+
+uint32_t VgaRgb(int pc) {
+  const Rgb colour = VgaColour(pc);
+  return (uint32_t{colour.red} << 16) | (uint32_t{colour.green} << 8) | colour.blue;
+}
 
 PtyOptions WithTerm(const std::string& term, int rows = 25, int columns = 80) {
   PtyOptions options;
@@ -61,6 +67,9 @@ TEST(TerminalOutput, AllGlyphsAndColoursOnA256ColourTerminal) {
       EXPECT_EQ(terminal.CellChar(row, column), U'X');
       EXPECT_EQ(terminal.CellForeground(row, column).index, kAnsi16[foreground]) << row << "," << column;
       EXPECT_EQ(terminal.CellBackground(row, column).index, kAnsi16[background]) << row << "," << column;
+      // Shown in the VGA's own colours.
+      EXPECT_EQ(terminal.CellForeground(row, column).Rgb(), VgaRgb(foreground)) << row << "," << column;
+      EXPECT_EQ(terminal.CellBackground(row, column).Rgb(), VgaRgb(background)) << row << "," << column;
       EXPECT_FALSE(terminal.CellBold(row, column));
       EXPECT_FALSE(terminal.CellBlink(row, column));
     }

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +44,40 @@ int OnBellTrampoline(void* user) {
 
 void OnOutputTrampoline(const char* bytes, size_t length, void* user) {
   static_cast<PtyTerminal*>(user)->OnTerminalReply(bytes, length);
+}
+
+int OnOscTrampoline(const char* command, size_t length, void* user) {
+  static_cast<PtyTerminal*>(user)->OnOsc(std::string_view(command, length));
+  return 1;
+}
+
+const VTermParserCallbacks kFallbacks = {nullptr, nullptr, nullptr, nullptr, OnOscTrampoline, nullptr, nullptr};
+
+// A colour component of an "rgb:" specification: 1-4 hex digits scaled to 8 bits.
+std::optional<uint8_t> Component(std::string_view digits) {
+  if (digits.empty() || digits.size() > 4) return std::nullopt;
+  unsigned value = 0;
+  for (char c : digits) {
+    const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                      : (c >= 'a' && c <= 'f')                   ? c - 'a' + 10
+                      : (c >= 'A' && c <= 'F')                   ? c - 'A' + 10
+                                                                 : -1;
+    if (digit < 0) return std::nullopt;
+    value = value * 16 + static_cast<unsigned>(digit);
+  }
+  const unsigned maximum = (1u << (4 * digits.size())) - 1;
+  return static_cast<uint8_t>(value * 255 / maximum);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  for (;;) {
+    const size_t stop = text.find(separator, start);
+    parts.push_back(text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start));
+    if (stop == std::string_view::npos) return parts;
+    start = stop + 1;
+  }
 }
 
 const VTermScreenCallbacks kScreenCallbacks = {
@@ -121,6 +156,39 @@ PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::stri
   vterm_screen_set_callbacks(screen_, &kScreenCallbacks, this);
   vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_reset(screen_, 1);
+  vterm_screen_set_unrecognised_fallbacks(screen_, &kFallbacks, this);
+  for (int index = 0; index < 16; ++index) {
+    VTermColor colour;
+    vterm_state_get_palette_color(vterm_obtain_state(vterm_), index, &colour);
+    defaultPalette_.push_back((uint32_t{colour.rgb.red} << 16) | (uint32_t{colour.rgb.green} << 8) | colour.rgb.blue);
+  }
+}
+
+void PtyTerminal::OnOsc(std::string_view command) {
+  VTermState* state = vterm_obtain_state(vterm_);
+  auto setEntry = [&](int index, uint32_t rgb) {
+    VTermColor colour;
+    vterm_color_rgb(&colour, static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb));
+    vterm_state_set_palette_color(state, index, &colour);
+  };
+  const std::vector<std::string_view> parts = Split(command, ';');
+  if (parts[0] == "4") {
+    for (size_t i = 1; i + 1 < parts.size(); i += 2) {
+      const int index = std::atoi(std::string(parts[i]).c_str());
+      std::string_view spec = parts[i + 1];
+      if (spec.substr(0, 4) != "rgb:" || index < 0 || index > 255) continue;
+      const std::vector<std::string_view> rgb = Split(spec.substr(4), '/');
+      if (rgb.size() != 3) continue;
+      const auto r = Component(rgb[0]), g = Component(rgb[1]), b = Component(rgb[2]);
+      if (r && g && b) setEntry(index, (uint32_t{*r} << 16) | (uint32_t{*g} << 8) | *b);
+    }
+  } else if (parts[0] == "104") {
+    for (int index = 0; index < 16; ++index) {
+      bool listed = parts.size() == 1;
+      for (size_t i = 1; i < parts.size(); ++i) listed = listed || std::atoi(std::string(parts[i]).c_str()) == index;
+      if (listed) setEntry(index, defaultPalette_[static_cast<size_t>(index)]);
+    }
+  }
 }
 
 PtyTerminal::~PtyTerminal() {

@@ -1,8 +1,9 @@
 // A program running in a pseudo-terminal whose output is interpreted by libvterm, so end-to-end tests
 // assert on what a user would see: the cells (UTF-8 text, colours, bold, blink, reverse), the cursor,
-// the alternate screen and the terminal modes the program switched on. Rows and columns are 1-based,
-// as on the PC screen. All output bytes are kept for byte counts and for modes libvterm does not report.
-// The child is killed when the object goes away.
+// the alternate screen and the terminal modes the program switched on. Palette changes (OSC 4, reset
+// by OSC 104) are applied as a terminal would, so colours read as RGB are those shown. Rows and
+// columns are 1-based, as on the PC screen. All output bytes are kept for byte counts and for modes
+// libvterm does not report. The child is killed when the object goes away.
 #pragma once
 
 #include <sys/types.h>
@@ -101,6 +102,7 @@ class PtyTerminal {
   void OnTermProp(int prop, int value);
   void OnBell() { ++bells_; }
   void OnTerminalReply(const char* bytes, size_t length);
+  void OnOsc(std::string_view command);
 
  private:
   bool ReadSome(std::chrono::milliseconds wait);
@@ -124,6 +126,7 @@ class PtyTerminal {
   bool altScreen_ = false;
   int bells_ = 0;
   std::optional<int> exitStatus_;
+  std::vector<uint32_t> defaultPalette_;  // the 16 basic colours before any change, as 0xRRGGBB
 };
 
 // Where the programs under test are: the main executable and the test-only tools.
