@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/code_page_437.h"
+#include "platform/utf8.h"
 
 namespace tessalum {
 
@@ -13,28 +14,11 @@ namespace {
 constexpr size_t kNoWay = std::numeric_limits<size_t>::max();
 constexpr int kLongestGapRewrite = 8;
 
-void AppendUtf8(char32_t code, std::string& out) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 bool IsBottomRight(int row, int column) { return row == kFrameRows - 1 && column == kFrameColumns - 1; }
 
 }  // namespace
 
-std::string GlyphUtf8(uint8_t code) {
-  std::string text;
-  AppendUtf8(Cp437ToUnicode(code), text);
-  return text;
-}
+std::string GlyphUtf8(uint8_t code) { return Utf8(Cp437ToUnicode(code)); }
 
 FrameEncoder::FrameEncoder(TerminalStrings strings, ColourDepth depth) : strings_(std::move(strings)) {
   for (int code = 0; code < 256; ++code) {

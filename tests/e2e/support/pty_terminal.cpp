@@ -53,7 +53,7 @@ int OnOscTrampoline(const char* command, size_t length, void* user) {
 
 const VTermParserCallbacks kFallbacks = {nullptr, nullptr, nullptr, nullptr, OnOscTrampoline, nullptr, nullptr};
 
-// A colour component of an "rgb:" specification: 1-4 hex digits scaled to 8 bits.
+// A colour component of an "rgb:" colour: 1-4 hex digits scaled to 8 bits.
 std::optional<uint8_t> Component(std::string_view digits) {
   if (digits.empty() || digits.size() > 4) return std::nullopt;
   unsigned value = 0;
@@ -175,9 +175,9 @@ void PtyTerminal::OnOsc(std::string_view command) {
   if (parts[0] == "4") {
     for (size_t i = 1; i + 1 < parts.size(); i += 2) {
       const int index = std::atoi(std::string(parts[i]).c_str());
-      std::string_view spec = parts[i + 1];
-      if (spec.substr(0, 4) != "rgb:" || index < 0 || index > 255) continue;
-      const std::vector<std::string_view> rgb = Split(spec.substr(4), '/');
+      std::string_view value = parts[i + 1];
+      if (value.substr(0, 4) != "rgb:" || index < 0 || index > 255) continue;
+      const std::vector<std::string_view> rgb = Split(value.substr(4), '/');
       if (rgb.size() != 3) continue;
       const auto r = Component(rgb[0]), g = Component(rgb[1]), b = Component(rgb[2]);
       if (r && g && b) setEntry(index, (uint32_t{*r} << 16) | (uint32_t{*g} << 8) | *b);
@@ -427,26 +427,6 @@ std::string TessalumBinary() {
 std::string TestTool(const std::string& name) {
   const char* directory = std::getenv("TESSALUM_TEST_TOOLS");
   return directory != nullptr ? std::string(directory) + "/" + name : name;
-}
-
-std::string Utf8(char32_t code) {
-  std::string text;
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    text += static_cast<char>(0xC0 | (code >> 6));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    text += static_cast<char>(0xE0 | (code >> 12));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (code >> 18));
-    text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  }
-  return text;
 }
 
 }  // namespace tessalum::e2e

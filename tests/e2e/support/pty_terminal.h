@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/utf8.h"
+
 struct VTerm;
 struct VTermScreen;
 
@@ -132,8 +134,5 @@ class PtyTerminal {
 // Where the programs under test are: the main executable and the test-only tools.
 std::string TessalumBinary();
 std::string TestTool(const std::string& name);
-
-// Encodes a code point as UTF-8.
-std::string Utf8(char32_t code);
 
 }  // namespace tessalum::e2e

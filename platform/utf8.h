@@ -1,0 +1,11 @@
+// UTF-8 encoding of a Unicode code point (the terminal's character encoding).
+#pragma once
+
+#include <string>
+
+namespace tessalum {
+
+void AppendUtf8(char32_t code, std::string& out);
+std::string Utf8(char32_t code);
+
+}  // namespace tessalum
