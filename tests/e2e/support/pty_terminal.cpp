@@ -425,8 +425,17 @@ std::string TessalumBinary() {
 }
 
 std::string TestTool(const std::string& name) {
-  const char* directory = std::getenv("TESSALUM_TEST_TOOLS");
-  return directory != nullptr ? std::string(directory) + "/" + name : name;
+  if (const char* directory = std::getenv("TESSALUM_TEST_TOOLS"); directory != nullptr && *directory != '\0')
+    return std::string(directory) + "/" + name;
+  // The tools are built next to the main executable and the test runner itself.
+  std::string beside = TessalumBinary();
+  if (beside.empty()) {
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length > 0) beside.assign(self, static_cast<size_t>(length));
+  }
+  const size_t slash = beside.rfind('/');
+  return slash == std::string::npos ? name : beside.substr(0, slash + 1) + name;
 }
 
 }  // namespace tessalum::e2e

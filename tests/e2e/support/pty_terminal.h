@@ -131,7 +131,8 @@ class PtyTerminal {
   std::vector<uint32_t> defaultPalette_;  // the 16 basic colours before any change, as 0xRRGGBB
 };
 
-// Where the programs under test are: the main executable and the test-only tools.
+// Where the programs under test are: the main executable ($TESSALUM_BINARY) and the test-only tools
+// ($TESSALUM_TEST_TOOLS, else the folder of the main executable or of the test runner).
 std::string TessalumBinary();
 std::string TestTool(const std::string& name);
 
