@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -17,9 +18,11 @@
 #include <thread>
 #include <vector>
 
+#include "platform/frame_encoder.h"
 #include "platform/pc.h"
 #include "platform/screen_frame.h"
 #include "platform/terminal_host.h"
+#include "platform/terminal_profile.h"
 
 namespace tessalum {
 namespace {
@@ -105,6 +108,7 @@ struct Result {
   double oneCellPlain = 0, oneCellNewPen = 0, oneCellWithCursor = 0;
   double wholeApplication = 0, wholeWorst = 0;  // bytes per cell
   double renderMicros = 0, renderWorstMicros = 0;
+  double encodeWorstMicros = 0;  // the same frames without the write to the terminal
 };
 
 Result Measure(const char* term) {
@@ -169,6 +173,26 @@ Result Measure(const char* term) {
     result.renderMicros = timeFull([&](int v) { DrawApplicationScreen(pc, v); });
     result.renderWorstMicros = timeFull([&](int v) { DrawWorstCase(pc, v); });
     host.Stop();
+
+    std::string error;
+    const std::optional<TerminalProfile> profile = LoadTerminalProfile(term, slave, error);
+    ReleaseTerminfo();
+    FrameEncoder encoder(profile->strings, profile->depth);
+    std::array<ScreenFrame, 2> frames;
+    for (int v = 0; v < 2; ++v) {
+      DrawWorstCase(pc, v);
+      frames[static_cast<size_t>(v)] = CaptureFrame(pc);
+    }
+    std::string out;
+    std::vector<double> micros;
+    for (int i = 0; i < 2000; ++i) {
+      out.clear();
+      const auto start = std::chrono::steady_clock::now();
+      encoder.Encode(frames[static_cast<size_t>(i % 2)], out);
+      micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(micros.begin(), micros.end());
+    result.encodeWorstMicros = micros[micros.size() / 2];
   }
   close(slave);
   close(master);
@@ -189,6 +213,7 @@ int main() {
     std::printf("  every cell changed, worst case:      %5.2f bytes a cell (target <= 12)\n", r.wholeWorst);
     std::printf("  full frame render, program screen:   %7.1f us median (target < 1000)\n", r.renderMicros);
     std::printf("  full frame render, worst case:       %7.1f us median (target < 1000)\n", r.renderWorstMicros);
+    std::printf("    of which encoding, worst case:     %7.1f us median\n", r.encodeWorstMicros);
   }
   return 0;
 }

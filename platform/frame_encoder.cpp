@@ -21,9 +21,19 @@ bool IsBottomRight(int row, int column) { return row == kFrameRows - 1 && column
 std::string GlyphUtf8(uint8_t code) { return Utf8(Cp437ToUnicode(code)); }
 
 FrameEncoder::FrameEncoder(TerminalStrings strings, ColourDepth depth) : strings_(std::move(strings)) {
-  for (int code = 0; code < 256; ++code) {
-    styles_[static_cast<size_t>(code)] = StyleForAttribute(static_cast<uint8_t>(code), depth);
-    glyphs_[static_cast<size_t>(code)] = GlyphUtf8(static_cast<uint8_t>(code));
+  auto colour = [](const std::map<int, std::string>& table, int number) {
+    const auto found = table.find(number);
+    return found != table.end() ? found->second : std::string();
+  };
+  for (size_t code = 0; code < 256; ++code) {
+    const CellStyle style = StyleForAttribute(static_cast<uint8_t>(code), depth);
+    styles_[code] = style;
+    glyphs_[code] = GlyphUtf8(static_cast<uint8_t>(code));
+    PenText& text = penTexts_[code];
+    text.foreground = colour(strings_.foreground, style.foreground);
+    text.background = colour(strings_.background, style.background);
+    text.whole = "0";
+    AppendPenChanges(style, CellStyle{}, text, text.whole);
   }
 }
 
@@ -84,7 +94,7 @@ void FrameEncoder::PutCell(const ScreenFrame& frame, int row, int column, std::s
   const FrameCell& cell = frame.At(row, column);
   const CellStyle& style = styles_[cell.attribute];
   MoveTo(frame, row, column, out);
-  SetPen(style, out);
+  SetPen(cell.attribute, out);
   const std::string& glyph = style.invisible ? glyphs_[' '] : glyphs_[cell.code];
   if (IsBottomRight(row, column) && strings_.bottomRightScrolls) {
     out += strings_.autoMarginsOff;
@@ -137,39 +147,35 @@ void FrameEncoder::MoveTo(const ScreenFrame& frame, int row, int column, std::st
   cursorColumn_ = column;
 }
 
-void FrameEncoder::SetPen(const CellStyle& style, std::string& out) {
+void FrameEncoder::AppendPenChanges(const CellStyle& style, const CellStyle& from, const PenText& text,
+                                    std::string& parameters) const {
+  auto add = [&](std::string_view parameter) {
+    if (parameter.empty()) return;
+    if (!parameters.empty()) parameters += ';';
+    parameters += parameter;
+  };
+  if (style.bold != from.bold) add(style.bold ? std::string_view(strings_.bold) : "22");
+  if (style.blink != from.blink) add(style.blink ? std::string_view(strings_.blink) : "25");
+  if (style.underline != from.underline) add(style.underline ? std::string_view(strings_.underline) : "24");
+  if (style.reverse != from.reverse) add(style.reverse ? std::string_view(strings_.reverse) : "27");
+  if (style.foreground != from.foreground) add(style.foreground == kDefaultColour ? "39" : text.foreground);
+  if (style.background != from.background) add(style.background == kDefaultColour ? "49" : text.background);
+}
+
+void FrameEncoder::SetPen(uint8_t attribute, std::string& out) {
+  const CellStyle& style = styles_[attribute];
   if (pen_ && *pen_ == style) return;
   if (!pen_) {
     out += strings_.resetPen;
     pen_ = CellStyle{};
   }
   const CellStyle& from = *pen_;
-  auto colour = [](const std::map<int, std::string>& table, int number) -> const std::string& {
-    static const std::string none;
-    const auto found = table.find(number);
-    return found != table.end() ? found->second : none;
-  };
+  const PenText& text = penTexts_[attribute];
   if (strings_.ansiPen) {
     // The changes from the current pen, or a reset and the new pen whole, whichever is shorter.
-    auto parametersFrom = [&](const CellStyle& base, std::string parameters) {
-      auto add = [&](std::string_view parameter) {
-        if (parameter.empty()) return;
-        if (!parameters.empty()) parameters += ';';
-        parameters += parameter;
-      };
-      if (style.bold != base.bold) add(style.bold ? std::string_view(strings_.bold) : "22");
-      if (style.blink != base.blink) add(style.blink ? std::string_view(strings_.blink) : "25");
-      if (style.underline != base.underline) add(style.underline ? std::string_view(strings_.underline) : "24");
-      if (style.reverse != base.reverse) add(style.reverse ? std::string_view(strings_.reverse) : "27");
-      if (style.foreground != base.foreground)
-        add(style.foreground == kDefaultColour ? "39" : colour(strings_.foreground, style.foreground));
-      if (style.background != base.background)
-        add(style.background == kDefaultColour ? "49" : colour(strings_.background, style.background));
-      return parameters;
-    };
-    const std::string changes = parametersFrom(from, {});
-    const std::string whole = parametersFrom(CellStyle{}, "0");
-    const std::string& parameters = whole.size() < changes.size() ? whole : changes;
+    scratch_.clear();
+    AppendPenChanges(style, from, text, scratch_);
+    const std::string& parameters = text.whole.size() < scratch_.size() ? text.whole : scratch_;
     if (!parameters.empty()) {
       out += "\x1b[";
       out += parameters;
@@ -190,10 +196,8 @@ void FrameEncoder::SetPen(const CellStyle& style, std::string& out) {
     if (style.blink && !base.blink) out += strings_.blink;
     if (style.underline && !base.underline) out += strings_.underline;
     if (style.reverse && !base.reverse) out += strings_.reverse;
-    if (style.foreground != base.foreground && style.foreground != kDefaultColour)
-      out += colour(strings_.foreground, style.foreground);
-    if (style.background != base.background && style.background != kDefaultColour)
-      out += colour(strings_.background, style.background);
+    if (style.foreground != base.foreground && style.foreground != kDefaultColour) out += text.foreground;
+    if (style.background != base.background && style.background != kDefaultColour) out += text.background;
   }
   pen_ = style;
 }

@@ -54,7 +54,14 @@ class FrameEncoder {
  private:
   // Motion may rewrite unchanged cells of the frame on the way, when that is shorter.
   void MoveTo(const ScreenFrame& frame, int row, int column, std::string& out);
-  void SetPen(const CellStyle& style, std::string& out);
+  // The pen parts of one attribute, looked up once: colour strings, and as ANSI parameters the
+  // whole pen after a reset.
+  struct PenText {
+    std::string foreground, background, whole;
+  };
+  void AppendPenChanges(const CellStyle& style, const CellStyle& from, const PenText& text,
+                        std::string& parameters) const;
+  void SetPen(uint8_t attribute, std::string& out);
   void PutCell(const ScreenFrame& frame, int row, int column, std::string& out);
   void SetCursor(const ScreenFrame& frame, std::string& out);
   size_t GapCost(const ScreenFrame& frame, int row, int from, int to) const;
@@ -62,6 +69,8 @@ class FrameEncoder {
   TerminalStrings strings_;
   std::array<CellStyle, 256> styles_;
   std::array<std::string, 256> glyphs_;  // UTF-8 of each code as shown
+  std::array<PenText, 256> penTexts_;
+  std::string scratch_;
   std::optional<ScreenFrame> shown_;
   std::optional<CellStyle> pen_;
   int cursorRow_ = -1;  // where the terminal's cursor is; -1 when unknown
