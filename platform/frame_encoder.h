@@ -28,7 +28,7 @@ struct TerminalStrings {
   std::string resetPen;     // all attributes off, default colours
   // ANSI terminals: pen changes are one "ESC [ p1 ; p2 ... m" made of these parameters.
   bool ansiPen = false;
-  // Pen parts: ANSI parameters ("1", "38;5;130") when ansiPen, else complete terminal strings.
+  // Pen parts: ANSI parameters ("1", "93") when ansiPen, else complete terminal strings.
   std::string bold, blink, underline, reverse;
   std::map<int, std::string> foreground, background;  // by terminal colour number
   std::string cursorHidden, cursorUnderline, cursorBlock;
