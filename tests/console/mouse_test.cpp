@@ -179,8 +179,12 @@ TEST(PollMouseZones, DragIsFollowedCellByCell) {
   PollResult r{0, 0, 0, 0};
   r = Poll(rig, zones.data(), 1, r);  // the press
   EXPECT_EQ(r, (PollResult{2, 2, 1, 2}));
-  r = Poll(rig, zones.data(), 1, r);  // motion and release: the release stops the replay
+  r = Poll(rig, zones.data(), 1, r);  // each entered cell on a poll of its own
+  EXPECT_EQ(r, (PollResult{2, 3, 1, 2}));
+  r = Poll(rig, zones.data(), 1, r);
   EXPECT_EQ(r, (PollResult{3, 4, 1, 2}));
+  r = Poll(rig, zones.data(), 1, {3, 4, 0, 0});  // the release: no button, outputs kept
+  EXPECT_EQ(r, (PollResult{3, 4, 0, 0}));
 }
 
 }  // namespace

@@ -419,23 +419,30 @@ int PtyTerminal::CursorColumn() const {
   return position.col + 1;
 }
 
+namespace {
+// The folder of the test runner, where the build puts the main executable and the test tools too.
+std::string RunnerFolder() {
+  char self[4096];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0) return "";
+  const std::string path(self, static_cast<size_t>(length));
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+}  // namespace
+
 std::string TessalumBinary() {
   const char* path = std::getenv("TESSALUM_BINARY");
-  return path != nullptr ? path : "";
+  if (path != nullptr && *path != '\0') return path;
+  return RunnerFolder() + "tessalum";
 }
 
 std::string TestTool(const std::string& name) {
   if (const char* directory = std::getenv("TESSALUM_TEST_TOOLS"); directory != nullptr && *directory != '\0')
     return std::string(directory) + "/" + name;
-  // The tools are built next to the main executable and the test runner itself.
-  std::string beside = TessalumBinary();
-  if (beside.empty()) {
-    char self[4096];
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length > 0) beside.assign(self, static_cast<size_t>(length));
-  }
-  const size_t slash = beside.rfind('/');
-  return slash == std::string::npos ? name : beside.substr(0, slash + 1) + name;
+  const std::string binary = TessalumBinary();
+  const size_t slash = binary.rfind('/');
+  return slash == std::string::npos ? name : binary.substr(0, slash + 1) + name;
 }
 
 }  // namespace tessalum::e2e
