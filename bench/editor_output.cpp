@@ -124,7 +124,6 @@ bool Run(const char* term) {
 
 int main(int argc, char** argv) {
   if (argc > 1) setenv("TESSALUM_BINARY", argv[1], 1);
-  if (std::getenv("TESSALUM_BINARY") == nullptr) setenv("TESSALUM_BINARY", "./tessalum", 1);
   bool ok = true;
   for (const char* term : {"xterm-256color", "xterm"}) ok = tessalum::e2e::Run(term) && ok;
   return ok ? 0 : 1;
