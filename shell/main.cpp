@@ -7,29 +7,15 @@
 
 #include "platform/code_page_437.h"
 #include "platform/terminal_host.h"
+#include "platform/utf8.h"
 #include "shell/run_program.h"
 
 namespace {
 
-std::string Utf8(char32_t code) {
-  std::string text;
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    text += static_cast<char>(0xC0 | (code >> 6));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    text += static_cast<char>(0xE0 | (code >> 12));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  }
-  return text;
-}
-
 void PrintScreen(const std::vector<std::string>& rows) {
   for (const std::string& row : rows) {
     std::string line;
-    for (char c : row) line += Utf8(tessalum::Cp437ToUnicode(static_cast<uint8_t>(c)));
+    for (char c : row) line += tessalum::Utf8(tessalum::Cp437ToUnicode(static_cast<uint8_t>(c)));
     std::cout << line << '\n';
   }
   std::cout.flush();

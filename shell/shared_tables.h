@@ -21,11 +21,13 @@ struct CellPosition {
 
 inline constexpr int kZoneCount = 40;
 
-// Hot zones 1-40 at indexes 1-40; index 0 is unused so that zone n is zones[n].
+// Hot zones 1-40 at indexes 1-40; index 0 is unused so that zone n is zones[n]. A number outside
+// 1-40 names the unused record 0, so a stray number is never an access outside the table.
 struct ZoneTable {
   std::array<WindowRect, kZoneCount + 1> zones{};
-  WindowRect& operator[](int n) { return zones[static_cast<std::size_t>(n)]; }
-  const WindowRect& operator[](int n) const { return zones[static_cast<std::size_t>(n)]; }
+  WindowRect& operator[](int n) { return zones[Slot(n)]; }
+  const WindowRect& operator[](int n) const { return zones[Slot(n)]; }
+  static std::size_t Slot(int n) { return n >= 1 && n <= kZoneCount ? static_cast<std::size_t>(n) : 0; }
   // The record of hot zone 1, as PollMouseZones receives it.
   WindowRect* First() { return &zones[1]; }
 };
