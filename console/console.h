@@ -23,7 +23,7 @@ struct MouseState {
 
 // The field the line editor works on, fixed by a fresh start and reused by resumed calls.
 struct LineEditorState {
-  int16_t length = 0;  // 0 until the first fresh start defines a field
+  int16_t length = 0;  // 0 while no field is defined: before the first fresh start, after an empty one
   int16_t row = 0;
   int16_t firstColumn = 0;
   int16_t lastColumn = 0;

@@ -116,11 +116,14 @@ void EditLine(Console& console, std::string& text, int16_t& length, int16_t& mod
     if (requested == edit_mode::kResumeAtCursor) {
       cursor = s.cursorColumn;
     } else {
-      cursor = std::clamp(column, s.firstColumn, s.lastColumn);
+      cursor = column < s.firstColumn ? s.firstColumn : std::min(column, s.lastColumn);
     }
   } else {
     BeginFresh(console, upperCase, editAttribute, row, column);
     if (text.empty()) {
+      // The new field has no cells: a later resume must not edit the old field's cells from the
+      // new position, so it starts afresh instead.
+      s.length = 0;
       RestoreCallerCursorShape(console);
       return;
     }

@@ -22,7 +22,8 @@ inline constexpr int16_t kFresh = 0;
 // length: out, cells up to and including the last non-blank one.
 // mode: in the EditMode, out the ExitCode (a character code 1-255, or 0 - scan code).
 // numericOnly, upperCase: low 8 bits 1 turn them on. row, column: the field's first cell (with
-// mode 2, the column the cursor resumes at). An empty text returns at once, changing no output.
+// mode 2, the column the cursor resumes at). An empty text returns at once, changing no output; it
+// defines no field, so a resume after it starts afresh.
 void EditLine(Console& console, std::string& text, int16_t& length, int16_t& mode, int16_t numericOnly,
               int16_t upperCase, int16_t exitAttribute, int16_t editAttribute, int16_t row,
               int16_t column);

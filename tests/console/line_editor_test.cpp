@@ -292,5 +292,37 @@ TEST(EditLine, EmptyTextReturnsAtOnce) {
   EXPECT_EQ(rig.pc.video.GetCursor(0).endLine, 9);
 }
 
+// An empty field defines no cells: resuming after it must neither edit the earlier field's cells
+// from the new position nor consume a key, whichever resume mode or column the caller hands over.
+TEST(EditLine, ResumeAfterAnEmptyFreshStartReturnsAtOnce) {
+  struct Case {
+    const char* name;
+    int16_t mode;
+    int16_t column;
+  };
+  const Case cases[] = {
+      {"resume at the cursor", edit_mode::kResumeAtCursor, 30},
+      {"resume at a column right of the old field", edit_mode::kResumeAtColumn, 30},
+      {"resume at a column inside the old field", edit_mode::kResumeAtColumn, 12},
+  };
+  for (const Case& c : cases) {
+    test::Rig rig;
+    std::string text = "UNTITLED ";
+    Script(rig.host, {kRight, kEnter});
+    ASSERT_EQ(Edit(rig, text, 0).exitCode, 13) << c.name;
+    std::string empty;
+    int16_t length = -3, mode = 0;
+    EditLine(rig.console, empty, length, mode, 0, 0, kExitAttribute, kEditAttribute, kRow, 30);
+    rig.host.Key('x', 45);
+    mode = c.mode;
+    EditLine(rig.console, empty, length, mode, 0, 0, kExitAttribute, kEditAttribute, kRow, c.column);
+    EXPECT_EQ(mode, c.mode) << c.name;
+    EXPECT_EQ(length, -3) << c.name;
+    EXPECT_EQ(rig.host.ScriptLeft(), 1u) << c.name;
+    EXPECT_EQ(rig.Text(kRow, kColumn, 9), "UNTITLED ") << c.name;
+    for (int col = kColumn; col < kColumn + 9; ++col) EXPECT_EQ(rig.Attr(kRow, col), kExitAttribute) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace tessalum
