@@ -30,7 +30,8 @@ int32_t FreeDiskBytes(DosServices& services, const std::string& drive) {
       return 0;
     }
     // Bytes per cluster in 16 bits, times the clusters as an unsigned 16 x 16 product.
-    const auto clusterBytes = static_cast<uint16_t>(space.sectorsPerCluster * space.bytesPerSector);
+    const auto clusterBytes =
+        static_cast<uint16_t>(static_cast<uint32_t>(space.sectorsPerCluster) * space.bytesPerSector);
     return static_cast<int32_t>(static_cast<uint32_t>(clusterBytes) * space.availableClusters);
   });
 }

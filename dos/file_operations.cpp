@@ -40,10 +40,12 @@ bool PutName(std::string& buffer, const std::string& name) {
   return true;
 }
 
-// Empties the keyboard's type-ahead buffer through its head and tail words.
+// Empties the keyboard's type-ahead buffer through its head and tail words; keys that arrived in a
+// burst too large for the buffer were typed ahead as well and go too.
 void FlushTypeAhead(DosServices& services) {
   MemoryMap& memory = services.pc.memory;
   memory.PokeWord(bda::kKeyboardHead, memory.PeekWord(bda::kKeyboardTail));
+  services.pc.keyboard.DiscardOverflow();
 }
 
 }  // namespace

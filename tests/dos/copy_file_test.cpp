@@ -148,5 +148,14 @@ TEST_F(CopyFaultTest, EmptiesTheTypeAhead) {
   EXPECT_FALSE(rig.pc.keyboard.Peek().has_value());
 }
 
+// A burst of keys larger than the 15-key buffer is typed ahead too: none of it survives the copy.
+TEST_F(CopyFaultTest, EmptiesATypeAheadBurstLargerThanTheBuffer) {
+  for (int i = 0; i < 20; ++i) rig.pc.keyboard.Push({static_cast<uint8_t>('a' + i), 0x1E});
+  ASSERT_EQ(rig.pc.keyboard.Pending(), 20u);
+  EXPECT_EQ(Copy("E:\\FONT.BAK"), 2);
+  EXPECT_EQ(rig.pc.keyboard.Pending(), 0u);
+  EXPECT_FALSE(rig.pc.keyboard.Peek().has_value());
+}
+
 }  // namespace
 }  // namespace tessalum::test
