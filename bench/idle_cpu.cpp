@@ -9,7 +9,6 @@
 #include <string>
 #include <thread>
 
-#include "bench/bench_paths.h"
 #include "tests/e2e/support/pty_terminal.h"
 
 namespace tessalum::bench {
@@ -37,7 +36,6 @@ void MeasureIdle(const char* name, e2e::PtyTerminal& term, double seconds) {
 
 int main() {
   using namespace tessalum;
-  bench::LocateProgramsNextToThisOne();
   {
     e2e::PtyTerminal term(e2e::TestTool("key_echo"));
     if (!term.WaitForText("KEY ECHO", std::chrono::milliseconds(5000))) {

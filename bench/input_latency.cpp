@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_paths.h"
 #include "tests/e2e/support/pty_terminal.h"
 
 namespace tessalum::bench {
@@ -83,7 +82,6 @@ std::vector<double> TimeCat(int rounds) {
 
 int main() {
   using namespace tessalum;
-  bench::LocateProgramsNextToThisOne();
   e2e::PtyTerminal term(e2e::TestTool("key_echo"));
   if (!term.WaitForText("KEY ECHO", std::chrono::milliseconds(5000))) {
     std::printf("key_echo did not start\n");
