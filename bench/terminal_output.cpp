@@ -18,11 +18,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/frame_encoder.h"
-#include "platform/pc.h"
-#include "platform/screen_frame.h"
-#include "platform/terminal_host.h"
-#include "platform/terminal_profile.h"
+#include "platform/terminal/frame_encoder.h"
+#include "platform/pc/pc.h"
+#include "platform/terminal/screen_frame.h"
+#include "platform/terminal/terminal_host.h"
+#include "platform/terminal/terminal_profile.h"
 
 namespace tessalum {
 namespace {

@@ -2,8 +2,8 @@
 // unit is a 44th of a BIOS clock tick however fast the machine counts.
 #include "console/delay.h"
 
-#include "platform/bios_clock.h"
-#include "platform/memory_map.h"
+#include "platform/pc/bios_clock.h"
+#include "platform/pc/memory_map.h"
 
 namespace tessalum {
 

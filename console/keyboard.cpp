@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/memory_map.h"
+#include "platform/pc/memory_map.h"
 
 namespace tessalum {
 

@@ -3,7 +3,7 @@
 
 #include "console/screen_geometry.h"
 #include "console/video_detection.h"
-#include "platform/memory_map.h"
+#include "platform/pc/memory_map.h"
 
 namespace tessalum {
 

@@ -5,7 +5,7 @@
 #include "console/text_output.h"
 
 #include "console/attributes.h"
-#include "platform/memory_map.h"
+#include "platform/pc/memory_map.h"
 
 namespace tessalum {
 

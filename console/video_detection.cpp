@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/memory_map.h"
+#include "platform/pc/memory_map.h"
 
 namespace tessalum {
 

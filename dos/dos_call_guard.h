@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "dos/dos_services.h"
-#include "platform/dos_kernel.h"
+#include "platform/dos/dos_kernel.h"
 
 namespace tessalum {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "shell/shared_tables.h"
+#include "common/shared_tables.h"
 
 namespace tessalum {
 

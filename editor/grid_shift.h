@@ -6,7 +6,7 @@
 #include "console/console.h"
 #include "editor/direction.h"
 #include "editor/guide_markers.h"
-#include "shell/shared_tables.h"
+#include "common/shared_tables.h"
 
 namespace tessalum {
 

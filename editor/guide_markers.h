@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "editor/direction.h"
-#include "shell/shared_tables.h"
+#include "common/shared_tables.h"
 
 namespace tessalum {
 

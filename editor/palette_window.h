@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "shell/shared_tables.h"
+#include "common/shared_tables.h"
 
 namespace tessalum {
 

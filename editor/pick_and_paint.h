@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 #include "editor/edit_state.h"
-#include "shell/shared_tables.h"
+#include "common/shared_tables.h"
 
 namespace tessalum {
 

@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 #include "dos/dos_services.h"
-#include "panel/panel_anchors.h"
+#include "common/panel_anchors.h"
 
 namespace tessalum {
 

@@ -10,7 +10,7 @@
 #include "panel/bytes_free.h"
 #include "panel/font_file_name.h"
 #include "panel/help_file_path.h"
-#include "panel/panel_texts.h"
+#include "common/panel_texts.h"
 #include "panel/path_field.h"
 
 namespace tessalum {
@@ -38,13 +38,6 @@ void Label(Console& console, int16_t row, int16_t column, std::string_view label
   SetColours(console, kBlack, kCyan);
   PrintText(console, label);
   if (valueAnchor) *valueAnchor = Here(console);
-}
-
-std::string PageCharacters(int16_t characterPage) {
-  const int first = (characterPage - 1) * kCharactersPerPage;
-  if (first < 0 || first + kCharactersPerPage > kCharacterCount)
-    return std::string(kCharactersPerPage, ' ');
-  return std::string(kCharacterSet.substr(static_cast<std::size_t>(first), kCharactersPerPage));
 }
 
 void StartValues(DosServices& dos, FileContext& context, std::string& drive) {

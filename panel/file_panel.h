@@ -6,9 +6,9 @@
 
 #include "console/console.h"
 #include "dos/dos_services.h"
-#include "panel/file_context.h"
-#include "panel/panel_anchors.h"
-#include "shell/shared_tables.h"
+#include "common/file_context.h"
+#include "common/panel_anchors.h"
+#include "common/shared_tables.h"
 
 namespace tessalum {
 

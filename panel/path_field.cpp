@@ -2,7 +2,7 @@
 #include "panel/path_field.h"
 
 #include "console/text_output.h"
-#include "panel/panel_texts.h"
+#include "common/panel_texts.h"
 
 namespace tessalum {
 

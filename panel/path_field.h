@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "panel/panel_anchors.h"
+#include "common/panel_anchors.h"
 
 namespace tessalum {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/code_page_437.h"
-#include "platform/terminal_host.h"
-#include "platform/utf8.h"
+#include "platform/pc/code_page_437.h"
+#include "platform/terminal/terminal_host.h"
+#include "platform/terminal/utf8.h"
 #include "shell/run_program.h"
 
 namespace {

@@ -1,35 +1,25 @@
 // The program-wide state, built once by the program's entry and handed to the shell's procedures:
-// the console and DOS services, the shared tables, the FILE panel's values and anchors, the guide
-// markers and the pick-and-paint state of the editor, the directory to return to, and the delay
-// calibration. Everything the program keeps lives here or in
-// the services; there is no other program state.
+// the values every application part reaches (console and DOS services, shared tables, the FILE
+// panel's values and anchors, the pop-up flag, the delay calibration), plus the guide markers and
+// the pick-and-paint state of the editor, the font store and the directory to return to.
+// Everything the program keeps lives here or in the services; there is no other program state.
 #pragma once
 
-#include <cstdint>
-
-#include "console/console.h"
-#include "dos/dos_services.h"
+#include "common/app_context.h"
 #include "editor/edit_state.h"
 #include "editor/guide_markers.h"
-#include "panel/file_context.h"
-#include "panel/panel_anchors.h"
-#include "shell/shared_tables.h"
+#include "font/font_store.h"
 #include "shell/startup_path.h"
 
 namespace tessalum {
 
-struct Program {
-  Program(Console& consoleIn, DosServices& dosIn) : console(consoleIn), dos(dosIn) {}
+struct Program : AppContext {
+  Program(Console& consoleIn, DosServices& dosIn) : AppContext(consoleIn, dosIn) {}
 
-  Console& console;
-  DosServices& dos;
-  SharedTables tables;
-  FileContext file;
-  PanelAnchors anchors;
   GuideMarkers markers;
   EditState edit;
+  FontStore fontStore;
   StartupPath startupPath;
-  uint32_t delayCalibration = 0;
 };
 
 }  // namespace tessalum

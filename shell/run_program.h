@@ -3,7 +3,7 @@
 // screen should stay readable).
 #pragma once
 
-#include "platform/pc.h"
+#include "platform/pc/pc.h"
 #include "shell/program_end.h"
 
 namespace tessalum {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/delay.h"
-#include "platform/bios_clock.h"
+#include "platform/pc/bios_clock.h"
 #include "tests/support/rig.h"
 
 namespace tessalum {

@@ -7,7 +7,7 @@
 
 #include "console/formatted_number.h"
 #include "console/screen_cells.h"
-#include "platform/memory_map.h"
+#include "platform/pc/memory_map.h"
 #include "tests/console/screen_pattern.h"
 
 namespace tessalum {

@@ -5,7 +5,7 @@
 
 #include "console/frames.h"
 #include "console/rect_save.h"
-#include "platform/memory_map.h"
+#include "platform/pc/memory_map.h"
 #include "tests/console/screen_pattern.h"
 
 namespace tessalum {

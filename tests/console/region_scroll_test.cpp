@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "console/region_scroll.h"
-#include "platform/memory_map.h"
+#include "platform/pc/memory_map.h"
 #include "tests/console/screen_pattern.h"
 
 namespace tessalum {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/memory_map.h"
+#include "platform/pc/memory_map.h"
 #include "tests/support/rig.h"
 
 namespace tessalum::test {

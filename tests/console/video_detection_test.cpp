@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/video_detection.h"
-#include "platform/memory_map.h"
+#include "platform/pc/memory_map.h"
 #include "tests/support/rig.h"
 
 namespace tessalum {

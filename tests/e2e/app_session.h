@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "platform/pc_colours.h"
+#include "platform/terminal/pc_colours.h"
 #include "tests/e2e/support/pty_terminal.h"
 
 namespace tessalum::e2e {

@@ -18,7 +18,7 @@
 #include "editor/guide_markers.h"
 #include "editor/palette_window.h"
 #include "editor/pick_and_paint.h"
-#include "shell/shared_tables.h"
+#include "common/shared_tables.h"
 #include "tests/support/rig.h"
 
 namespace tessalum::test {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/memory_map.h"
+#include "platform/pc/memory_map.h"
 #include "tests/editor/editor_screen.h"
 
 namespace tessalum {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "platform/headless_host.h"
-#include "platform/pc.h"
+#include "platform/headless/headless_host.h"
+#include "platform/pc/pc.h"
 
 namespace tessalum::test {
 

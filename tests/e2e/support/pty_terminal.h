@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/utf8.h"
+#include "platform/terminal/utf8.h"
 
 struct VTerm;
 struct VTermScreen;

@@ -3,8 +3,8 @@
 // 21-36: background by row, foreground by column, letter X), blinking attributes (row 9, columns
 // 21-24: 0x87, 0x8F, 0xCE, 0xF0), puts an underline cursor at row 21, column 6, waits for a key and
 // ends with exit code 0.
-#include "platform/pc.h"
-#include "platform/terminal_host.h"
+#include "platform/pc/pc.h"
+#include "platform/terminal/terminal_host.h"
 
 namespace {
 

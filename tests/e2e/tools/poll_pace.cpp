@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/memory_map.h"
-#include "platform/pc.h"
-#include "platform/terminal_host.h"
+#include "platform/pc/memory_map.h"
+#include "platform/pc/pc.h"
+#include "platform/terminal/terminal_host.h"
 
 namespace tessalum {
 namespace {

@@ -17,8 +17,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/pc.h"
-#include "platform/terminal_host.h"
+#include "platform/pc/pc.h"
+#include "platform/terminal/terminal_host.h"
 
 namespace {
 

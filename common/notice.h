@@ -1,0 +1,83 @@
+// Notices: the red two-line box of 29 text columns over the FILE panel, chosen by a NoticeCode. The
+// question codes wait for Y or N (either case; Esc is No); the others stay up for 1000 delay units.
+// Unless the answer was Yes, the second line becomes the abort line for another 1000 units. The
+// screen under the box is saved and put back with the pop-up background save, and keys typed
+// while the box was up are dropped. Each code is one row of the notice table; every text is
+// exactly 29 characters.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/app_context.h"
+
+namespace tessalum {
+
+namespace notice {
+inline constexpr int16_t kFileExists = 1;
+inline constexpr int16_t kNoSavedCharacters = 2;
+inline constexpr int16_t kCharacterNotSaved = 3;
+inline constexpr int16_t kNoFontFiles = 4;
+inline constexpr int16_t kFormatIncorrect = 5;
+inline constexpr int16_t kCharacterExists = 6;
+inline constexpr int16_t kPathNotFound = 7;
+inline constexpr int16_t kUnableToReadDrive = 8;
+inline constexpr int16_t kDiskFull = 9;
+inline constexpr int16_t kWriteProtected = 10;
+}  // namespace notice
+
+inline constexpr std::size_t kNoticeWidth = 29;
+inline constexpr std::string_view kAbortLine = "   Aborting This Procedure   ";
+inline constexpr std::string_view kOverwriteQuestion = " Enable Overwrite <Y or N> ? ";
+
+struct NoticeText {
+  std::string_view first;   // for the drive notice, the text before and after the drive letter
+  std::string_view second;
+  bool question;
+};
+
+// Code n at index n - 1. A notice added later is one more row here, in the same style.
+inline constexpr std::array<NoticeText, 10> kNotices{{
+    {"    File Already..EXISTS     ", kOverwriteQuestion, true},
+    {" We have NO Saved Characters ", kAbortLine, false},
+    {"  That Character..NOT Saved  ", kAbortLine, false},
+    {"   There are NO Font Files   ", "      in this Directory      ", false},
+    {"  File format is..INCORRECT  ", kAbortLine, false},
+    {"  Character Already..EXISTS  ", kOverwriteQuestion, true},
+    {" Path as Specified NOT Found ", kAbortLine, false},
+    {"   Unable to Read Drive ?:   ", kAbortLine, false},
+    {" Disk FULL..Cannot Save File ", kAbortLine, false},
+    {"  Disk is...WRITE Protected  ", kAbortLine, false},
+}};
+
+constexpr bool NoticeTextsFit() {
+  for (const NoticeText& text : kNotices) {
+    if (text.first.size() != kNoticeWidth || text.second.size() != kNoticeWidth) return false;
+  }
+  return kAbortLine.size() == kNoticeWidth;
+}
+static_assert(NoticeTextsFit(), "every notice line is 29 characters");
+
+inline constexpr uint16_t kNoticeDelay = 1000;
+inline constexpr uint8_t kNoticeAttribute = 0x4F;        // bright white on red
+inline constexpr uint8_t kNoticeShadowAttribute = 0x08;  // dark grey on black
+
+// The first line of a code; for the drive notice the letter is the character code in value. A code
+// outside the table gives the empty text.
+std::string NoticeFirstLine(int16_t code, int16_t value);
+
+// Where the text of a notice starts: row T (one below the path label), column S (14 left of the
+// FILE panel's middle column).
+CellPosition NoticeTextOrigin(const ZoneTable& zones);
+
+// Shows the notice. For a question value receives -1 (Yes) or 0 (No); for the drive notice it
+// carries the drive letter's character code; otherwise the caller passes 0. A code outside the
+// table shows nothing.
+void ShowNotice(AppContext& app, int16_t code, int16_t& value);
+
+// Reads keys without waiting until Y (-1), N or Esc (0); other keys and the mouse are ignored.
+void AskYesNo(Console& console, int16_t& answer);
+
+}  // namespace tessalum

@@ -1,0 +1,108 @@
+// The program-wide tables every part reads: the hot-zone table, the palette of paintable codes, the
+// character set of a font, the geometry of the edit grid and the constants of the font-file image,
+// with the small helpers over them. Hot zones 1-3 and the palette never change once built; hot zones
+// 4-40 are filled once from the FILE panel's label anchors. Includes no application part.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "console/window_rect.h"
+
+namespace tessalum {
+
+// A 1-based screen position.
+struct CellPosition {
+  int16_t row = 0;
+  int16_t column = 0;
+  bool operator==(const CellPosition&) const = default;
+};
+
+inline constexpr int kZoneCount = 40;
+
+// Hot zones 1-40 at indexes 1-40; index 0 is unused so that zone n is zones[n]. A number outside
+// 1-40 names the unused record 0, so a stray number is never an access outside the table.
+struct ZoneTable {
+  std::array<WindowRect, kZoneCount + 1> zones{};
+  WindowRect& operator[](int n) { return zones[Slot(n)]; }
+  const WindowRect& operator[](int n) const { return zones[Slot(n)]; }
+  static std::size_t Slot(int n) { return n >= 1 && n <= kZoneCount ? static_cast<std::size_t>(n) : 0; }
+  // The record of hot zone 1, as PollMouseZones receives it.
+  WindowRect* First() { return &zones[1]; }
+};
+
+// Hot zone numbers with a meaning of their own.
+namespace zone {
+inline constexpr int kPalette = 1;
+inline constexpr int kEditGrid = 2;
+inline constexpr int kFilePanel = 3;
+inline constexpr int kPathLabel = 4;
+inline constexpr int kFileNameLabel = 5;
+inline constexpr int kCharacterLabel = 6;
+inline constexpr int kFirstStripCell = 7;
+inline constexpr int kLastStripCell = 32;
+inline constexpr int kSaveCharacter = 33;
+inline constexpr int kRecallCharacter = 34;
+inline constexpr int kNewCharacter = 35;
+inline constexpr int kEraseCharacter = 36;
+inline constexpr int kSaveFile = 37;
+inline constexpr int kLoadFile = 38;
+inline constexpr int kHelp = 39;
+inline constexpr int kQuit = 40;
+}  // namespace zone
+
+inline constexpr int kPaletteRows = 8;
+inline constexpr int kPaletteColumns = 29;
+using Palette = std::array<std::array<int16_t, kPaletteColumns>, kPaletteRows>;
+
+// The 78 characters a font holds; index k (1-78) is position k.
+inline constexpr std::string_view kCharacterSet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,;:!#$%&*-+=[]\\";
+inline constexpr int kCharacterCount = 78;
+inline constexpr int kCharactersPerPage = 26;
+
+struct LcfHeader {
+  std::array<char, 8> signature{};
+  uint16_t version = 0;
+  uint16_t check = 0;
+};
+
+// The four label positions of the FILE panel that hot zones 4-40 are computed from.
+struct LabelAnchors {
+  CellPosition characterLabel;
+  CellPosition pathLabel;
+  CellPosition fileNameLabel;
+  CellPosition fileButtons;
+};
+
+struct SharedTables {
+  ZoneTable zoneTable;
+  Palette palette{};
+  CellPosition paletteOrigin;
+  int16_t cellsPerCharacter = 0;
+  int16_t characterPage = 0;
+  LcfHeader lcfHeader;
+  int16_t headerLength = 0;
+  int16_t savedFlagTableLength = 0;
+  int32_t imageAreaLength = 0;
+};
+
+// The built-in hot zones 1-3.
+void LoadBuiltInZones(ZoneTable& table);
+// CellsPerCharacter from hot zone 2 (each factor taken modulo 256) and PaletteOrigin from hot zone 1.
+void ComputeGridGeometry(SharedTables& tables);
+// The built-in palette, row by row.
+void LoadPalette(Palette& palette);
+// The font-file header and the three lengths.
+void FillLcfConstants(SharedTables& tables);
+// Hot zones 4-40 from hot zone 3 and the label anchors.
+void BuildZoneTable(ZoneTable& table, const LabelAnchors& anchors);
+
+void NextCharacterPage(int16_t& characterPage);
+// The 26 characters of page 1-3; 26 blanks for any other page.
+std::string_view PageCharacters(int16_t characterPage);
+void ZoneToCharacterIndex(int16_t& n, int16_t characterPage);
+void CharacterImageOffset(int16_t& k, int16_t cellsPerCharacter);
+
+}  // namespace tessalum

@@ -1,0 +1,100 @@
+// Save, Recall, New and Erase: prompt, pick, act on the slot, put the bar and the strip back. The
+// edit grid is hot zone 2's rectangle on the screen; the store copies its cells row by row.
+#include "font/character_operations.h"
+
+#include "common/notice.h"
+#include "console/delay.h"
+#include "console/frames.h"
+#include "console/mouse.h"
+#include "console/rect_save.h"
+#include "font/character_picker.h"
+#include "font/character_prompt.h"
+#include "font/character_strip.h"
+
+namespace tessalum {
+
+namespace {
+
+const WindowRect& EditGrid(const AppContext& app) { return app.tables.zoneTable[zone::kEditGrid]; }
+
+void StoreGrid(AppContext& app, FontStore& store, int16_t index) {
+  const WindowRect& grid = EditGrid(app);
+  HideMouse(app.console);
+  SaveRect(app.console, grid.top, grid.left, grid.bottom, grid.right, store.Image(index));
+  ShowMouse(app.console);
+}
+
+void ShowGrid(AppContext& app, const FontStore& store, int16_t index) {
+  const WindowRect& grid = EditGrid(app);
+  HideMouse(app.console);
+  RestoreRect(app.console, grid.top, grid.left, grid.bottom, grid.right, store.Image(index));
+  ShowMouse(app.console);
+}
+
+void NoticeNotSaved(AppContext& app) {
+  int16_t value = 0;
+  ShowNotice(app, notice::kCharacterNotSaved, value);
+}
+
+void EndCharacterOperation(AppContext& app, const FontStore& store) {
+  RestoreCharacterButtonBar(app);
+  RedrawCharacterStrip(app, store, 0);
+}
+
+}  // namespace
+
+void SaveCharacter(AppContext& app, FontStore& store) {
+  ShowCharacterPrompt(app, prompt::kSave);
+  int16_t index = 0;
+  if (PickCharacter(app, index)) {
+    bool storeIt = true;
+    if (store.Flag(index) == -1) {
+      int16_t answer = 0;
+      ShowNotice(app, notice::kCharacterExists, answer);
+      storeIt = answer == -1;
+    }
+    if (storeIt) {
+      store.Flag(index) = -1;
+      StoreGrid(app, store, index);
+    }
+  }
+  EndCharacterOperation(app, store);
+}
+
+void RecallCharacter(AppContext& app, const FontStore& store) {
+  ShowCharacterPrompt(app, prompt::kRecall);
+  int16_t index = 0;
+  if (PickCharacter(app, index)) {
+    if (store.Flag(index) == -1) {
+      ShowGrid(app, store, index);
+    } else {
+      NoticeNotSaved(app);
+    }
+  }
+  EndCharacterOperation(app, store);
+}
+
+void EraseCharacter(AppContext& app, FontStore& store) {
+  ShowCharacterPrompt(app, prompt::kErase);
+  int16_t index = 0;
+  if (PickCharacter(app, index)) {
+    if (store.Flag(index) == -1) {
+      store.Flag(index) = 0;
+    } else {
+      NoticeNotSaved(app);
+    }
+  }
+  EndCharacterOperation(app, store);
+}
+
+void NewCharacter(AppContext& app) {
+  ShowCharacterPrompt(app, prompt::kNew);
+  const WindowRect& grid = EditGrid(app);
+  HideMouse(app.console);
+  BlankRect(app.console, grid.top, grid.left, grid.bottom, grid.right, kBlankGridAttribute);
+  Delay(app.console, kNewCharacterDelay, app.delayCalibration);
+  RestoreCharacterButtonBar(app);
+  ShowMouse(app.console);
+}
+
+}  // namespace tessalum

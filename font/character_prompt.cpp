@@ -1,0 +1,81 @@
+// The prompt texts and where they are printed.
+#include "font/character_prompt.h"
+
+#include <string>
+#include <string_view>
+
+#include "common/panel_texts.h"
+#include "console/direct_output.h"
+#include "console/mouse.h"
+#include "console/text_output.h"
+
+namespace tessalum {
+
+namespace {
+
+constexpr int16_t kNewButtonOffset = 21;  // "[ New ]" within the bar
+constexpr std::string_view kNewButton = "[ New ]";
+constexpr std::string_view kChoose = "Choose Character to ";
+constexpr std::string_view kEscKey = "Esc ";
+constexpr std::string_view kAborts = "aborts";
+
+struct PromptWords {
+  std::string_view verb;
+  std::string_view separator;
+};
+
+constexpr PromptWords WordsOf(int16_t mode) {
+  switch (mode) {
+    case prompt::kSave: return {"Save", " -- "};
+    case prompt::kRecall: return {"Recall", "--"};
+    default: return {"Erase", " - "};
+  }
+}
+
+constexpr std::size_t PromptLength(int16_t mode) {
+  const PromptWords words = WordsOf(mode);
+  return kChoose.size() + words.verb.size() + words.separator.size() + kEscKey.size() +
+         kAborts.size();
+}
+static_assert(PromptLength(prompt::kSave) == kCharacterButtonBar.size() &&
+                  PromptLength(prompt::kRecall) == kCharacterButtonBar.size() &&
+                  PromptLength(prompt::kErase) == kCharacterButtonBar.size(),
+              "each prompt covers the button bar exactly");
+
+// Prints text at the console cursor and moves the cursor on past it.
+void PrintPiece(Console& console, std::string_view text, uint8_t attribute) {
+  PrintAtCursor(console, text, attribute);
+  MoveCursor(console, std::nullopt, static_cast<int16_t>(CursorColumn(console) + text.size()));
+}
+
+}  // namespace
+
+void ShowCharacterPrompt(AppContext& app, int16_t mode) {
+  Console& console = app.console;
+  const CellPosition bar = app.anchors.buttonBar;
+  HideMouse(console);
+  if (mode == prompt::kNew) {
+    MoveCursor(console, bar.row, static_cast<int16_t>(bar.column + kNewButtonOffset));
+    PrintAtCursor(console, kNewButton, kPromptAttribute);
+  } else {
+    const PromptWords words = WordsOf(mode);
+    MoveCursor(console, bar.row, bar.column);
+    PrintAtCursor(console, std::string(kCharacterButtonBar.size(), ' '), kBarAttribute);
+    PrintPiece(console, kChoose, kPromptAttribute);
+    PrintPiece(console, words.verb, kPromptKeyAttribute);
+    PrintPiece(console, words.separator, kPromptAttribute);
+    PrintPiece(console, kEscKey, kPromptKeyAttribute);
+    PrintPiece(console, kAborts, kPromptAttribute);
+  }
+  ShowMouse(console);
+}
+
+void RestoreCharacterButtonBar(AppContext& app) {
+  Console& console = app.console;
+  HideMouse(console);
+  MoveCursor(console, app.anchors.buttonBar.row, app.anchors.buttonBar.column);
+  PrintAtCursor(console, kCharacterButtonBar, kBarAttribute);
+  ShowMouse(console);
+}
+
+}  // namespace tessalum

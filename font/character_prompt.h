@@ -1,0 +1,29 @@
+// The prompts over the character button bar while a character operation waits: Save, Recall and
+// Erase cover the whole bar with "Choose Character to <verb><separator>Esc aborts" (38 columns
+// each, exactly the bar's width); New only lights up its own "[ New ]". RestoreCharacterButtonBar
+// prints the bar again when the operation ends.
+#pragma once
+
+#include <cstdint>
+
+#include "common/app_context.h"
+
+namespace tessalum {
+
+namespace prompt {
+inline constexpr int16_t kSave = 1;
+inline constexpr int16_t kRecall = 2;
+inline constexpr int16_t kNew = 3;
+inline constexpr int16_t kErase = 4;
+}  // namespace prompt
+
+inline constexpr uint8_t kBarAttribute = 0x30;     // black on cyan
+inline constexpr uint8_t kPromptAttribute = 0x3F;  // bright white on cyan
+inline constexpr uint8_t kPromptKeyAttribute = 0x3E;  // yellow on cyan
+
+void ShowCharacterPrompt(AppContext& app, int16_t mode);
+
+// The character button bar at its anchor in 0x30, the pointer hidden.
+void RestoreCharacterButtonBar(AppContext& app);
+
+}  // namespace tessalum

@@ -1,0 +1,30 @@
+// Printing the strip: the page once plain, then every character again in its marking.
+#include "font/character_strip.h"
+
+#include "console/delay.h"
+#include "console/direct_output.h"
+#include "console/mouse.h"
+#include "console/text_output.h"
+
+namespace tessalum {
+
+void RedrawCharacterStrip(AppContext& app, const FontStore& store, int16_t advance) {
+  Console& console = app.console;
+  int16_t& page = app.tables.characterPage;
+  if (advance != 0) NextCharacterPage(page);
+  HideMouse(console);
+  const CellPosition at = app.anchors.characterValue;
+  const std::string_view characters = PageCharacters(page);
+  MoveCursor(console, at.row, at.column);
+  PrintAtCursor(console, characters, kStripAttribute);
+  const int firstIndex = (page - 1) * kCharactersPerPage + 1;
+  for (int i = 0; i < kCharactersPerPage; ++i) {
+    const uint8_t attribute = store.Stored(firstIndex + i) ? kStoredStripAttribute : kStripAttribute;
+    MoveCursor(console, at.row, static_cast<int16_t>(at.column + i));
+    PrintAtCursor(console, characters.substr(static_cast<std::size_t>(i), 1), attribute);
+  }
+  Delay(console, kStripDelay, app.delayCalibration);
+  ShowMouse(console);
+}
+
+}  // namespace tessalum

@@ -1,0 +1,76 @@
+// The drives of the DOS stand-in: for each letter that names a drive, the Linux folder that is its
+// root, its current directory (as real names below the root and as DOS shows it) and the faults a
+// test set on it; which drive is current; and how a DOS name is taken apart and walked, component
+// by component, to the real Linux names it stands for.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos/dos_errno.h"
+
+namespace tessalum {
+
+struct DosDrive {
+  std::string root;                  // absolute Linux folder
+  std::vector<std::string> current;  // real names below the root
+  std::string currentView;           // DOS view of the current directory, without leading backslash
+  bool notReady = false;
+  bool writeProtected = false;
+  bool generalFailure = false;
+  std::optional<uint64_t> bytesLeft;  // writes stop short once these are used up
+};
+
+// A name taken apart: its drive (0 = A), its components (trailing spaces removed, empty ones
+// dropped) and whether it starts at the root.
+struct DosParsedName {
+  uint8_t drive = 0;
+  bool absolute = false;
+  std::vector<std::string> components;
+};
+
+// The real names below the drive root that a walk reached, or the failure that stopped it.
+struct DosWalk {
+  std::optional<DosFailure> failure;
+  std::vector<std::string> real;
+};
+
+class DosDriveMap {
+ public:
+  static constexpr uint8_t kDriveCount = 26;
+  // The longest DOS view of a current directory (64 bytes with its zero byte).
+  static constexpr std::size_t kCurrentDirectoryLimit = 63;
+
+  DosDrive* Drive(uint8_t index);
+  const DosDrive* Drive(uint8_t index) const;
+  uint8_t Current() const { return current_; }
+  void SetCurrent(uint8_t index) { current_ = index; }
+  void Map(uint8_t index, std::string root);
+  void Unmap(uint8_t index);
+
+  // nullopt when the name names a drive that does not exist.
+  std::optional<DosParsedName> Parse(std::string_view name) const;
+
+  // Walks the first count components as directories from the root or the current directory.
+  DosWalk Walk(const DosParsedName& name, std::size_t count) const;
+
+  std::string HostPath(uint8_t drive, const std::vector<std::string>& real) const;
+  // "HOME\USER" for the real names home, user; aliases where names are not valid 8.3 names.
+  std::string ViewOf(uint8_t drive, const std::vector<std::string>& real) const;
+
+  // The real name in hostDirectory that a given component stands for; nullopt with errno in error.
+  static std::optional<std::string> Lookup(const std::string& hostDirectory, std::string_view given,
+                                           int& error);
+
+ private:
+  std::array<std::optional<DosDrive>, kDriveCount> drives_;
+  uint8_t current_ = 2;
+};
+
+std::string DosJoinHostPath(const std::string& directory, std::string_view name);
+
+}  // namespace tessalum

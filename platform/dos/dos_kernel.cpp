@@ -1,0 +1,653 @@
+// The DOS kernel stand-in: each interrupt 0x21 function over the drive map, the handle table and the
+// POSIX file calls, with critical errors raised through the interrupt 0x24 vector.
+#include "platform/dos/dos_kernel.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/dos/dos_directory_view.h"
+#include "platform/dos/dos_drive_map.h"
+#include "platform/dos/dos_errno.h"
+#include "platform/dos/dos_handle_table.h"
+#include "platform/dos/dos_names.h"
+#include "platform/dos/dos_time.h"
+#include "platform/dos/dos_wildcard.h"
+
+namespace tessalum {
+
+namespace {
+
+// How often a call is tried again when the critical-error handler keeps answering retry.
+constexpr int kRetryLimit = 64;
+constexpr uint8_t kNoDrive = 0xFF;
+
+uint8_t DriveIndexOfLetter(char letter) {
+  const char upper = DosUpper(std::string_view(&letter, 1))[0];
+  return upper >= 'A' && upper <= 'Z' ? static_cast<uint8_t>(upper - 'A') : kNoDrive;
+}
+
+bool IsHidden(std::string_view realName) { return !realName.empty() && realName.front() == '.'; }
+
+// A file is read-only to DOS when nobody may write it, or when this process may not.
+bool IsReadOnly(const std::string& path, const struct stat& info) {
+  if ((info.st_mode & 0222) == 0) return true;
+  return access(path.c_str(), W_OK) != 0 && errno != EROFS;
+}
+
+// What a DOS name names: the directory it lies in and, when it exists, the entry itself.
+struct Target {
+  std::optional<DosFailure> failure;
+  std::vector<std::string> directoryReal;  // real names below the drive root
+  std::string directory;                   // Linux path of that directory
+  std::string lastGiven;                   // the last component as given; empty for a directory itself
+  bool exists = false;
+  std::string realName;
+  std::string hostPath;
+  struct stat info {};
+  bool IsDirectory() const { return exists && S_ISDIR(info.st_mode); }
+  bool IsRegular() const { return exists && S_ISREG(info.st_mode); }
+};
+
+Target Locate(const DosDriveMap& drives, const DosParsedName& name) {
+  Target target;
+  const std::size_t count = name.components.size();
+  const bool namesDirectory = count == 0 || name.components.back() == "." || name.components.back() == "..";
+  DosWalk walk = drives.Walk(name, namesDirectory ? count : count - 1);
+  if (walk.failure) {
+    target.failure = walk.failure;
+    return target;
+  }
+  target.directoryReal = walk.real;
+  target.directory = drives.HostPath(name.drive, walk.real);
+  if (namesDirectory) {
+    target.hostPath = target.directory;
+    target.exists = stat(target.hostPath.c_str(), &target.info) == 0;
+    return target;
+  }
+  target.lastGiven = name.components.back();
+  int error = 0;
+  std::optional<std::string> real = DosDriveMap::Lookup(target.directory, target.lastGiven, error);
+  if (!real) {
+    struct stat directory {};
+    if (stat(target.directory.c_str(), &directory) != 0 || !S_ISDIR(directory.st_mode)) {
+      target.failure = DosFailureFromErrno(ENOENT, ErrnoContext::kPath);  // the directory went away
+    } else if (error != ENOENT && error != 0) {
+      target.failure = DosFailureFromErrno(error, ErrnoContext::kPath);
+    }
+    return target;
+  }
+  target.realName = *real;
+  target.hostPath = DosJoinHostPath(target.directory, *real);
+  target.exists = stat(target.hostPath.c_str(), &target.info) == 0 || lstat(target.hostPath.c_str(), &target.info) == 0;
+  return target;
+}
+
+uint16_t AttributesOf(const Target& target) {
+  uint16_t attributes = target.IsDirectory() ? dos_attr::kDirectory : dos_attr::kArchive;
+  if (IsReadOnly(target.hostPath, target.info)) attributes |= dos_attr::kReadOnly;
+  if (IsHidden(target.realName)) attributes |= dos_attr::kHidden;
+  return attributes;
+}
+
+std::vector<std::string> SplitHostPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start < path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (end > start) parts.push_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+// A file open through a handle cannot be emptied or deleted by name (a sharing violation).
+bool OpenElsewhere(const DosHandleTable& handles, const Target& target) {
+  return target.exists && handles.IsOpen(target.info.st_dev, target.info.st_ino);
+}
+
+void SetIdentity(DosOpenFile& file) {
+  struct stat info {};
+  if (fstat(file.fd, &info) == 0) {
+    file.device = info.st_dev;
+    file.inode = info.st_ino;
+  }
+}
+
+}  // namespace
+
+DosKernel::DosKernel() : drives_(std::make_unique<DosDriveMap>()), handles_(std::make_unique<DosHandleTable>()) {
+  drives_->Map(2, "/");
+  drives_->SetCurrent(2);
+  // Drive C starts in the process's working directory when DOS can show it.
+  if (char* cwd = getcwd(nullptr, 0)) {
+    std::vector<std::string> real = SplitHostPath(cwd);
+    free(cwd);
+    std::string view = drives_->ViewOf(2, real);
+    if (view.size() <= DosDriveMap::kCurrentDirectoryLimit) {
+      DosDrive& c = *drives_->Drive(2);
+      c.current = std::move(real);
+      c.currentView = std::move(view);
+    }
+  }
+}
+
+DosKernel::~DosKernel() = default;
+
+template <class Body>
+auto DosKernel::Retrying(Body&& body) -> decltype(body()) {
+  for (int attempt = 0;; ++attempt) {
+    retryAsked_ = false;
+    auto result = body();
+    if (!retryAsked_ || attempt >= kRetryLimit) return result;
+  }
+}
+
+DosResult DosKernel::Fail(uint16_t code, uint16_t extendedCode) {
+  extendedError_ = DosExtendedError{extendedCode != 0 ? extendedCode : code, 0, 0, 0};
+  return DosResult::Error(code);
+}
+
+DosResult DosKernel::Failure(const DosFailure& failure, uint8_t drive, bool writing) {
+  if (failure.criticalCode) return RaiseCritical(*failure.criticalCode, drive, writing, failure.extendedCode);
+  return Fail(failure.code, failure.extendedCode);
+}
+
+DosResult DosKernel::RaiseCritical(uint8_t code, uint8_t drive, bool writing, uint16_t extendedCode) {
+  // DOS reports a critical error as extended error 19 + its code, class 11, locus 2 (block device).
+  extendedError_ = DosExtendedError{extendedCode != 0 ? extendedCode : static_cast<uint16_t>(19 + code), 11, 4, 2};
+  const CriticalAction action = criticalVector_(CriticalError{code, drive, writing});
+  if (action == CriticalAction::kRetry) retryAsked_ = true;
+  return DosResult::Error(dos_code::kFailOnCritical);
+}
+
+std::optional<DosResult> DosKernel::DiskFault(uint8_t drive, bool writing) {
+  const DosDrive* d = drives_->Drive(drive);
+  if (d == nullptr) return std::nullopt;
+  if (d->notReady) return RaiseCritical(critical_code::kDriveNotReady, drive, writing);
+  if (d->generalFailure) return RaiseCritical(critical_code::kGeneralFailure, drive, writing);
+  if (writing && d->writeProtected) return RaiseCritical(critical_code::kWriteProtected, drive, writing);
+  return std::nullopt;
+}
+
+std::optional<DosResult> DosKernel::TakeInjectedFault(uint8_t function) {
+  auto due = std::find_if(faults_.begin(), faults_.end(),
+                          [function](const DosFault& fault) { return fault.function == function; });
+  if (due == faults_.end()) return std::nullopt;
+  const DosFault fault = *due;
+  faults_.erase(due);
+  if (fault.criticalCode) {
+    return RaiseCritical(*fault.criticalCode, drives_->Current(), false, fault.extendedCode);
+  }
+  return Fail(fault.code, fault.extendedCode);
+}
+
+void DosKernel::FollowCurrentDirectory() {
+  if (!followWorkingDirectory_) return;
+  const uint8_t drive = drives_->Current();
+  if (const DosDrive* d = drives_->Drive(drive)) {
+    if (chdir(drives_->HostPath(drive, d->current).c_str()) != 0) {
+      // The directory went away under the program; DOS keeps its own idea of it.
+    }
+  }
+}
+
+DosResult DosKernel::SelectDrive(uint8_t drive) {
+  ++callCount_;
+  if (drives_->Drive(drive) != nullptr && drive != drives_->Current()) {
+    drives_->SetCurrent(drive);
+    FollowCurrentDirectory();
+  }
+  return DosResult::Ok(DosDriveMap::kDriveCount);
+}
+
+uint8_t DosKernel::CurrentDrive() {
+  ++callCount_;
+  return drives_->Current();
+}
+
+CriticalErrorVector DosKernel::GetCriticalErrorVector() {
+  ++callCount_;
+  return criticalVector_;
+}
+
+void DosKernel::SetCriticalErrorVector(CriticalErrorVector vector) {
+  ++callCount_;
+  criticalVector_ = vector;
+}
+
+DosFreeSpace DosKernel::FreeSpace(uint8_t drive) {
+  ++callCount_;
+  return Retrying([&]() -> DosFreeSpace {
+    if (InjectedFault(0x36)) return {};
+    const uint8_t index = drive == 0 ? drives_->Current() : static_cast<uint8_t>(drive - 1);
+    const DosDrive* d = drives_->Drive(index);
+    if (d == nullptr) return {};
+    if (DiskFault(index, false)) return {};
+    // Linux mounts other file systems below the root: measure the one the current directory is on.
+    struct statvfs info {};
+    if (statvfs(drives_->HostPath(index, d->current).c_str(), &info) != 0 && statvfs(d->root.c_str(), &info) != 0) {
+      Failure(DosFailureFromErrno(errno, ErrnoContext::kPath), index, false);
+      return {};
+    }
+    uint64_t freeBytes = static_cast<uint64_t>(info.f_bavail) * info.f_frsize;
+    uint64_t totalBytes = static_cast<uint64_t>(info.f_blocks) * info.f_frsize;
+    if (d->bytesLeft) freeBytes = std::min(freeBytes, *d->bytesLeft);
+    // As DOS reports large disks: clusters of up to 64 sectors of 512 bytes, counts of up to
+    // 65,535 clusters, so that the product never passes 2,147,450,880.
+    DosFreeSpace space;
+    space.bytesPerSector = 512;
+    space.sectorsPerCluster = 1;
+    while (space.sectorsPerCluster < 64 && freeBytes / (512u * space.sectorsPerCluster) > 0xFFFF) {
+      space.sectorsPerCluster = static_cast<uint16_t>(space.sectorsPerCluster * 2);
+    }
+    const uint64_t cluster = 512u * space.sectorsPerCluster;
+    space.availableClusters = static_cast<uint16_t>(std::min<uint64_t>(freeBytes / cluster, 0xFFFF));
+    space.totalClusters = static_cast<uint16_t>(
+        std::max<uint64_t>(std::min<uint64_t>(totalBytes / cluster, 0xFFFF), space.availableClusters));
+    return space;
+  });
+}
+
+DosResult DosKernel::ChangeDirectory(const char* path) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x3B)) return *fault;
+    std::optional<DosParsedName> parsed = drives_->Parse(path);
+    if (!parsed) return Fail(dos_code::kInvalidDrive);
+    if (auto fault = DiskFault(parsed->drive, false)) return *fault;
+    if (parsed->components.empty() && !parsed->absolute) return Fail(dos_code::kPathNotFound);
+    DosWalk walk = drives_->Walk(*parsed, parsed->components.size());
+    if (walk.failure) return Failure(*walk.failure, parsed->drive, false);
+    const std::string host = drives_->HostPath(parsed->drive, walk.real);
+    if (access(host.c_str(), X_OK) != 0) return Failure(DosFailureFromErrno(errno, ErrnoContext::kPath), parsed->drive, false);
+    std::string view = drives_->ViewOf(parsed->drive, walk.real);
+    if (view.size() > DosDriveMap::kCurrentDirectoryLimit) return Fail(dos_code::kPathNotFound);
+    DosDrive& drive = *drives_->Drive(parsed->drive);
+    drive.current = std::move(walk.real);
+    drive.currentView = std::move(view);
+    if (parsed->drive == drives_->Current()) FollowCurrentDirectory();
+    return DosResult::Ok(0);
+  });
+}
+
+DosResult DosKernel::CreateFile(const char* name, uint16_t attributes, bool mustBeNew) {
+  if ((attributes & (dos_attr::kVolume | dos_attr::kDirectory)) != 0) return Fail(dos_code::kAccessDenied);
+  std::optional<DosParsedName> parsed = drives_->Parse(name);
+  if (!parsed) return Fail(dos_code::kInvalidDrive);
+  if (auto fault = DiskFault(parsed->drive, true)) return *fault;
+  Target target = Locate(*drives_, *parsed);
+  if (target.failure) return Failure(*target.failure, parsed->drive, true);
+  std::string path;
+  int flags = O_RDWR | O_CLOEXEC | O_NOCTTY;
+  if (target.exists) {
+    if (mustBeNew) return Fail(dos_code::kFileExists);
+    if (!target.IsRegular() || IsReadOnly(target.hostPath, target.info)) return Fail(dos_code::kAccessDenied);
+    if (OpenElsewhere(*handles_, target)) return Fail(dos_code::kAccessDenied, dos_code::kSharingViolation);
+    path = target.hostPath;
+    flags |= O_TRUNC;
+  } else {
+    // A new file gets the upper-case 8.3 name the program gave.
+    std::optional<std::string> shortName = DosShortFormOf(target.lastGiven);
+    if (!shortName) return Fail(dos_code::kPathNotFound);
+    path = DosJoinHostPath(target.directory, *shortName);
+    flags |= O_CREAT | O_EXCL;
+  }
+  const int fd = open(path.c_str(), flags, 0666);
+  if (fd < 0) {
+    // A file that is not there cannot be missing itself: only its directory can.
+    const ErrnoContext context = target.exists ? ErrnoContext::kFile : ErrnoContext::kPath;
+    return Failure(DosFailureFromErrno(errno, context), parsed->drive, true);
+  }
+  if ((attributes & dos_attr::kReadOnly) != 0) {
+    struct stat info {};
+    if (fstat(fd, &info) == 0) fchmod(fd, info.st_mode & ~0222);
+  }
+  DosOpenFile file;
+  file.fd = fd;
+  file.drive = parsed->drive;
+  file.canRead = true;
+  file.canWrite = true;
+  SetIdentity(file);
+  std::optional<uint16_t> handle = handles_->Add(std::move(file));
+  if (!handle) return Fail(dos_code::kTooManyOpenFiles);
+  return DosResult::Ok(*handle);
+}
+
+DosResult DosKernel::Create(const char* name, uint16_t attributes) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x3C)) return *fault;
+    return CreateFile(name, attributes, false);
+  });
+}
+
+DosResult DosKernel::CreateNew(const char* name, uint16_t attributes) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x5B)) return *fault;
+    return CreateFile(name, attributes, true);
+  });
+}
+
+DosResult DosKernel::Open(const char* name, uint8_t mode) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x3D)) return *fault;
+    const uint8_t access = mode & 0x07;
+    if (access > 2) return Fail(dos_code::kInvalidAccessCode);
+    const bool writing = access != 0;
+    std::optional<DosParsedName> parsed = drives_->Parse(name);
+    if (!parsed) return Fail(dos_code::kInvalidDrive);
+    if (auto fault = DiskFault(parsed->drive, writing)) return *fault;
+    Target target = Locate(*drives_, *parsed);
+    if (target.failure) return Failure(*target.failure, parsed->drive, writing);
+    if (!target.exists) return Fail(dos_code::kFileNotFound);
+    if (!target.IsRegular()) return Fail(dos_code::kAccessDenied);
+    if (writing && IsReadOnly(target.hostPath, target.info)) return Fail(dos_code::kAccessDenied);
+    const int flags = (access == 0 ? O_RDONLY : access == 1 ? O_WRONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY;
+    const int fd = open(target.hostPath.c_str(), flags);
+    if (fd < 0) return Failure(DosFailureFromErrno(errno), parsed->drive, writing);
+    DosOpenFile file;
+    file.fd = fd;
+    file.drive = parsed->drive;
+    file.canRead = access != 1;
+    file.canWrite = writing;
+    SetIdentity(file);
+    std::optional<uint16_t> handle = handles_->Add(std::move(file));
+    if (!handle) return Fail(dos_code::kTooManyOpenFiles);
+    return DosResult::Ok(*handle);
+  });
+}
+
+DosResult DosKernel::Close(uint16_t handle) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x3E)) return *fault;
+    if (handle < DosHandleTable::kFirstFileHandle) return DosResult::Ok(0);
+    const DosOpenFile* file = handles_->Find(handle);
+    if (file == nullptr) return Fail(dos_code::kInvalidHandle);
+    const uint8_t drive = file->drive;
+    const int error = handles_->Remove(handle);
+    if (error != 0) return Failure(DosFailureFromErrno(error), drive, false);
+    return DosResult::Ok(0);
+  });
+}
+
+DosResult DosKernel::Read(uint16_t handle, void* buffer, uint16_t count) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x3F)) return *fault;
+    if (handle < DosHandleTable::kFirstFileHandle) return DosResult::Ok(0);  // the devices give nothing
+    DosOpenFile* file = handles_->Find(handle);
+    if (file == nullptr) return Fail(dos_code::kInvalidHandle);
+    if (!file->canRead) return Fail(dos_code::kAccessDenied);
+    if (auto fault = DiskFault(file->drive, false)) return *fault;
+    int error = 0;
+    const long got = DosHandleTable::Read(*file, static_cast<uint8_t*>(buffer), count, error);
+    if (got < 0) return Failure(DosFailureFromErrno(error), file->drive, false);
+    return DosResult::Ok(static_cast<uint32_t>(got));
+  });
+}
+
+DosResult DosKernel::Write(uint16_t handle, const void* bytes, uint16_t count) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x40)) return *fault;
+    if (handle < DosHandleTable::kFirstFileHandle) return DosResult::Ok(count);  // the devices take all
+    DosOpenFile* file = handles_->Find(handle);
+    if (file == nullptr) return Fail(dos_code::kInvalidHandle);
+    if (!file->canWrite) return Fail(dos_code::kAccessDenied);
+    if (auto fault = DiskFault(file->drive, true)) return *fault;
+    if (count == 0) {  // a write of nothing sets the file's length to the position
+      file->bufferLength = 0;
+      if (ftruncate(file->fd, file->position) != 0) return Failure(DosFailureFromErrno(errno), file->drive, true);
+      return DosResult::Ok(0);
+    }
+    DosDrive& drive = *drives_->Drive(file->drive);
+    std::size_t allowed = count;
+    if (drive.bytesLeft) allowed = static_cast<std::size_t>(std::min<uint64_t>(allowed, *drive.bytesLeft));
+    int error = 0;
+    long put = allowed > 0 ? DosHandleTable::Write(*file, static_cast<const uint8_t*>(bytes), allowed, error) : 0;
+    const bool diskFull = error == ENOSPC || error == EDQUOT;
+    if (error != 0 && !diskFull) return Failure(DosFailureFromErrno(error), file->drive, true);
+    if (put < 0) put = 0;  // a full disk is a short write, not a failure
+    if (drive.bytesLeft) *drive.bytesLeft -= static_cast<uint64_t>(put);
+    return DosResult::Ok(static_cast<uint32_t>(put));
+  });
+}
+
+DosResult DosKernel::Delete(const char* name) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x41)) return *fault;
+    std::optional<DosParsedName> parsed = drives_->Parse(name);
+    if (!parsed) return Fail(dos_code::kInvalidDrive);
+    if (auto fault = DiskFault(parsed->drive, true)) return *fault;
+    Target target = Locate(*drives_, *parsed);
+    if (target.failure) return Failure(*target.failure, parsed->drive, true);
+    if (!target.exists) return Fail(dos_code::kFileNotFound);
+    if (!target.IsRegular() || IsReadOnly(target.hostPath, target.info)) return Fail(dos_code::kAccessDenied);
+    if (OpenElsewhere(*handles_, target)) return Fail(dos_code::kAccessDenied, dos_code::kSharingViolation);
+    if (unlink(target.hostPath.c_str()) != 0) return Failure(DosFailureFromErrno(errno), parsed->drive, true);
+    return DosResult::Ok(0);
+  });
+}
+
+DosResult DosKernel::Seek(uint16_t handle, uint8_t method, int32_t offset) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x42)) return *fault;
+    if (handle < DosHandleTable::kFirstFileHandle) return DosResult::Ok(0);
+    DosOpenFile* file = handles_->Find(handle);
+    if (file == nullptr) return Fail(dos_code::kInvalidHandle);
+    int64_t base = 0;
+    if (method == 0) {
+      // From the start, CX:DX is an unsigned position.
+      file->position = static_cast<uint32_t>(offset);
+      return DosResult::Ok(file->position);
+    }
+    if (method == 1) {
+      base = file->position;
+    } else if (method == 2) {
+      struct stat info {};
+      if (fstat(file->fd, &info) != 0) return Failure(DosFailureFromErrno(errno), file->drive, false);
+      base = info.st_size;
+    } else {
+      return Fail(dos_code::kInvalidFunction);
+    }
+    file->position = static_cast<uint32_t>(static_cast<uint64_t>(base + offset));
+    return DosResult::Ok(file->position);
+  });
+}
+
+DosResult DosKernel::GetAttributes(const char* name) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x43)) return *fault;
+    std::optional<DosParsedName> parsed = drives_->Parse(name);
+    if (!parsed) return Fail(dos_code::kInvalidDrive);
+    if (auto fault = DiskFault(parsed->drive, false)) return *fault;
+    Target target = Locate(*drives_, *parsed);
+    if (target.failure) return Failure(*target.failure, parsed->drive, false);
+    if (!target.exists) return Fail(dos_code::kFileNotFound);
+    return DosResult::Ok(AttributesOf(target));
+  });
+}
+
+DosResult DosKernel::GetCurrentDirectory(uint8_t drive, std::string& path) {
+  ++callCount_;
+  if (auto fault = InjectedFault(0x47)) return *fault;
+  const uint8_t index = drive == 0 ? drives_->Current() : static_cast<uint8_t>(drive - 1);
+  const DosDrive* d = drives_->Drive(index);
+  if (d == nullptr) return Fail(dos_code::kInvalidDrive);
+  path = d->currentView;
+  return DosResult::Ok(0x0100);
+}
+
+DosResult DosKernel::FindFirst(const char* pattern, uint16_t attributes, DosFindData& dta) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x4E)) return *fault;
+    std::optional<DosParsedName> parsed = drives_->Parse(pattern);
+    if (!parsed) return Fail(dos_code::kInvalidDrive);
+    if (auto fault = DiskFault(parsed->drive, false)) return *fault;
+    if (parsed->components.empty()) return Fail(dos_code::kFileNotFound);
+    const std::string last = parsed->components.back();
+    if (last == "." || last == "..") return Fail(dos_code::kFileNotFound);
+    DosWalk walk = drives_->Walk(*parsed, parsed->components.size() - 1);
+    if (walk.failure) return Failure(*walk.failure, parsed->drive, false);
+    const std::string directory = drives_->HostPath(parsed->drive, walk.real);
+
+    // The entries that match by name, as (real name, DOS name).
+    std::vector<DosDirectoryEntry> candidates;
+    if (!HasDosWildcards(last) && last == DosUpper(last) && IsDosShortName(last) &&
+        access(DosJoinHostPath(directory, last).c_str(), F_OK) == 0) {
+      candidates.push_back({last, last});  // an upper-case 8.3 name that exists as it is owns its name
+    } else {
+      int error = 0;
+      std::optional<DosDirectoryView> listing = DosDirectoryView::Read(directory, error);
+      if (!listing) {
+        std::optional<std::string> real =
+            HasDosWildcards(last) ? std::nullopt : DosDriveMap::Lookup(directory, last, error);
+        if (!real) return Failure(DosFailureFromErrno(error, ErrnoContext::kPath), parsed->drive, false);
+        candidates.push_back({*real, DosNameWithoutListing(*real)});
+      } else if (HasDosWildcards(last)) {
+        for (const DosDirectoryEntry& entry : listing->Entries()) {
+          if (DosWildcardMatches(last, entry.dosName)) candidates.push_back(entry);
+        }
+      } else if (const DosDirectoryEntry* entry = listing->Find(last)) {
+        candidates.push_back(*entry);
+      }
+    }
+
+    dta = DosFindData{};
+    for (const DosDirectoryEntry& entry : candidates) {
+      const std::string path = DosJoinHostPath(directory, entry.realName);
+      struct stat info {};
+      if (stat(path.c_str(), &info) != 0) continue;
+      const bool isDirectory = S_ISDIR(info.st_mode);
+      if (!S_ISREG(info.st_mode) && !(isDirectory && (attributes & dos_attr::kDirectory) != 0)) continue;
+      if (IsHidden(entry.realName) && (attributes & dos_attr::kHidden) == 0) continue;
+      DosFoundFile found;
+      found.name = entry.dosName;
+      found.attributes = isDirectory ? dos_attr::kDirectory : dos_attr::kArchive;
+      if (IsReadOnly(path, info)) found.attributes |= dos_attr::kReadOnly;
+      if (IsHidden(entry.realName)) found.attributes |= dos_attr::kHidden;
+      found.stamp = DosFileTimeFromUnix(info.st_mtime);
+      found.size = static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(info.st_size), 0xFFFFFFFFu));
+      dta.pending.push_back(std::move(found));
+    }
+    if (dta.pending.empty()) return Fail(dos_code::kFileNotFound);
+    std::sort(dta.pending.begin(), dta.pending.end(),
+              [](const DosFoundFile& a, const DosFoundFile& b) { return a.name < b.name; });
+    dta.found = dta.pending.front();
+    dta.next = 1;
+    return DosResult::Ok(0);
+  });
+}
+
+DosResult DosKernel::FindNext(DosFindData& dta) {
+  ++callCount_;
+  if (auto fault = InjectedFault(0x4F)) return *fault;
+  if (dta.next >= dta.pending.size()) return Fail(dos_code::kNoMoreFiles);
+  dta.found = dta.pending[dta.next++];
+  return DosResult::Ok(0);
+}
+
+DosResult DosKernel::GetFileTime(uint16_t handle, DosFileTime& stamp) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x57)) return *fault;
+    DosOpenFile* file = handles_->Find(handle);
+    if (file == nullptr) return Fail(dos_code::kInvalidHandle);
+    struct stat info {};
+    if (fstat(file->fd, &info) != 0) return Failure(DosFailureFromErrno(errno), file->drive, false);
+    stamp = DosFileTimeFromUnix(info.st_mtime);
+    return DosResult::Ok(0);
+  });
+}
+
+DosResult DosKernel::SetFileTime(uint16_t handle, DosFileTime stamp) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x57)) return *fault;
+    DosOpenFile* file = handles_->Find(handle);
+    if (file == nullptr) return Fail(dos_code::kInvalidHandle);
+    if (auto fault = DiskFault(file->drive, true)) return *fault;
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {UnixFromDosFileTime(stamp), 0}};
+    if (futimens(file->fd, times) != 0) return Failure(DosFailureFromErrno(errno), file->drive, true);
+    return DosResult::Ok(0);
+  });
+}
+
+DosExtendedError DosKernel::ExtendedError() {
+  ++callCount_;
+  return extendedError_;
+}
+
+void DosKernel::MapDrive(char letter, const std::string& folder) {
+  const uint8_t index = DriveIndexOfLetter(letter);
+  if (index == kNoDrive) return;
+  std::error_code error;
+  std::filesystem::path root = std::filesystem::absolute(folder, error).lexically_normal();
+  drives_->Map(index, root.string());
+  followWorkingDirectory_ = false;
+}
+
+void DosKernel::UnmapDrive(char letter) {
+  const uint8_t index = DriveIndexOfLetter(letter);
+  if (index == kNoDrive) return;
+  drives_->Unmap(index);
+  if (index == drives_->Current()) {
+    for (uint8_t other = 0; other < DosDriveMap::kDriveCount; ++other) {
+      if (drives_->Drive(other) != nullptr) {
+        drives_->SetCurrent(other);
+        break;
+      }
+    }
+  }
+}
+
+void DosKernel::SetNotReady(char letter, bool notReady) {
+  if (DosDrive* drive = drives_->Drive(DriveIndexOfLetter(letter))) drive->notReady = notReady;
+}
+
+void DosKernel::SetWriteProtected(char letter, bool writeProtected) {
+  if (DosDrive* drive = drives_->Drive(DriveIndexOfLetter(letter))) drive->writeProtected = writeProtected;
+}
+
+void DosKernel::SetDiskFullAfter(char letter, std::optional<uint64_t> bytes) {
+  if (DosDrive* drive = drives_->Drive(DriveIndexOfLetter(letter))) drive->bytesLeft = bytes;
+}
+
+void DosKernel::SetGeneralFailure(char letter, bool failing) {
+  if (DosDrive* drive = drives_->Drive(DriveIndexOfLetter(letter))) drive->generalFailure = failing;
+}
+
+void DosKernel::InjectFault(const DosFault& fault) { faults_.push_back(fault); }
+
+void DosKernel::SetFollowWorkingDirectory(bool follow) {
+  followWorkingDirectory_ = follow;
+  FollowCurrentDirectory();
+}
+
+std::optional<std::string> DosKernel::HostPath(const std::string& dosName) {
+  std::optional<DosParsedName> parsed = drives_->Parse(dosName);
+  if (!parsed) return std::nullopt;
+  Target target = Locate(*drives_, *parsed);
+  if (target.failure) return std::nullopt;
+  if (target.exists || target.lastGiven.empty()) return target.hostPath;
+  std::optional<std::string> shortName = DosShortFormOf(target.lastGiven);
+  return DosJoinHostPath(target.directory, shortName ? *shortName : target.lastGiven);
+}
+
+std::size_t DosKernel::OpenHandleCount() const { return handles_->Count(); }
+
+}  // namespace tessalum

@@ -1,0 +1,14 @@
+// BIOS tick count from the host clock.
+#include "platform/pc/bios_clock.h"
+
+#include "platform/pc/host.h"
+
+namespace tessalum {
+
+BiosClock::BiosClock(Host& host) : host_(host), start_(host.NowNanos()) {}
+
+uint32_t BiosClock::Ticks() const {
+  return static_cast<uint32_t>((host_.NowNanos() - start_) / kTickNanos);
+}
+
+}  // namespace tessalum

@@ -1,0 +1,121 @@
+// Terminal settings and modes, entered and restored.
+#include "platform/terminal/terminal_session.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/terminal/terminal_signals.h"
+
+namespace tessalum {
+
+namespace {
+
+// The session exit() and the signal handlers restore; set while a session is entered.
+TerminalSession* activeSession = nullptr;
+bool exitHandlerRegistered = false;
+
+void RestoreAtExit() {
+  if (activeSession != nullptr) activeSession->Leave();
+}
+
+// Raw input: every byte as it comes, no echo, no translation, no flow control; Ctrl+C and Ctrl+Backslash
+// arrive as keys, Ctrl+Z still stops the program. Reads never block (the wait is done by poll).
+termios ProgramSettings(termios settings) {
+  settings.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  settings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
+  settings.c_lflag |= ISIG;
+  settings.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+  settings.c_cflag |= CS8;
+  settings.c_cc[VINTR] = _POSIX_VDISABLE;
+  settings.c_cc[VQUIT] = _POSIX_VDISABLE;
+  settings.c_cc[VSUSP] = 0x1A;
+  settings.c_cc[VMIN] = 0;
+  settings.c_cc[VTIME] = 0;
+  return settings;
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalSession> TerminalSession::Open(int inputFd, int outputFd, const char* term,
+                                                       std::string& error) {
+  termios original{};
+  if (!isatty(inputFd) || !isatty(outputFd) || tcgetattr(inputFd, &original) != 0) {
+    error = "it must run in a terminal";
+    return nullptr;
+  }
+  std::optional<TerminalProfile> profile = LoadTerminalProfile(term, outputFd, error);
+  if (!profile) return nullptr;
+  return std::unique_ptr<TerminalSession>(new TerminalSession(inputFd, outputFd, std::move(*profile), original));
+}
+
+TerminalSession::TerminalSession(int inputFd, int outputFd, TerminalProfile profile, const termios& original)
+    : inputFd_(inputFd), outputFd_(outputFd), profile_(std::move(profile)), original_(original) {}
+
+TerminalSession::~TerminalSession() { Leave(); }
+
+void TerminalSession::Enter() {
+  if (entered_) return;
+  if (!exitHandlerRegistered) {
+    std::atexit(RestoreAtExit);
+    exitHandlerRegistered = true;
+  }
+  tcgetattr(inputFd_, &original_);
+  const termios settings = ProgramSettings(original_);
+  tcsetattr(inputFd_, TCSADRAIN, &settings);
+  terminal_signals::SetEmergencyRestore(outputFd_, profile_.leave, original_);
+  activeSession = this;
+  entered_ = true;
+  Write(profile_.enter);
+}
+
+void TerminalSession::Leave() {
+  if (!entered_) return;
+  entered_ = false;
+  terminal_signals::ClearEmergencyRestore();
+  Write(profile_.leave);
+  tcsetattr(inputFd_, TCSADRAIN, &original_);
+  if (activeSession == this) activeSession = nullptr;
+}
+
+void TerminalSession::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(outputFd_, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno == EAGAIN) {
+      pollfd fd{outputFd_, POLLOUT, 0};
+      poll(&fd, 1, 100);
+      continue;
+    }
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<size_t>(written));
+    bytesWritten_ += static_cast<uint64_t>(written);
+  }
+}
+
+size_t TerminalSession::Read(char* buffer, size_t capacity, uint64_t waitNanos) {
+  pollfd fd{inputFd_, POLLIN, 0};
+  const timespec wait{static_cast<time_t>(waitNanos / 1'000'000'000),
+                      static_cast<long>(waitNanos % 1'000'000'000)};
+  if (ppoll(&fd, 1, &wait, nullptr) <= 0) return 0;
+  if ((fd.revents & POLLIN) == 0) {
+    hungUp_ = (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    return 0;
+  }
+  const ssize_t count = read(inputFd_, buffer, capacity);
+  if (count == 0 || (count < 0 && errno == EIO)) hungUp_ = true;
+  return count > 0 ? static_cast<size_t>(count) : 0;
+}
+
+WindowSize TerminalSession::Size() const {
+  winsize size{};
+  if (ioctl(outputFd_, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+    return {kFrameRows, kFrameColumns};
+  return {size.ws_row, size.ws_col};
+}
+
+}  // namespace tessalum

@@ -1,0 +1,173 @@
+// Signal handlers that record, and the emergency terminal restore.
+#include "platform/terminal/terminal_signals.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace tessalum::terminal_signals {
+
+namespace {
+
+constexpr std::array<int, 4> kTermination = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr std::array<int, 6> kCrash = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};
+
+volatile sig_atomic_t termination = 0;
+volatile sig_atomic_t suspendRequested = 0;
+volatile sig_atomic_t continued = 0;
+volatile sig_atomic_t resized = 0;
+
+bool installed = false;
+struct sigaction previous[NSIG];
+bool saved[NSIG];
+
+// The emergency restore, readable from a handler.
+char restoreBytes[2048];
+size_t restoreLength = 0;
+int restoreFd = -1;
+termios restoreSettings;
+volatile sig_atomic_t restoreArmed = 0;
+
+void WriteAll(int fd, const char* data, size_t length) {
+  while (length > 0) {
+    const ssize_t written = write(fd, data, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    data += written;
+    length -= static_cast<size_t>(written);
+  }
+}
+
+void OnTermination(int signal) {
+  if (termination != 0) {
+    // The first request was not served: the program is not polling. Restore and end now.
+    EmergencyRestore();
+    EndBySignal(signal);
+  }
+  termination = signal;
+}
+
+void OnSuspend(int) { suspendRequested = 1; }
+void OnContinue(int) { continued = 1; }
+void OnResize(int) { resized = 1; }
+
+void OnCrash(int signal, siginfo_t* info, void*) {
+  const int savedErrno = errno;
+  EmergencyRestore();
+  sigaction(signal, &previous[signal], nullptr);
+  // A fault repeats when the handler returns and meets the previous handler; a signal that was sent
+  // (kill, raise, abort) must be sent again. It stays blocked until this handler returns.
+  if (info == nullptr || info->si_code <= 0) raise(signal);
+  errno = savedErrno;
+}
+
+void Handle(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a wait in poll returns at once to serve the signal
+  saved[signal] = sigaction(signal, &action, &previous[signal]) == 0;
+}
+
+void HandleCrash(int signal) {
+  struct sigaction action {};
+  action.sa_sigaction = OnCrash;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  saved[signal] = sigaction(signal, &action, &previous[signal]) == 0;
+}
+
+}  // namespace
+
+void Install() {
+  if (installed) return;
+  installed = true;
+  termination = 0;
+  suspendRequested = 0;
+  continued = 0;
+  resized = 0;
+  for (int signal : kTermination) Handle(signal, OnTermination);
+  Handle(SIGTSTP, OnSuspend);
+  Handle(SIGCONT, OnContinue);
+  Handle(SIGWINCH, OnResize);
+  for (int signal : kCrash) HandleCrash(signal);
+}
+
+void Uninstall() {
+  if (!installed) return;
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (saved[signal]) sigaction(signal, &previous[signal], nullptr);
+    saved[signal] = false;
+  }
+  installed = false;
+}
+
+void SetEmergencyRestore(int fd, std::string_view bytes, const termios& settings) {
+  restoreArmed = 0;
+  restoreLength = std::min(bytes.size(), sizeof restoreBytes);
+  std::memcpy(restoreBytes, bytes.data(), restoreLength);
+  restoreFd = fd;
+  restoreSettings = settings;
+  restoreArmed = 1;
+}
+
+void ClearEmergencyRestore() { restoreArmed = 0; }
+
+void EmergencyRestore() {
+  if (restoreArmed == 0) return;
+  restoreArmed = 0;
+  WriteAll(restoreFd, restoreBytes, restoreLength);
+  tcsetattr(restoreFd, TCSANOW, &restoreSettings);
+}
+
+int PendingTermination() { return termination; }
+
+bool TakeSuspend() {
+  const bool came = suspendRequested != 0;
+  suspendRequested = 0;
+  return came;
+}
+
+bool TakeContinue() {
+  const bool came = continued != 0;
+  continued = 0;
+  return came;
+}
+
+bool TakeResize() {
+  const bool came = resized != 0;
+  resized = 0;
+  return came;
+}
+
+void EndBySignal(int signal) {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(signal);
+  _exit(128 + signal);
+}
+
+void StopSelf() {
+  struct sigaction action {}, old {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTSTP, &action, &old);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(SIGTSTP);
+  sigaction(SIGTSTP, &old, nullptr);
+}
+
+}  // namespace tessalum::terminal_signals

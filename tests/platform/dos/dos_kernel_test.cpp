@@ -1,0 +1,187 @@
+// The DOS kernel stand-in's own answers: errno mapping, free-space figures for large disks, the
+// create-new call, file dates and times, retries of critical errors, injected faults and the
+// drive configuration.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/dos/dos_errno.h"
+#include "platform/dos/dos_kernel.h"
+#include "platform/dos/dos_time.h"
+
+namespace tessalum {
+namespace {
+
+TEST(DosErrno, MapsToDosCodesAndCriticalErrors) {
+  const std::vector<std::tuple<int, ErrnoContext, uint16_t, uint16_t, std::optional<uint8_t>>> cases = {
+      {ENOENT, ErrnoContext::kFile, 2, 2, std::nullopt},
+      {ENOENT, ErrnoContext::kPath, 3, 3, std::nullopt},
+      {ENOTDIR, ErrnoContext::kFile, 3, 3, std::nullopt},
+      {EACCES, ErrnoContext::kFile, 5, 5, std::nullopt},
+      {EPERM, ErrnoContext::kFile, 5, 5, std::nullopt},
+      {EMFILE, ErrnoContext::kFile, 4, 4, std::nullopt},
+      {EXDEV, ErrnoContext::kFile, 17, 17, std::nullopt},
+      {EBADF, ErrnoContext::kFile, 6, 6, std::nullopt},
+      {ETXTBSY, ErrnoContext::kFile, 5, 32, std::nullopt},
+      {EROFS, ErrnoContext::kFile, 83, 19, critical_code::kWriteProtected},
+      {EIO, ErrnoContext::kFile, 83, 31, critical_code::kGeneralFailure},
+      {ENOMEDIUM, ErrnoContext::kFile, 83, 21, critical_code::kDriveNotReady},
+  };
+  for (const auto& [error, context, code, extended, critical] : cases) {
+    const DosFailure failure = DosFailureFromErrno(error, context);
+    EXPECT_EQ(failure.code, code) << error;
+    EXPECT_EQ(failure.extendedCode, extended) << error;
+    EXPECT_EQ(failure.criticalCode, critical) << error;
+  }
+}
+
+class DosKernelTest : public ::testing::Test {
+ protected:
+  DosKernelTest() {
+    folder = std::filesystem::temp_directory_path() / ("dos-kernel-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    dos.MapDrive('D', folder.string());
+    dos.SelectDrive(3);
+  }
+  ~DosKernelTest() override { std::filesystem::remove_all(folder); }
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+  }
+  std::filesystem::path folder;
+  DosKernel dos;
+};
+
+TEST_F(DosKernelTest, FreeSpaceStaysWithinSixteenBitFields) {
+  const std::vector<std::tuple<uint64_t, uint16_t, uint16_t>> cases = {
+      // bytes left, sectors per cluster, clusters
+      {0, 1, 0},
+      {512 * 65535ull, 1, 65535},
+      {512 * 65536ull, 2, 32768},
+      {1'000'000'000ull, 32, 61035},
+      {2'147'450'880ull, 64, 65535},
+      {1ull << 40, 64, 65535},  // a terabyte still reads 2,147,450,880
+  };
+  for (const auto& [bytes, sectors, clusters] : cases) {
+    dos.SetDiskFullAfter('D', bytes);
+    const DosFreeSpace space = dos.FreeSpace(4);
+    EXPECT_EQ(space.bytesPerSector, 512) << bytes;
+    EXPECT_EQ(space.sectorsPerCluster, sectors) << bytes;
+    EXPECT_EQ(space.availableClusters, clusters) << bytes;
+  }
+  dos.SetDiskFullAfter('D', std::nullopt);
+  const DosFreeSpace machine = dos.FreeSpace(3);  // drive C, the real disk
+  EXPECT_LE(uint64_t{machine.sectorsPerCluster} * machine.bytesPerSector * machine.availableClusters,
+            2'147'450'880ull);
+  EXPECT_EQ(dos.FreeSpace(1).sectorsPerCluster, 0xFFFF);  // no drive A
+  EXPECT_EQ(dos.FreeSpace(27).sectorsPerCluster, 0xFFFF);
+}
+
+TEST_F(DosKernelTest, CreateNewNeverTouchesAnExistingFile) {
+  Write("KEEP.TXT", "kept");
+  const DosResult refused = dos.CreateNew("D:\\keep.txt", 0);
+  EXPECT_TRUE(refused.carry);
+  EXPECT_EQ(refused.value, dos_code::kFileExists);
+  EXPECT_EQ(std::filesystem::file_size(folder / "KEEP.TXT"), 4u);
+  const DosResult created = dos.CreateNew("D:\\NEW.TXT", 0);
+  ASSERT_FALSE(created.carry);
+  EXPECT_FALSE(dos.Close(static_cast<uint16_t>(created.value)).carry);
+  EXPECT_TRUE(std::filesystem::exists(folder / "NEW.TXT"));
+}
+
+TEST_F(DosKernelTest, FileTimesRoundTripInTwoSecondSteps) {
+  Write("A.TXT", "a");
+  const DosResult opened = dos.Open("D:\\A.TXT", 2);
+  ASSERT_FALSE(opened.carry);
+  const auto handle = static_cast<uint16_t>(opened.value);
+  const DosFileTime stamp{(13 << 11) | (45 << 5) | 15, ((2024 - 1980) << 9) | (2 << 5) | 29};
+  EXPECT_FALSE(dos.SetFileTime(handle, stamp).carry);
+  DosFileTime read;
+  EXPECT_FALSE(dos.GetFileTime(handle, read).carry);
+  EXPECT_EQ(read, stamp);
+  dos.Close(handle);
+  EXPECT_EQ(DosFileTimeFromUnix(UnixFromDosFileTime(stamp)), stamp);
+  EXPECT_EQ(DosFileTimeFromUnix(0).date, (1 << 5) | 1);  // before 1980: 1 January 1980
+}
+
+// A handler that answers retry gets the call tried again; the call goes through once the fault is
+// cleared.
+TEST_F(DosKernelTest, RetryTriesTheCallAgain) {
+  Write("A.TXT", "a");
+  dos.SetNotReady('D', true);
+  int asked = 0;
+  auto retrying = [&](const CriticalError& error) {
+    EXPECT_EQ(error.code, critical_code::kDriveNotReady);
+    EXPECT_EQ(error.drive, 3);
+    if (++asked == 3) dos.SetNotReady('D', false);
+    return CriticalAction::kRetry;
+  };
+  dos.SetCriticalErrorVector(CriticalErrorVector::Of(retrying));
+  const DosResult opened = dos.Open("D:\\A.TXT", 0);
+  EXPECT_FALSE(opened.carry);
+  EXPECT_EQ(asked, 3);
+
+  dos.SetNotReady('D', true);
+  auto failing = [](const CriticalError&) { return CriticalAction::kFail; };
+  dos.SetCriticalErrorVector(CriticalErrorVector::Of(failing));
+  const DosResult failed = dos.Open("D:\\A.TXT", 0);
+  EXPECT_TRUE(failed.carry);
+  EXPECT_EQ(failed.value, dos_code::kFailOnCritical);
+  EXPECT_EQ(dos.ExtendedError().code, 21);  // 19 + drive not ready
+}
+
+TEST_F(DosKernelTest, InjectedFaultsAreConsumedOnce) {
+  Write("A.TXT", "a");
+  dos.InjectFault({0x3D, dos_code::kAccessDenied, dos_code::kSharingViolation, std::nullopt});
+  const DosResult first = dos.Open("D:\\A.TXT", 0);
+  EXPECT_TRUE(first.carry);
+  EXPECT_EQ(first.value, dos_code::kAccessDenied);
+  EXPECT_EQ(dos.ExtendedError().code, dos_code::kSharingViolation);
+  const DosResult second = dos.Open("D:\\A.TXT", 0);
+  EXPECT_FALSE(second.carry);
+  dos.Close(static_cast<uint16_t>(second.value));
+}
+
+TEST_F(DosKernelTest, DriveConfiguration) {
+  EXPECT_EQ(dos.CurrentDrive(), 3);
+  dos.SelectDrive(0);  // no drive A: nothing changes
+  EXPECT_EQ(dos.CurrentDrive(), 3);
+  dos.SelectDrive(2);
+  EXPECT_EQ(dos.CurrentDrive(), 2);
+  dos.SelectDrive(3);
+  dos.UnmapDrive('D');
+  EXPECT_NE(dos.CurrentDrive(), 3);
+  EXPECT_TRUE(dos.Open("D:\\A.TXT", 0).carry);
+  dos.MapDrive('d', folder.string());
+  std::filesystem::create_directory(folder / "sub");
+  EXPECT_EQ(dos.HostPath("d:\\SUB\\..\\new.txt"), (folder / "NEW.TXT").string());
+  EXPECT_EQ(dos.HostPath("d:\\nosub\\..\\new.txt"), std::nullopt);
+  EXPECT_EQ(dos.HostPath("Q:\\A.TXT"), std::nullopt);
+  EXPECT_EQ(dos.Version() & 0xFF, 5);
+}
+
+// Whatever the Linux file system, a path's DOS view is 8.3 per component; a name the program gives
+// finds the Linux file whatever its case.
+TEST_F(DosKernelTest, SearchesShowDosNames) {
+  Write("Quarterly Report.final.doc", "q");
+  Write("small.txt", "s");
+  DosFindData found;
+  ASSERT_FALSE(dos.FindFirst("D:\\*.*", dos_attr::kHidden, found).carry);
+  EXPECT_EQ(found.found.name, "QUARTE~1.DOC");
+  ASSERT_FALSE(dos.FindNext(found).carry);
+  EXPECT_EQ(found.found.name, "SMALL.TXT");
+  EXPECT_EQ(found.found.size, 1u);
+  EXPECT_EQ(found.found.attributes, dos_attr::kArchive);
+  const DosResult end = dos.FindNext(found);
+  EXPECT_TRUE(end.carry);
+  EXPECT_EQ(end.value, dos_code::kNoMoreFiles);
+}
+
+}  // namespace
+}  // namespace tessalum
