@@ -1,6 +1,8 @@
 // Scripted input and virtual time for tests.
 #include "platform/headless/headless_host.h"
 
+#include <utility>
+
 #include "platform/pc/pc.h"
 
 namespace tessalum {
@@ -13,14 +15,15 @@ void HeadlessHost::Service(Pc& pc, uint64_t) {
     return;
   }
   emptyPolls_ = 0;
-  const Item item = script_.front();
+  const Item item = std::move(script_.front());
   script_.pop_front();
   if (item.kind == Item::kKey) pc.keyboard.Push(item.key);
   if (item.kind == Item::kMouse) pc.mouse.Report(item.mouse);
+  if (item.kind == Item::kCall) item.call(pc);
 }
 
-void HeadlessHost::Sleep(Pc&, uint64_t nanos) {
-  if (onSleep) onSleep();
+void HeadlessHost::Sleep(Pc& pc, uint64_t nanos) {
+  if (onSleep) onSleep(pc, nanos);
   now_ += nanos;
   sleptNanos += nanos;
 }
@@ -51,6 +54,13 @@ HeadlessHost& HeadlessHost::MouseAtCell(int row, int column, uint16_t buttons) {
 HeadlessHost& HeadlessHost::Click(int row, int column) {
   MouseAtCell(row, column, 1);
   return MouseAtCell(row, column, 0);
+}
+
+HeadlessHost& HeadlessHost::Call(std::function<void(Pc&)> call) {
+  Item item{Item::kCall};
+  item.call = std::move(call);
+  script_.push_back(std::move(item));
+  return *this;
 }
 
 HeadlessHost& HeadlessHost::Idle(int polls) {

@@ -2,7 +2,9 @@
 // memory and no terminal. Time only passes when the program sleeps or reads the clock (each reading
 // advances it by a microsecond, so loops that wait for a tick end). Each Service delivers the next
 // scripted item; a program that keeps waiting for input after the script is spent gets a
-// ScriptExhausted exception instead of hanging the test.
+// ScriptExhausted exception instead of hanging the test. A test can look in while the program runs:
+// a Call item runs when the program reaches it (the program waits for input there), and onSleep
+// runs at the start of every sleep (what a pause shows; keys a user types during it).
 #pragma once
 
 #include <cstdint>
@@ -26,9 +28,10 @@ class ScriptExhausted : public std::runtime_error {
 class HeadlessHost : public Host {
  public:
   struct Item {
-    enum Kind { kKey, kMouse, kIdle } kind;
+    enum Kind { kKey, kMouse, kIdle, kCall } kind;
     BiosKey key{};
     MouseReport mouse{};
+    std::function<void(Pc&)> call{};
   };
 
   uint64_t NowNanos() override;
@@ -44,12 +47,13 @@ class HeadlessHost : public Host {
   HeadlessHost& MouseAtCell(int row, int column, uint16_t buttons);  // 1-based cell
   HeadlessHost& Click(int row, int column);       // press and release at a cell
   HeadlessHost& Idle(int polls = 1);              // polls that deliver nothing
+  HeadlessHost& Call(std::function<void(Pc&)> call);  // runs at its turn, delivers nothing
   std::size_t ScriptLeft() const { return script_.size(); }
 
+  // Given the machine and the length of the sleep; may look at the screen or push keys.
+  std::function<void(Pc&, uint64_t nanos)> onSleep;
   int bells = 0;
   uint64_t sleptNanos = 0;
-  // Called at every sleep, so that a test can look at the screen while a timed message is shown.
-  std::function<void()> onSleep;
   // How many consecutive empty polls count as "the program waits for ever".
   int patience = 200000;
 

@@ -50,7 +50,7 @@ class PathEntryFixture {
     app.Start();
     Kernel().SetDiskFullAfter('C', 36352);
     // The first line of the notice on screen at every wait.
-    app.rig.host.onSleep = [this] {
+    app.rig.host.onSleep = [this](Pc&, uint64_t) {
       if (app.Attr(kNoticeRow, kNoticeColumn) == 0x4F)
         notices.push_back(app.Text(kNoticeRow, kNoticeColumn, 29));
     };

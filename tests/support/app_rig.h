@@ -3,11 +3,13 @@
 // to the main loop with the Space bar pressed on the title screen; RunLoop() runs the main loop
 // over what has been scripted, ending it with Alt+X, and leaves the screen for inspection. Each
 // pass of the loop takes up to two scripted items (one at the mouse poll, one at the key read).
+// Look() and WatchWaits() keep what the screen showed in the middle of an operation.
 #pragma once
 
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "console/keyboard.h"
 #include "dos/dos_services.h"
@@ -15,6 +17,7 @@
 #include "shell/program.h"
 #include "shell/startup.h"
 #include "tests/support/rig.h"
+#include "tests/support/screen_shot.h"
 
 namespace tessalum::test {
 
@@ -75,6 +78,25 @@ struct AppRig {
     Mouse(row, column, 1);
     Mouse(row, column, 0);
   }
+  void RightClick(int row, int column) {
+    Mouse(row, column, 2);
+    Mouse(row, column, 0);
+  }
+
+  // A shot of the screen into `looks` when the program reaches this point of the script, that is
+  // at its next poll for input.
+  void Look() {
+    rig.host.Call([this](Pc& pc) { looks.emplace_back(pc); });
+  }
+  // From now on a shot of the screen into `waits` at the start of every pause, with its length:
+  // what the user sees while a notice, a highlight or the strip waits.
+  struct Wait {
+    ScreenShot screen;
+    uint64_t nanos;
+  };
+  void WatchWaits() {
+    rig.host.onSleep = [this](Pc& pc, uint64_t nanos) { waits.push_back({ScreenShot(pc), nanos}); };
+  }
   uint8_t Char(int row, int column) const { return rig.Char(row, column); }
   uint8_t Attr(int row, int column) const { return rig.Attr(row, column); }
   std::string Text(int row, int from, int count) const { return rig.Text(row, from, count); }
@@ -83,6 +105,8 @@ struct AppRig {
   Rig rig;
   DosServices dos;
   Program program;
+  std::vector<ScreenShot> looks;
+  std::vector<Wait> waits;
 };
 
 }  // namespace tessalum::test

@@ -1,0 +1,250 @@
+// Notices over the start screen, seen as the user sees them: while a question waits for its answer
+// and at the start of every pause. Each of the ten codes shows its two lines in the red double frame
+// with its shadow and leaves the screen exactly as it found it; messages stay up for two waits with
+// the abort line in the second; questions take Y, N or Esc in either case and nothing else; keys
+// typed while a notice is up never reach the main loop.
+#include "common/notice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/delay.h"
+#include "console/keyboard.h"
+#include "tests/support/app_rig.h"
+
+namespace tessalum {
+namespace {
+
+using test::AppRig;
+using test::ScreenShot;
+
+constexpr int kTextRow = 19, kTextColumn = 41;  // T and S of the standard layout
+constexpr int kFrameTop = 18, kFrameLeft = 40, kFrameBottom = 21, kFrameRight = 70;
+constexpr int kShadowBottom = 22, kShadowRight = 72;
+constexpr uint8_t kEsc = 27;
+constexpr const char* kAbort = "   Aborting This Procedure   ";
+constexpr const char* kQuestion = " Enable Overwrite <Y or N> ? ";
+
+std::string Cell(int row, int column) { return std::to_string(row) + "," + std::to_string(column); }
+
+uint8_t FrameChar(int row, int column) {
+  if (row == kFrameTop) return column == kFrameLeft ? 201 : column == kFrameRight ? 187 : 205;
+  if (row == kFrameBottom) return column == kFrameLeft ? 200 : column == kFrameRight ? 188 : 205;
+  return 186;
+}
+
+// Every cell of `shown` against the screen `before` the notice: the two text lines at (19, 41), the
+// double frame around them, both in 0x4F; the shadow rows 19-22, columns 41-72 in 0x08 over the old
+// characters; every other cell as it was. Returns the cells that are wrong.
+std::vector<std::string> WrongCells(const ScreenShot& shown, const ScreenShot& before,
+                                    const std::string& first, const std::string& second) {
+  std::vector<std::string> wrong;
+  for (int row = 1; row <= 25; ++row)
+    for (int column = 1; column <= 80; ++column) {
+      uint8_t character = before.Char(row, column), attribute = before.Attr(row, column);
+      const bool inFrame = row >= kFrameTop && row <= kFrameBottom && column >= kFrameLeft &&
+                           column <= kFrameRight;
+      const bool inText = row >= kTextRow && row <= kTextRow + 1 && column >= kTextColumn &&
+                          column < kTextColumn + 29;
+      if (inText) {
+        const std::string& line = row == kTextRow ? first : second;
+        character = static_cast<uint8_t>(line[static_cast<std::size_t>(column - kTextColumn)]);
+        attribute = 0x4F;
+      } else if (inFrame) {
+        character = FrameChar(row, column);
+        attribute = 0x4F;
+      } else if (row >= kTextRow && row <= kShadowBottom && column >= kTextColumn &&
+                 column <= kShadowRight) {
+        attribute = 0x08;
+      }
+      if (shown.Char(row, column) != character || shown.Attr(row, column) != attribute)
+        wrong.push_back(Cell(row, column));
+    }
+  return wrong;
+}
+
+std::vector<std::string> ChangedCells(const ScreenShot& now, const ScreenShot& before) {
+  std::vector<std::string> changed;
+  for (int row = 1; row <= 25; ++row)
+    for (int column = 1; column <= 80; ++column)
+      if (now.Char(row, column) != before.Char(row, column) ||
+          now.Attr(row, column) != before.Attr(row, column))
+        changed.push_back(Cell(row, column));
+  return changed;
+}
+
+class NoticeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.Start();
+    app.WatchWaits();
+  }
+  ScreenShot Shot() const { return ScreenShot(app.rig.pc); }
+  void Show(int16_t code, int16_t& value) { ShowNotice(app.program, code, value); }
+
+  AppRig app;
+};
+
+struct NoticeCase {
+  const char* name;
+  int16_t code;
+  int16_t value;  // the drive letter for code 8, else 0
+  const char* first;
+  const char* second;
+  bool question;
+};
+
+class EveryNoticeTest : public NoticeTest, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(EveryNoticeTest, ShowsItsLinesInTheFrameAndRestoresTheScreen) {
+  const NoticeCase& c = GetParam();
+  const ScreenShot before = Shot();
+  const int visibility = app.rig.pc.mouse.Visibility();
+  if (c.question) {
+    app.Look();
+    app.Script().Key('n');
+  }
+  int16_t value = c.value;
+  Show(c.code, value);
+
+  const uint64_t wait = DelayNanos(kNoticeDelay);
+  if (c.question) {
+    ASSERT_EQ(app.looks.size(), 1u);
+    EXPECT_EQ(WrongCells(app.looks[0], before, c.first, c.second), std::vector<std::string>{});
+    ASSERT_EQ(app.waits.size(), 1u) << "answered No: one wait with the abort line";
+    EXPECT_EQ(WrongCells(app.waits[0].screen, before, c.first, kAbort), std::vector<std::string>{});
+    EXPECT_EQ(value, 0);
+  } else {
+    ASSERT_EQ(app.waits.size(), 2u);
+    EXPECT_EQ(WrongCells(app.waits[0].screen, before, c.first, c.second), std::vector<std::string>{});
+    EXPECT_EQ(WrongCells(app.waits[1].screen, before, c.first, kAbort), std::vector<std::string>{});
+    EXPECT_EQ(app.waits[0].nanos, wait);
+    EXPECT_EQ(value, c.value);
+  }
+  EXPECT_EQ(app.waits.back().nanos, wait);
+  // The panel area (rows 14-24, columns 35-78) and everything else as before, attributes included.
+  EXPECT_EQ(ChangedCells(Shot(), before), std::vector<std::string>{});
+  EXPECT_FALSE(app.program.popup.popupSaved);
+  EXPECT_EQ(app.rig.pc.mouse.Visibility(), visibility);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, EveryNoticeTest,
+    testing::Values(
+        NoticeCase{"FileExists", 1, 0, "    File Already..EXISTS     ", kQuestion, true},
+        NoticeCase{"NoSavedCharacters", 2, 0, " We have NO Saved Characters ", kAbort, false},
+        NoticeCase{"CharacterNotSaved", 3, 0, "  That Character..NOT Saved  ", kAbort, false},
+        NoticeCase{"NoFontFiles", 4, 0, "   There are NO Font Files   ",
+                   "      in this Directory      ", false},
+        NoticeCase{"FormatIncorrect", 5, 0, "  File format is..INCORRECT  ", kAbort, false},
+        NoticeCase{"CharacterExists", 6, 0, "  Character Already..EXISTS  ", kQuestion, true},
+        NoticeCase{"PathNotFound", 7, 0, " Path as Specified NOT Found ", kAbort, false},
+        NoticeCase{"UnableToReadDriveA", 8, 'A', "   Unable to Read Drive A:   ", kAbort, false},
+        NoticeCase{"UnableToReadDriveQ", 8, 'Q', "   Unable to Read Drive Q:   ", kAbort, false},
+        NoticeCase{"DiskFull", 9, 0, " Disk FULL..Cannot Save File ", kAbort, false},
+        NoticeCase{"WriteProtected", 10, 0, "  Disk is...WRITE Protected  ", kAbort, false}),
+    [](const testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
+
+struct AnswerCase {
+  const char* name;
+  uint8_t key;
+  int16_t answer;
+};
+
+class AnswerTest : public NoticeTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(AnswerTest, OnlyYNOrEscAnswerAndOnlyYesSkipsTheAbortLine) {
+  const AnswerCase& c = GetParam();
+  const ScreenShot before = Shot();
+  // Keys that do not answer, and a click on the panel: the question stays up through all of them.
+  app.Script()
+      .Key('\r')
+      .Key(' ')
+      .Key('x')
+      .ExtendedKey(scan::kF1)
+      .ExtendedKey(scan::kF3)
+      .ExtendedKey(scan::kAltX)
+      .Click(19, 50)
+      .Key(0, 0x15);  // an extended key whose scan code is Y's
+  app.Look();
+  app.Script().Key(c.key);
+  int16_t value = 5;
+  Show(notice::kCharacterExists, value);
+
+  EXPECT_EQ(value, c.answer);
+  EXPECT_EQ(app.rig.host.ScriptLeft(), 0u) << "the answer was the last key read";
+  ASSERT_EQ(app.looks.size(), 1u);
+  EXPECT_EQ(WrongCells(app.looks[0], before, "  Character Already..EXISTS  ", kQuestion),
+            std::vector<std::string>{});
+  if (c.answer == -1) {
+    EXPECT_TRUE(app.waits.empty()) << "Yes closes at once";
+  } else {
+    ASSERT_EQ(app.waits.size(), 1u);
+    EXPECT_EQ(app.waits[0].screen.Text(kTextRow + 1, kTextColumn, 29), kAbort);
+  }
+  EXPECT_EQ(ChangedCells(Shot(), before), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AnswerTest,
+                         testing::Values(AnswerCase{"LowerY", 'y', -1}, AnswerCase{"UpperY", 'Y', -1},
+                                         AnswerCase{"LowerN", 'n', 0}, AnswerCase{"UpperN", 'N', 0},
+                                         AnswerCase{"Esc", kEsc, 0}),
+                         [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+TEST_F(NoticeTest, ValueMinusOneForAMessageClosesAfterOneWaitWithoutTheAbortLine) {
+  const ScreenShot before = Shot();
+  int16_t value = -1;
+  Show(notice::kNoFontFiles, value);
+  ASSERT_EQ(app.waits.size(), 1u);
+  EXPECT_EQ(app.waits[0].nanos, DelayNanos(kNoticeDelay));
+  EXPECT_EQ(WrongCells(app.waits[0].screen, before, "   There are NO Font Files   ",
+                       "      in this Directory      "),
+            std::vector<std::string>{});
+  EXPECT_EQ(value, -1);
+  EXPECT_EQ(ChangedCells(Shot(), before), std::vector<std::string>{});
+}
+
+TEST_F(NoticeTest, CodesOutsideTheTableShowNothing) {
+  const ScreenShot before = Shot();
+  for (int16_t code : {int16_t{0}, int16_t{11}, int16_t{-1}}) {
+    int16_t value = 3;
+    Show(code, value);
+    EXPECT_EQ(value, 3) << code;
+  }
+  EXPECT_TRUE(app.waits.empty());
+  EXPECT_EQ(ChangedCells(Shot(), before), std::vector<std::string>{});
+}
+
+TEST_F(NoticeTest, KeysTypedWhileANoticeIsUpDoNotReachTheMainLoop) {
+  // Recall of the empty slot A shows "NOT Saved"; during both of its waits the user types marker
+  // keys, more than the type-ahead buffer holds.
+  int noticeWaits = 0;
+  app.rig.host.onSleep = [&](Pc& pc, uint64_t nanos) {
+    if (nanos != DelayNanos(kNoticeDelay) || ++noticeWaits > 2) return;
+    for (int i = 0; i < 10; ++i) pc.keyboard.Push({'a', 0x1E});
+  };
+  const GuideMarkers markers = app.program.markers;
+  app.Click(16, 48);  // [ Recall ]
+  app.Click(15, 49);  // A
+  app.Type("z");      // typed after the notice: still moves its marker
+  app.RunLoop();
+  EXPECT_EQ(noticeWaits, 2);
+  EXPECT_EQ(app.program.markers.a, markers.a);
+  EXPECT_EQ(app.program.markers.z, markers.z + 1);
+  EXPECT_EQ(app.rig.host.bells, 0);
+}
+
+TEST(NoticeGeometryTest, FollowsThePathLabelAndThePanelMiddle) {
+  ZoneTable zones;
+  LoadBuiltInZones(zones);
+  zones[zone::kPathLabel] = {18, 37, 18, 41, 4};
+  EXPECT_EQ(NoticeTextOrigin(zones), (CellPosition{19, 41}));
+  zones[zone::kFilePanel] = {4, 10, 12, 40, 3};  // middle 10 + 15
+  zones[zone::kPathLabel] = {7, 11, 7, 15, 4};
+  EXPECT_EQ(NoticeTextOrigin(zones), (CellPosition{8, 11}));
+}
+
+}  // namespace
+}  // namespace tessalum

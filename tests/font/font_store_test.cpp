@@ -1,0 +1,50 @@
+// The font store's question "is anything stored?": only a flag of -1 counts, wherever it stands,
+// and the answer is only ever set, never cleared; and where each character's image lies.
+#include "font/font_store.h"
+
+#include <gtest/gtest.h>
+
+namespace tessalum {
+namespace {
+
+struct AnyCase {
+  const char* name;
+  int index;      // the one slot given a flag, 0 for none
+  int16_t flag;
+  int16_t start;  // the caller's value before the question
+  int16_t result;
+};
+
+class AnyCharacterSavedTest : public ::testing::TestWithParam<AnyCase> {};
+
+TEST_P(AnyCharacterSavedTest, SetsMinusOneOnlyForAStoredSlot) {
+  const AnyCase& c = GetParam();
+  FontStore store;
+  if (c.index != 0) store.Flag(c.index) = c.flag;
+  int16_t result = c.start;
+  AnyCharacterSaved(store, result);
+  EXPECT_EQ(result, c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, AnyCharacterSavedTest,
+    testing::Values(AnyCase{"Empty", 0, 0, 0, 0}, AnyCase{"EmptyKeepsTheCallersValue", 0, 0, 7, 7},
+                    AnyCase{"FirstSlot", 1, -1, 0, -1}, AnyCase{"LastSlot", 78, -1, 0, -1},
+                    AnyCase{"OtherValuesAreEmpty", 40, 1, 0, 0},
+                    AnyCase{"MinusTwoIsEmpty", 40, -2, 0, 0}),
+    [](const testing::TestParamInfo<AnyCase>& info) { return info.param.name; });
+
+TEST(FontStoreTest, ImagesFollowEachOtherInIndexOrder) {
+  FontStore store;
+  EXPECT_EQ(store.Image(1).data(), store.images.data());
+  EXPECT_EQ(store.Image(78).data(), store.images.data() + 77 * 224);
+  EXPECT_EQ(store.Image(78).size(), 224u);
+  store.Flag(2) = -1;
+  EXPECT_TRUE(store.Stored(2));
+  EXPECT_EQ(store.savedFlags[1], -1);
+  EXPECT_FALSE(store.Stored(0));
+  EXPECT_FALSE(store.Stored(79));
+}
+
+}  // namespace
+}  // namespace tessalum
