@@ -20,18 +20,25 @@ struct FontStore {
   std::array<uint16_t, kCharacterCount * kCellsPerImage> images{};
 
   static bool ValidIndex(int index) { return index >= 1 && index <= kCharacterCount; }
-  // Flag and image of character index 1-78; the caller keeps the index in range.
-  int16_t& Flag(int index) { return savedFlags[static_cast<std::size_t>(index - 1)]; }
-  int16_t Flag(int index) const { return savedFlags[static_cast<std::size_t>(index - 1)]; }
-  bool Stored(int index) const { return ValidIndex(index) && Flag(index) == -1; }
+  // Flag and image of character index 1-78. An index outside 1-78 reaches a scratch slot that is
+  // not part of the font, so a stray index never touches memory outside the store.
+  int16_t& Flag(int index) { return ValidIndex(index) ? savedFlags[Slot(index)] : scratchFlag; }
+  int16_t Flag(int index) const { return ValidIndex(index) ? savedFlags[Slot(index)] : 0; }
+  bool Stored(int index) const { return Flag(index) == -1; }
   std::span<uint16_t> Image(int index) {
-    return std::span<uint16_t>(images).subspan(static_cast<std::size_t>(index - 1) * kCellsPerImage,
-                                                kCellsPerImage);
+    if (!ValidIndex(index)) return scratchImage;
+    return std::span<uint16_t>(images).subspan(Slot(index) * kCellsPerImage, kCellsPerImage);
   }
   std::span<const uint16_t> Image(int index) const {
-    return std::span<const uint16_t>(images).subspan(
-        static_cast<std::size_t>(index - 1) * kCellsPerImage, kCellsPerImage);
+    if (!ValidIndex(index)) return scratchImage;
+    return std::span<const uint16_t>(images).subspan(Slot(index) * kCellsPerImage, kCellsPerImage);
   }
+
+  int16_t scratchFlag = 0;
+  std::array<uint16_t, kCellsPerImage> scratchImage{};
+
+ private:
+  static std::size_t Slot(int index) { return static_cast<std::size_t>(index - 1); }
 };
 
 // Sets result to -1 when some slot is stored; leaves it untouched otherwise (the caller sets 0).

@@ -46,5 +46,18 @@ TEST(FontStoreTest, ImagesFollowEachOtherInIndexOrder) {
   EXPECT_FALSE(store.Stored(79));
 }
 
+TEST(FontStoreTest, AnIndexOutsideTheSetReachesNothingOfTheFont) {
+  FontStore store;
+  for (int index : {0, -1, 79, 32767}) {
+    store.Flag(index) = -1;
+    for (uint16_t& cell : store.Image(index)) cell = 0xFFFF;
+    EXPECT_FALSE(store.Stored(index));
+  }
+  int16_t any = 0;
+  AnyCharacterSaved(store, any);
+  EXPECT_EQ(any, 0);
+  for (uint16_t cell : store.images) ASSERT_EQ(cell, 0);
+}
+
 }  // namespace
 }  // namespace tessalum
