@@ -7,7 +7,7 @@
 
 namespace tessalum {
 
-uint64_t HeadlessHost::NowNanos() { return now_ += 1000; }
+uint64_t HeadlessHost::NowNanos() { return now_ += clockStepNanos; }
 
 void HeadlessHost::Service(Pc& pc, uint64_t) {
   if (script_.empty()) {

@@ -1,6 +1,6 @@
 // The headless backend for tests: an instant clock, scripted keys and mouse reports, readable screen
 // memory and no terminal. Time only passes when the program sleeps or reads the clock (each reading
-// advances it by a microsecond, so loops that wait for a tick end). Each Service delivers the next
+// advances it by clockStepNanos, a microsecond unless set, so loops that wait for a tick end). Each Service delivers the next
 // scripted item; a program that keeps waiting for input after the script is spent gets a
 // ScriptExhausted exception instead of hanging the test. A test can look in while the program runs:
 // a Call item runs when the program reaches it (the program waits for input there), and onSleep
@@ -56,6 +56,8 @@ class HeadlessHost : public Host {
   uint64_t sleptNanos = 0;
   // How many consecutive empty polls count as "the program waits for ever".
   int patience = 200000;
+  // How far each reading of the clock moves it.
+  uint64_t clockStepNanos = 1000;
 
  private:
   std::deque<Item> script_;

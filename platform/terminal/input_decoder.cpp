@@ -191,7 +191,9 @@ std::size_t InputDecoder::DecodeOne(std::string_view s, bool timedOut,
 }
 
 std::size_t InputDecoder::MatchTable(std::string_view s, BiosKey& key, bool& wait) const {
-  wait = false;
+  // The entries longer than s that start with it sort right after s.
+  const auto longer = sequences_.upper_bound(s);
+  wait = longer != sequences_.end() && longer->first.starts_with(s);
   for (std::size_t length = std::min(s.size(), longestSequence_); length >= 2; --length) {
     const auto found = sequences_.find(s.substr(0, length));
     if (found != sequences_.end()) {
@@ -199,8 +201,6 @@ std::size_t InputDecoder::MatchTable(std::string_view s, BiosKey& key, bool& wai
       return length;
     }
   }
-  const auto next = sequences_.lower_bound(s);
-  wait = next != sequences_.end() && next->first.size() > s.size() && next->first.starts_with(s);
   return 0;
 }
 
@@ -214,11 +214,14 @@ std::size_t InputDecoder::DecodeEscape(std::string_view s, bool timedOut,
   if (s.starts_with("\x1B[<")) return DecodeSgrMouse(s, timedOut, events);
   BiosKey key{};
   bool wait = false;
-  if (const std::size_t length = MatchTable(s, key, wait)) {
+  const std::size_t length = MatchTable(s, key, wait);
+  // The start of a longer sequence the table names waits for it, even when a shorter one matches,
+  // so that a sequence reads the same whether it arrives whole or in pieces.
+  if (wait && !timedOut) return 0;
+  if (length != 0) {
     events.push_back(KeyEvent(key));
     return length;
   }
-  if (wait && !timedOut) return 0;  // the start of a sequence the table names
   if (s.starts_with("\x1B[M")) return DecodeX10Mouse(s, timedOut, events);
   if (s[1] == '[') return DecodeCsi(s, timedOut, events);
   if (s[1] == 'O') return DecodeSs3(s, timedOut, events);

@@ -65,8 +65,8 @@ class InputDecoder {
   std::size_t DecodeSgrMouse(std::string_view s, bool timedOut, std::vector<InputEvent>& events);
   std::size_t DecodeX10Mouse(std::string_view s, bool timedOut, std::vector<InputEvent>& events);
   std::size_t DecodeText(std::string_view s, bool timedOut, std::vector<InputEvent>& events);
-  // Longest table entry that s starts with: its length, or 0; waits (sets *wait) when s is a
-  // proper prefix of an entry.
+  // Longest table entry that s starts with: its length, or 0; sets wait when s is a proper prefix
+  // of an entry, whether or not a shorter entry matches.
   std::size_t MatchTable(std::string_view s, BiosKey& key, bool& wait) const;
 
   // A mouse report at the 1-based terminal cell: the button with code `code` (0 left, 1 middle,

@@ -19,7 +19,8 @@ TEST(AppEditing, DragOverTheGridPaintsThePickedGlyph) {
   // Each report is sent once the one before has shown, as a hand moves the mouse.
   app.MousePress(6, 7);
   ASSERT_TRUE(t.WaitFor([&] { return t.CellChar(6, 7) == kDoubleTopTee; }));
-  for (auto [row, column] : {std::pair{6, 8}, {6, 9}, {7, 9}}) {
+  for (const std::pair<int, int>& cell : {std::pair{6, 8}, {6, 9}, {7, 9}}) {
+    const int row = cell.first, column = cell.second;  // plain names, so the lambda can capture them
     app.MouseDrag(row, column);
     ASSERT_TRUE(t.WaitFor([&] { return t.CellChar(row, column) == kDoubleTopTee; }))
         << row << "," << column;

@@ -207,6 +207,19 @@ TEST(InputDecoder, TerminfoSequenceOfItsOwnShapeWaitsForItsEnd) {
   EXPECT_EQ(Show(Keys(decoder.Tick(60 * kMs))), Show({Ext(45)}));  // never completed: Alt+X
 }
 
+TEST(InputDecoder, SequenceThatBeginsALongerOneWaitsForIt) {
+  // A terminfo entry that begins a longer built-in sequence (Insert): the longer one wins whether
+  // its bytes arrive whole or in pieces, and the shorter one is taken once the wait is over.
+  InputDecoder decoder({{"\x1B[2", Ext(59)}});
+  EXPECT_EQ(Show(Keys(decoder.Feed("\x1B[2~", 0))), Show({Ext(82)}));
+  EXPECT_TRUE(decoder.Feed("\x1B[2", kMs).empty());
+  EXPECT_TRUE(decoder.Pending());
+  EXPECT_EQ(Show(Keys(decoder.Feed("~", 2 * kMs))), Show({Ext(82)}));
+  EXPECT_TRUE(decoder.Feed("\x1B[2", 10 * kMs).empty());
+  EXPECT_EQ(Show(Keys(decoder.Tick(60 * kMs))), Show({Ext(59)}));
+  EXPECT_FALSE(decoder.Pending());
+}
+
 std::vector<MouseReport> Reports(const std::vector<InputEvent>& events) {
   std::vector<MouseReport> reports;
   for (const InputEvent& e : events) {

@@ -1,0 +1,115 @@
+// The whole program over arbitrary keys and mouse reports on the headless machine: start-up, the
+// title screen, the main loop and its operations, and quitting. A run ends by Alt+X or [Quit], by
+// the title screen's checks, or when the script is spent; the script is bounded, so no run hangs.
+// Property: the program ends with exit code 0.
+//
+// Input: options (bit 0: no Space bar for the title screen, bit 1: Alt+X after the script, bits
+// 2-3: display adapter, bit 4: no mouse driver), then items, each a kind byte and its bytes:
+// 0 a key (character, scan); 1 one of the program's keys (index); 2 the pointer at a cell on the
+// screen (row, column, buttons); 3 the pointer anywhere, off the screen included (x, y and buttons
+// as words); 4 a click at a cell on the screen (row, column); 5 polls that find nothing (count);
+// 6 one of the program's keys several times (index, count), so markers reach their limits.
+#include <array>
+#include <cstdint>
+
+#include "console/keyboard.h"
+#include "fuzz/support/fuzz_bytes.h"
+#include "platform/headless/headless_host.h"
+#include "shell/program_end.h"
+#include "shell/startup.h"
+#include "tests/support/app_rig.h"
+
+namespace tessalum::fuzz {
+namespace {
+
+constexpr std::size_t kMaxItems = 400;
+
+struct Key {
+  uint8_t character;
+  uint8_t scan;
+};
+
+// Keys the program acts on somewhere: the marker letters, arrows, the line editor's and the help
+// viewer's keys, answers to questions.
+constexpr std::array<Key, 40> kProgramKeys = {{
+    {'a', 30}, {'A', 30}, {'b', 48}, {'B', 48}, {'d', 32}, {'D', 32}, {'z', 44}, {'Z', 44},
+    {'l', 38}, {'L', 38}, {'r', 19}, {'R', 19}, {0, scan::kUp}, {0, scan::kDown}, {0, scan::kLeft},
+    {0, scan::kRight}, {0, scan::kF1}, {0, scan::kF3}, {0, scan::kHome}, {0, scan::kEnd},
+    {0, scan::kPageUp}, {0, scan::kPageDown}, {0, scan::kInsert}, {0, scan::kDelete},
+    {0, scan::kCtrlLeft}, {0, scan::kAltR}, {0, scan::kAltC}, {13, 28}, {27, 1}, {8, 14}, {9, 15},
+    {' ', 57}, {'y', 21}, {'Y', 21}, {'n', 49}, {'N', 49}, {'1', 2}, {'.', 52}, {'\\', 43},
+    {0, scan::kAltX}}};
+
+AdapterProfile Adapter(uint8_t pick) {
+  switch (pick % 4) {
+    case 1: return AdapterProfile::Monochrome();
+    case 2: return AdapterProfile::Cga();
+    case 3: return AdapterProfile::Hercules();
+    default: return AdapterProfile::VgaColour();
+  }
+}
+
+void ScriptItem(FuzzBytes& in, HeadlessHost& host) {
+  switch (in.Byte() % 7) {
+    case 0: {
+      const uint8_t character = in.Byte();
+      host.Key(character, in.Byte());
+      break;
+    }
+    case 1: {
+      const Key key = kProgramKeys[in.Byte() % kProgramKeys.size()];
+      host.Key(key.character, key.scan);
+      break;
+    }
+    case 2: {
+      const int row = 1 + in.Byte() % 25;
+      const int column = 1 + in.Byte() % 80;
+      host.MouseAtCell(row, column, in.Byte() & 7);
+      break;
+    }
+    case 3: {
+      const int16_t x = in.SignedWord();
+      const int16_t y = in.SignedWord();
+      host.Mouse(x, y, in.Word());
+      break;
+    }
+    case 4: {
+      const int row = 1 + in.Byte() % 25;
+      host.Click(row, 1 + in.Byte() % 80);
+      break;
+    }
+    case 5: host.Idle(in.Byte() % 16); break;
+    default: {
+      const Key key = kProgramKeys[in.Byte() % kProgramKeys.size()];
+      for (int count = in.Byte() % 16; count > 0; --count) host.Key(key.character, key.scan);
+      break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessalum::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  using namespace tessalum;
+  using namespace tessalum::fuzz;
+  FuzzBytes in(data, size);
+  const uint8_t options = in.Byte();
+  test::AppRig app(Adapter(static_cast<uint8_t>(options >> 2)), (options & 16) == 0);
+  HeadlessHost& host = app.Script();
+  // Enough empty polls to outlast any wait that does not need input, few enough to stop soon.
+  host.patience = 64;
+  // A fast clock: the delay calibration at start-up counts clock readings through a whole tick.
+  host.clockStepNanos = 100'000;
+  if ((options & 1) == 0) host.Key(' ', 57);
+  for (std::size_t items = 0; items < kMaxItems && !in.Empty(); ++items) ScriptItem(in, host);
+  if ((options & 2) != 0) host.ExtendedKey(scan::kAltX);
+
+  try {
+    StartUp(app.program);
+  } catch (const ProgramEnd& end) {
+    Require(end.exitCode == 0, "the program ends with exit code 0");
+  } catch (const ScriptExhausted&) {
+  }
+  return 0;
+}
