@@ -21,6 +21,8 @@ inline constexpr std::string_view kFirstFontFileName = "UNTITLED";
 
 // Cells of the path field, from the path value anchor.
 inline constexpr std::size_t kPathFieldWidth = 26;
+// Cells of the file-name field, from the file-name value anchor.
+inline constexpr std::size_t kFileNameFieldWidth = 9;
 
 static_assert(kCharacterLabel.size() == 12 && kPathLabel.size() == 12 &&
               kFileNameLabel.size() == 12 && kBytesFreeLabel.size() == 12);

@@ -6,11 +6,15 @@
 #include "font/character_strip.h"
 #include "font/font_file_loading.h"
 #include "font/font_file_saving.h"
+#include "panel/file_name_entry.h"
+#include "panel/path_entry.h"
 
 namespace tessalum {
 
-void ClickPathLabel(Program&) {}
-void ClickFileNameLabel(Program&) {}
+void ClickPathLabel(Program& program) {
+  ChangePath(program, program.file.currentPath, program.file.freeBytes);
+}
+void ClickFileNameLabel(Program& program) { EnterFileName(program, program.file.currentFileName); }
 void ClickCharacterLabel(Program& program) { RedrawCharacterStrip(program, program.fontStore, -1); }
 void ClickSaveCharacter(Program& program) { SaveCharacter(program, program.fontStore); }
 void ClickRecallCharacter(Program& program) { RecallCharacter(program, program.fontStore); }

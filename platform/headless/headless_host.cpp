@@ -20,6 +20,7 @@ void HeadlessHost::Service(Pc& pc, uint64_t) {
 }
 
 void HeadlessHost::Sleep(Pc&, uint64_t nanos) {
+  if (onSleep) onSleep();
   now_ += nanos;
   sleptNanos += nanos;
 }

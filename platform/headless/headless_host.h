@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ class HeadlessHost : public Host {
 
   int bells = 0;
   uint64_t sleptNanos = 0;
+  // Called at every sleep, so that a test can look at the screen while a timed message is shown.
+  std::function<void()> onSleep;
   // How many consecutive empty polls count as "the program waits for ever".
   int patience = 200000;
 

@@ -1,0 +1,27 @@
+// The file-name entry: type, normalise, print again.
+#include "panel/file_name_entry.h"
+
+#include "common/panel_texts.h"
+#include "console/mouse.h"
+#include "console/text_output.h"
+#include "panel/entry_field.h"
+#include "panel/font_file_name.h"
+
+namespace tessalum {
+
+void EnterFileName(AppContext& app, std::string& currentFileName) {
+  Console& console = app.console;
+  const CellPosition anchor = app.anchors.fileNameValue;
+  HideMouse(console);
+  std::string name = TypeEntry(console, anchor, kFileNameFieldWidth);
+  if (!name.empty()) {
+    NormaliseFontFileName(name);
+    currentFileName = name;
+  }
+  MoveCursor(console, anchor.row, anchor.column);
+  SetColours(console, kEntryExitAttribute & 0x0F, kEntryExitAttribute >> 4);
+  PrintText(console, currentFileName + std::string(kFileNameTrailingBlanks, ' '));
+  ShowMouse(console);
+}
+
+}  // namespace tessalum
