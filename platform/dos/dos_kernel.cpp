@@ -550,6 +550,10 @@ DosResult DosKernel::FindFirst(const char* pattern, uint16_t attributes, DosFind
     if (!HasDosWildcards(last) && last == DosUpper(last) && IsDosShortName(last) &&
         access(DosJoinHostPath(directory, last).c_str(), F_OK) == 0) {
       candidates.push_back({last, last});  // an upper-case 8.3 name that exists as it is owns its name
+    } else if (DosNameScan scan; !HasDosWildcards(last) && IsPlainShortName(last) &&
+                                 (scan = ScanForShortName(directory, last)).listed) {
+      // Only the same name in another case can match; the one found shows under the name itself.
+      if (scan.realName) candidates.push_back({*scan.realName, DosUpper(last)});
     } else {
       int error = 0;
       std::optional<DosDirectoryView> listing = DosDirectoryView::Read(directory, error);
