@@ -113,8 +113,13 @@ DosNameScan ScanForShortName(const std::string& hostDirectory, std::string_view 
     return scan;
   }
   const std::string upper = DosUpper(name);
-  errno = 0;
-  while (const dirent* entry = readdir(directory)) {
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(directory);
+    if (entry == nullptr) {
+      scan.error = errno;
+      break;
+    }
     const std::string_view real = entry->d_name;
     if (!DosEqualIgnoringCase(real, upper)) continue;
     if (real == upper) {
@@ -123,7 +128,6 @@ DosNameScan ScanForShortName(const std::string& hostDirectory, std::string_view 
     }
     if (!scan.realName || real < *scan.realName) scan.realName = std::string(real);
   }
-  scan.error = errno;
   closedir(directory);
   scan.listed = scan.error == 0;
   if (!scan.listed) scan.realName.reset();
