@@ -26,6 +26,10 @@ inline constexpr int16_t kPathNotFound = 7;
 inline constexpr int16_t kUnableToReadDrive = 8;
 inline constexpr int16_t kDiskFull = 9;
 inline constexpr int16_t kWriteProtected = 10;
+// A save whose font file could not be written, and one whose backup could not be made; in both the
+// font file is left as it was.
+inline constexpr int16_t kSaveFailed = 11;
+inline constexpr int16_t kBackupFailed = 12;
 }  // namespace notice
 
 inline constexpr std::size_t kNoticeWidth = 29;
@@ -39,7 +43,7 @@ struct NoticeText {
 };
 
 // Code n at index n - 1. A notice added later is one more row here, in the same style.
-inline constexpr std::array<NoticeText, 10> kNotices{{
+inline constexpr std::array<NoticeText, 12> kNotices{{
     {"    File Already..EXISTS     ", kOverwriteQuestion, true},
     {" We have NO Saved Characters ", kAbortLine, false},
     {"  That Character..NOT Saved  ", kAbortLine, false},
@@ -50,6 +54,8 @@ inline constexpr std::array<NoticeText, 10> kNotices{{
     {"   Unable to Read Drive ?:   ", kAbortLine, false},
     {" Disk FULL..Cannot Save File ", kAbortLine, false},
     {"  Disk is...WRITE Protected  ", kAbortLine, false},
+    {"  Disk ERROR..File NOT Saved ", kAbortLine, false},
+    {"  Backup FAILED..NOT Saved   ", kAbortLine, false},
 }};
 
 constexpr bool NoticeTextsFit() {

@@ -1,7 +1,9 @@
-// Testing, counting, listing, creating, copying and writing files; changing directory; probing.
+// Testing, counting, listing, creating, copying, renaming, deleting and writing files; changing
+// directory; probing.
 #include "dos/file_operations.h"
 
 #include <algorithm>
+#include <array>
 
 #include "dos/dos_call_guard.h"
 #include "dos/dos_error.h"
@@ -33,7 +35,8 @@ void RecordCreateFailure(DosCallGuard& guard, uint32_t code, const char* name) {
 }
 
 // Puts a 1-64 character name with its zero byte at the start of buffer (longer than 64 bytes).
-bool PutName(std::string& buffer, const std::string& name) {
+template <class Buffer>
+bool PutName(Buffer& buffer, const std::string& name) {
   if (name.empty() || name.size() > kDosNameLimit) return false;
   std::copy(name.begin(), name.end(), buffer.begin());
   buffer[name.size()] = '\0';
@@ -186,6 +189,28 @@ uint16_t CopyFile(DosServices& services, const std::string& source, const std::s
   if (stage == 3) stage = 2;
   if (sourceHandle) guard.Call([&](DosKernel& dos) { return dos.Close(*sourceHandle); }, false);
   return stage;
+}
+
+void RenameFile(DosServices& services, const std::string& from, const std::string& to) {
+  DosCallGuard guard(services);
+  guard.Run([&] {
+    // The old name goes into the shared name buffer, the new one into a buffer of its own.
+    std::array<char, kDosNameBufferSize> newName{};
+    if (!PutName(newName, to)) {
+      guard.Record(dos_index::kBadName);
+      return;
+    }
+    if (!ToDosName(services, from)) return;
+    guard.Call([&](DosKernel& dos) { return dos.Rename(services.nameBuffer.data(), newName.data()); });
+  });
+}
+
+void DeleteFile(DosServices& services, const std::string& name) {
+  DosCallGuard guard(services);
+  guard.Run([&] {
+    if (!ToDosName(services, name)) return;
+    guard.Call([&](DosKernel& dos) { return dos.Delete(services.nameBuffer.data()); });
+  });
 }
 
 void WriteBlock(DosServices& services, const int16_t& handle, const void* bytes, const uint16_t& count) {

@@ -1,6 +1,7 @@
 // The file, directory and drive operations behind saving and loading: testing for a file, counting
-// and listing matches of a wildcard pattern, creating an empty file, copying a file, writing blocks,
-// changing the current directory and probing whether a drive takes a new file. Each clears the DOS
+// and listing matches of a wildcard pattern, creating an empty file, copying, renaming and deleting
+// a file, writing blocks, changing the current directory and probing whether a drive takes a new
+// file. Each clears the DOS
 // error number when it starts, records a number on failure and returns a plain result.
 #pragma once
 
@@ -37,6 +38,16 @@ void CreateEmptyFile(DosServices& services, const std::string& name);
 // is left; no handle is left open.
 uint16_t CopyFile(DosServices& services, const std::string& source, const std::string& destination,
                   std::string& buffer, uint16_t& stage);
+
+// Gives the file `from` the name `to` on the same drive. A file that already carries the new name is
+// replaced in one step when it could be deleted; a directory, a read-only or an open file of that
+// name is left alone and the rename fails (75). Not found 53, a missing path 76, another drive 74,
+// an empty name or one longer than 64 characters 64.
+void RenameFile(DosServices& services, const std::string& from, const std::string& to);
+
+// Deletes the file. Not found 53, a missing path 76; a directory, a read-only or an open file is
+// refused (75).
+void DeleteFile(DosServices& services, const std::string& name);
 
 // Writes count bytes at the file's position; count 0 records 83; a short write records 61.
 void WriteBlock(DosServices& services, const int16_t& handle, const void* bytes, const uint16_t& count);

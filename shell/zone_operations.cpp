@@ -4,6 +4,8 @@
 
 #include "font/character_operations.h"
 #include "font/character_strip.h"
+#include "font/font_file_loading.h"
+#include "font/font_file_saving.h"
 #include "panel/file_name_entry.h"
 #include "panel/path_entry.h"
 
@@ -18,8 +20,8 @@ void ClickSaveCharacter(Program& program) { SaveCharacter(program, program.fontS
 void ClickRecallCharacter(Program& program) { RecallCharacter(program, program.fontStore); }
 void ClickNewCharacter(Program& program) { NewCharacter(program); }
 void ClickEraseCharacter(Program& program) { EraseCharacter(program, program.fontStore); }
-void ClickSaveFile(Program&) {}
-void ClickLoadFile(Program&) {}
+void ClickSaveFile(Program& program) { SaveFontFile(program, program.fontStore); }
+void ClickLoadFile(Program& program) { LoadFontFile(program, program.fontStore); }
 void OpenHelp(Program&) {}
 
 }  // namespace tessalum

@@ -101,6 +101,39 @@ const DosDirectoryEntry* DosDirectoryView::FindReal(std::string_view realName) c
   return found != entries_.end() && found->realName == realName ? &*found : nullptr;
 }
 
+bool IsPlainShortName(std::string_view name) {
+  return IsDosShortName(name) && name.find('~') == std::string_view::npos;
+}
+
+DosNameScan ScanForShortName(const std::string& hostDirectory, std::string_view name) {
+  DosNameScan scan;
+  DIR* directory = opendir(hostDirectory.c_str());
+  if (directory == nullptr) {
+    scan.error = errno;
+    return scan;
+  }
+  const std::string upper = DosUpper(name);
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(directory);
+    if (entry == nullptr) {
+      scan.error = errno;
+      break;
+    }
+    const std::string_view real = entry->d_name;
+    if (!DosEqualIgnoringCase(real, upper)) continue;
+    if (real == upper) {
+      scan.realName = std::string(real);
+      break;
+    }
+    if (!scan.realName || real < *scan.realName) scan.realName = std::string(real);
+  }
+  closedir(directory);
+  scan.listed = scan.error == 0;
+  if (!scan.listed) scan.realName.reset();
+  return scan;
+}
+
 std::string DosNameWithoutListing(std::string_view realName) {
   if (IsDosShortName(realName)) return DosUpper(realName);
   return DosAliasWithNumber(DosAliasPartsOf(realName), 1);

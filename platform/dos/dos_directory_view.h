@@ -39,6 +39,21 @@ class DosDirectoryView {
   std::vector<DosDirectoryEntry> entries_;
 };
 
+// What one pass over a directory found for a name: whether the directory could be read (errno in
+// error when not) and the real name of the entry the name stands for, if any.
+struct DosNameScan {
+  bool listed = false;
+  int error = 0;
+  std::optional<std::string> realName;
+};
+
+// True for a valid 8.3 name without "~". Every alias carries a "~", so such a name can stand only
+// for an entry of the same name in another case: the one already in upper case, else the first in
+// byte order, which is the entry a full view shows under it. ScanForShortName finds that entry in
+// one pass, without sorting the directory or handing out aliases.
+bool IsPlainShortName(std::string_view name);
+DosNameScan ScanForShortName(const std::string& hostDirectory, std::string_view name);
+
 // The name an entry is shown under when its directory cannot be listed: its upper-case form if it is
 // a valid 8.3 name, else its first alias.
 std::string DosNameWithoutListing(std::string_view realName);

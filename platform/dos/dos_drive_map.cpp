@@ -28,6 +28,17 @@ std::string TrimTrailingSpaces(std::string_view text) {
   return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
 }
 
+// In a directory that may be passed through but not listed: the name as given, then in lower case.
+std::optional<std::string> LookupUnlisted(const std::string& hostDirectory, std::string_view given) {
+  if (HostEntryExists(DosJoinHostPath(hostDirectory, given))) return std::string(given);
+  std::string lower(given);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  if (HostEntryExists(DosJoinHostPath(hostDirectory, lower))) return lower;
+  return std::nullopt;
+}
+
 DosFailure PathNotFound() { return {dos_code::kPathNotFound, dos_code::kPathNotFound, {}}; }
 
 }  // namespace
@@ -139,17 +150,19 @@ std::optional<std::string> DosDriveMap::Lookup(const std::string& hostDirectory,
   if (given == DosUpper(given) && HostEntryExists(DosJoinHostPath(hostDirectory, given))) {
     return std::string(given);
   }
-  std::optional<DosDirectoryView> listing = DosDirectoryView::Read(hostDirectory, error);
-  if (!listing) {
-    // A directory that may be passed through but not listed: try the name as given and in lower case.
-    if (HostEntryExists(DosJoinHostPath(hostDirectory, given))) return std::string(given);
-    std::string lower(given);
-    for (char& c : lower) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  if (IsPlainShortName(given)) {
+    // Most names: one pass over the directory, without building its view.
+    DosNameScan scan = ScanForShortName(hostDirectory, given);
+    if (scan.listed) {
+      if (scan.realName) return scan.realName;
+      error = ENOENT;
+      return std::nullopt;
     }
-    if (HostEntryExists(DosJoinHostPath(hostDirectory, lower))) return lower;
-    return std::nullopt;
+    error = scan.error;
+    return LookupUnlisted(hostDirectory, given);
   }
+  std::optional<DosDirectoryView> listing = DosDirectoryView::Read(hostDirectory, error);
+  if (!listing) return LookupUnlisted(hostDirectory, given);
   if (const DosDirectoryEntry* entry = listing->Find(given)) return entry->realName;
   error = ENOENT;
   return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/dos/dos_directory_view.h"
@@ -440,6 +441,45 @@ DosResult DosKernel::Delete(const char* name) {
   });
 }
 
+DosResult DosKernel::Rename(const char* oldName, const char* newName) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x56)) return *fault;
+    std::optional<DosParsedName> from = drives_->Parse(oldName);
+    std::optional<DosParsedName> to = drives_->Parse(newName);
+    if (!from || !to) return Fail(dos_code::kInvalidDrive);
+    if (from->drive != to->drive) return Fail(dos_code::kNotSameDevice);
+    if (auto fault = DiskFault(from->drive, true)) return *fault;
+    Target source = Locate(*drives_, *from);
+    if (source.failure) return Failure(*source.failure, from->drive, true);
+    if (!source.exists) return Fail(dos_code::kFileNotFound);
+    if (!source.IsRegular()) return Fail(dos_code::kAccessDenied);
+    if (OpenElsewhere(*handles_, source)) return Fail(dos_code::kAccessDenied, dos_code::kSharingViolation);
+    Target destination = Locate(*drives_, *to);
+    if (destination.failure) return Failure(*destination.failure, from->drive, true);
+    if (destination.lastGiven.empty()) return Fail(dos_code::kAccessDenied);
+    std::string path;
+    if (destination.exists) {
+      if (destination.hostPath == source.hostPath) return DosResult::Ok(0);
+      if (!destination.IsRegular() || IsReadOnly(destination.hostPath, destination.info)) {
+        return Fail(dos_code::kAccessDenied);
+      }
+      if (OpenElsewhere(*handles_, destination)) {
+        return Fail(dos_code::kAccessDenied, dos_code::kSharingViolation);
+      }
+      path = destination.hostPath;
+    } else {
+      std::optional<std::string> shortName = DosShortFormOf(destination.lastGiven);
+      if (!shortName) return Fail(dos_code::kPathNotFound);
+      path = DosJoinHostPath(destination.directory, *shortName);
+    }
+    if (std::rename(source.hostPath.c_str(), path.c_str()) != 0) {
+      return Failure(DosFailureFromErrno(errno), from->drive, true);
+    }
+    return DosResult::Ok(0);
+  });
+}
+
 DosResult DosKernel::Seek(uint16_t handle, uint8_t method, int32_t offset) {
   ++callCount_;
   return Retrying([&]() -> DosResult {
@@ -510,6 +550,10 @@ DosResult DosKernel::FindFirst(const char* pattern, uint16_t attributes, DosFind
     if (!HasDosWildcards(last) && last == DosUpper(last) && IsDosShortName(last) &&
         access(DosJoinHostPath(directory, last).c_str(), F_OK) == 0) {
       candidates.push_back({last, last});  // an upper-case 8.3 name that exists as it is owns its name
+    } else if (DosNameScan scan; !HasDosWildcards(last) && IsPlainShortName(last) &&
+                                 (scan = ScanForShortName(directory, last)).listed) {
+      // Only the same name in another case can match; the one found shows under the name itself.
+      if (scan.realName) candidates.push_back({*scan.realName, DosUpper(last)});
     } else {
       int error = 0;
       std::optional<DosDirectoryView> listing = DosDirectoryView::Read(directory, error);

@@ -186,6 +186,12 @@ class DosKernel {
   DosResult Write(uint16_t handle, const void* bytes, uint16_t count);
   // Function 0x41.
   DosResult Delete(const char* name);
+  // Function 0x56: gives a file another name on the same drive, in the same or another directory
+  // (17 for another drive). Unlike DOS, which refuses a new name that exists, a file of the new name
+  // that could be deleted (a regular file, not read-only, not open) is replaced in one step, so a
+  // file written under a scratch name takes the old one's place with no moment in which neither
+  // exists. A new name keeps the existing file's Linux name, or gets the upper-case 8.3 form given.
+  DosResult Rename(const char* oldName, const char* newName);
   // Function 0x42: method 0 from the start, 1 from the position, 2 from the end; DX:AX = position.
   DosResult Seek(uint16_t handle, uint8_t method, int32_t offset);
   // Function 0x4300: CX = attributes.

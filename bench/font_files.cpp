@@ -1,0 +1,132 @@
+// The font file operations over a folder of 5,000 font files on the headless machine: opening the
+// " LCF FILES " list (counting and listing the matches, drawing the window and the first page; the
+// list is closed with Esc at once), answering an arrow key in the list, saving a font over an
+// existing one (the question answered Yes, the backup, the write through the scratch file; the
+// indicator's pause is virtual time) and reading a font. Targets: the list opens in under 100 ms,
+// an arrow key is answered in under 1 ms, a save and a load each take under 5 ms besides the disk's
+// own time.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "console/keyboard.h"
+#include "dos/dos_error.h"
+#include "font/font_file_loading.h"
+#include "font/font_file_reader.h"
+#include "font/font_file_saving.h"
+#include "font/list_picker.h"
+#include "tests/support/app_rig.h"
+
+namespace tessalum {
+namespace {
+
+constexpr int kFontCount = 5000;
+constexpr int kArrowKeys = 2000;
+
+// A font file of a store with a few stored characters.
+std::string FontBytes() {
+  std::string bytes("TESSALUM\x64\x00\x87\x2B", 12);
+  for (int i = 0; i < kCharacterCount; ++i) bytes += i % 5 == 0 ? "\xFF\xFF" : std::string(2, '\0');
+  for (int cell = 0; cell < kCharacterCount * 224; ++cell) {
+    bytes += static_cast<char>(cell % 251);
+    bytes += static_cast<char>(0x07);
+  }
+  return bytes;
+}
+
+// The program started over drive C:, a folder of kFontCount font files F0000.LCF ... (each a
+// whole font), and the panel's path at its root.
+struct FontFolder {
+  explicit FontFolder(int count = kFontCount) {
+    const std::string font = FontBytes();
+    for (int i = 0; i < count; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "F%04d.LCF", i);
+      std::ofstream(app.driveC.Path() / name, std::ios::binary) << font;
+    }
+    app.Start();
+    app.program.file.currentPath = "C:\\";
+    app.program.file.freeBytes = 1'000'000;
+    app.program.fontStore.Flag(1) = -1;
+  }
+  test::AppRig app;
+};
+
+void BM_OpenFontList(benchmark::State& state) {
+  FontFolder folder;
+  for (auto _ : state) {
+    folder.app.Script().Key(27);
+    LoadFontFile(folder.app.program, folder.app.program.fontStore);
+  }
+  if (folder.app.Text(16, 44, 12) == "F0000.LCF   ") state.SkipWithError("the list did not close");
+  state.counters["files"] = kFontCount;
+}
+BENCHMARK(BM_OpenFontList)->Unit(benchmark::kMillisecond);
+
+// Down through the 5,000 names and back up, the page scrolling by one column at every fifth key.
+void BM_ListArrowKey(benchmark::State& state) {
+  test::Rig rig;
+  std::vector<std::string> names;
+  for (int i = 0; i < kFontCount; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%04d.LCF   ", i);
+    names.emplace_back(name);
+  }
+  const ListPickerLayout layout{5, 2, 1, 16, 44};
+  int16_t chosen = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kArrowKeys; ++i) rig.host.ExtendedKey(i < kArrowKeys / 2 ? scan::kDown : scan::kUp);
+    rig.host.Key(13);
+    chosen = kFontCount;
+    int16_t key = 0;
+    ListPicker(rig.console, names, 1, chosen, key, 0x70, 0x07, layout);
+  }
+  if (chosen != 1) state.SkipWithError("the keys did not come back to the first name");
+  state.counters["per_key"] = benchmark::Counter(static_cast<double>(kArrowKeys),
+                                                 benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ListArrowKey)->Unit(benchmark::kMillisecond);
+
+// In a folder of 5,000 fonts, and beside a single other font for comparison.
+void BM_SaveFontFile(benchmark::State& state) {
+  FontFolder folder(static_cast<int>(state.range(0)));
+  folder.app.program.file.currentFileName = "F0001.LCF";
+  for (auto _ : state) {
+    folder.app.Script().Key('Y');
+    SaveFontFile(folder.app.program, folder.app.program.fontStore);
+  }
+  if (!std::filesystem::exists(folder.app.driveC.Path() / "F0001.BAK")) state.SkipWithError("no backup");
+}
+BENCHMARK(BM_SaveFontFile)->Arg(kFontCount)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_ReadFontFile(benchmark::State& state) {
+  FontFolder folder(static_cast<int>(state.range(0)));
+  std::string name;
+  for (auto _ : state) {
+    name = "C:\\F0002.LCF";
+    ReadFontFile(folder.app.program, folder.app.program.fontStore, name);
+  }
+  if (name.empty()) state.SkipWithError("the font was rejected");
+}
+BENCHMARK(BM_ReadFontFile)->Arg(kFontCount)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The whole load of the first font from the list, Enter at once; the list's own time included.
+void BM_LoadFontFile(benchmark::State& state) {
+  FontFolder folder;
+  for (auto _ : state) {
+    folder.app.Script().Key(13);
+    LoadFontFile(folder.app.program, folder.app.program.fontStore);
+  }
+  if (folder.app.program.file.currentFileName != "F0000.LCF") state.SkipWithError("nothing loaded");
+}
+BENCHMARK(BM_LoadFontFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tessalum
+
+BENCHMARK_MAIN();

@@ -1,0 +1,118 @@
+// The load: the pattern and the name list, the window, the choice, the read and the panel values.
+#include "font/font_file_loading.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/notice.h"
+#include "common/popup_background.h"
+#include "console/direct_output.h"
+#include "console/frames.h"
+#include "console/mouse.h"
+#include "console/text_output.h"
+#include "dos/file_operations.h"
+#include "font/character_operations.h"
+#include "font/character_strip.h"
+#include "font/font_file_names.h"
+#include "font/font_file_reader.h"
+#include "font/list_picker.h"
+
+namespace tessalum {
+
+namespace {
+
+constexpr std::string_view kListTitle = " LCF FILES ";
+constexpr int16_t kDoubleFrame = 2;
+constexpr int16_t kListLeftOffset = 6;      // from hot zone 3's left column
+constexpr std::size_t kFileNameTail = 8;    // blanks after the file name wipe a longer one
+constexpr uint8_t kPanelAttribute = 0x30;
+
+// Entry 0 the pattern, entries 1 to count the names, each 12 characters, in directory order.
+std::vector<std::string> NameList(AppContext& app, const std::string& pattern, int16_t count) {
+  std::vector<std::string> names(static_cast<std::size_t>(count) + 1, std::string(kListedNameWidth, ' '));
+  names[0] = pattern;
+  ListMatches(app.dos, names);
+  return names;
+}
+
+void DrawWindow(Console& console, const FontFileListWindow& w) {
+  PaintAttributes(console, w.top + 1, w.left + 2, w.bottom + 1, w.right + 2, kListShadowAttribute);
+  DrawFrame(console, w.top, w.left, w.bottom, w.right, kDoubleFrame, kListAttribute);
+  BlankRect(console, w.top + 1, w.left + 1, w.bottom - 1, w.right - 1, kListAttribute);
+  const int16_t centre = static_cast<int16_t>(w.left + (w.right - w.left) / 2);
+  MoveCursor(console, w.top, static_cast<int16_t>(centre - static_cast<int16_t>(kListTitle.size() / 2)));
+  PrintAtCursor(console, kListTitle, kListTitleAttribute);
+}
+
+// Shows the list and reads the chosen file. True when a font was loaded.
+bool ChooseAndRead(AppContext& app, FontStore& store, const std::string& pattern, int16_t count) {
+  const std::vector<std::string> names = NameList(app, pattern, count);
+  const FontFileListWindow window = FontFileListWindowOf(app.tables.zoneTable);
+  HideMouse(app.console);
+  RectBuffer saved;
+  PopupBackground(app, saved, kPopupSave);
+  DrawWindow(app.console, window);
+
+  const ListPickerLayout layout{kListRows, kListColumns, kListGap, static_cast<int16_t>(window.top + 1),
+                                static_cast<int16_t>(window.left + 2)};
+  int16_t chosen = count;
+  int16_t key = 0;
+  ListPicker(app.console, std::span<const std::string>(names).subspan(1), 1, chosen, key, kListAttribute,
+             kListChosenAttribute, layout);
+  PopupBackground(app, saved, kPopupRestore);
+
+  bool loaded = false;
+  if (key == kEnterKey && chosen >= 1) {
+    const std::string& entry = names[static_cast<std::size_t>(chosen)];
+    std::string fullName = FullFileName(app.file.currentPath, entry);
+    ReadFontFile(app, store, fullName);
+    if (!fullName.empty()) {
+      app.file.currentFileName = TrimTrailingSpaces(entry);
+      loaded = true;
+    }
+  }
+  ShowMouse(app.console);
+  return loaded;
+}
+
+void ShowFileNameAndStrip(AppContext& app, const FontStore& store) {
+  HideMouse(app.console);
+  MoveCursor(app.console, app.anchors.fileNameValue.row, app.anchors.fileNameValue.column);
+  PrintAtCursor(app.console, app.file.currentFileName + std::string(kFileNameTail, ' '), kPanelAttribute);
+  RedrawCharacterStrip(app, store, 0);
+  ShowMouse(app.console);
+}
+
+}  // namespace
+
+FontFileListWindow FontFileListWindowOf(const ZoneTable& zones) {
+  const WindowRect& panel = zones[zone::kFilePanel];
+  const auto width = static_cast<int16_t>(kListedNameWidth);
+  FontFileListWindow w{};
+  w.top = panel.top;
+  w.left = static_cast<int16_t>(panel.left + kListLeftOffset);
+  w.bottom = static_cast<int16_t>(w.top + kListRows + 1);
+  w.right = static_cast<int16_t>(w.left + kListColumns * width + kListColumns * kListGap + 2);
+  return w;
+}
+
+void LoadFontFile(AppContext& app, FontStore& store) {
+  const std::string pattern = FontFilePattern(app.file.currentPath);
+  const int32_t found = CountMatches(app.dos, pattern);
+  bool blankGrid = true;
+  if (found <= 0) {
+    int16_t value = 0;
+    ShowNotice(app, notice::kNoFontFiles, value);
+  } else {
+    // A list longer than a 16-bit count shows its first 32,767 names.
+    const auto count = static_cast<int16_t>(std::min<int32_t>(found, std::numeric_limits<int16_t>::max()));
+    blankGrid = ChooseAndRead(app, store, pattern, count);
+  }
+  if (blankGrid) NewCharacter(app);
+  ShowFileNameAndStrip(app, store);
+}
+
+}  // namespace tessalum

@@ -1,0 +1,109 @@
+// The save: the three checks, the overwrite question, the backup, the indicator and the write
+// through the scratch file.
+#include "font/font_file_saving.h"
+
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "common/notice.h"
+#include "console/delay.h"
+#include "console/direct_output.h"
+#include "console/mouse.h"
+#include "console/text_output.h"
+#include "dos/dos_error.h"
+#include "dos/file_operations.h"
+#include "font/font_file_names.h"
+#include "font/font_file_writer.h"
+
+namespace tessalum {
+
+namespace {
+
+constexpr std::string_view kSavingIndicator = "  SAVING ";
+constexpr std::string_view kFileNameLabelText = "File name :";
+
+void Inform(AppContext& app, int16_t code) {
+  int16_t value = 0;
+  ShowNotice(app, code, value);
+}
+
+// -1 when the path's drive takes a new file: probed for A and B, taken for granted elsewhere.
+int16_t DriveFlag(DosServices& dos, const std::string& path) {
+  if (path.empty()) return -1;
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(path.front())));
+  if (letter != 'A' && letter != 'B') return -1;
+  return ProbeDrive(dos, std::string(1, letter));
+}
+
+// A full disk says so; any other failure says the file was not saved (or, for the backup, that the
+// backup failed).
+void ReportFailure(AppContext& app, uint16_t errorNumber, int16_t code) {
+  Inform(app, errorNumber == dos_error::kDiskFull ? notice::kDiskFull : code);
+}
+
+// Writes the font under the scratch name, then puts it in the font file's place in one step; on a
+// failure the scratch file goes and the font file is as it was. 0, or the first error number.
+uint16_t WriteThroughScratchFile(AppContext& app, const FontStore& store, const std::string& fullName) {
+  DosServices& dos = app.dos;
+  const std::string scratch = ScratchFileName(fullName);
+  CreateEmptyFile(dos, scratch);
+  if (ErrorOccurred(dos) != 0) return GetErrorNumber(dos);
+  uint16_t error = WriteFontFile(app, store, scratch);
+  if (error == 0) {
+    RenameFile(dos, scratch, fullName);
+    error = GetErrorNumber(dos);
+  }
+  if (error != 0) DeleteFile(dos, scratch);
+  return error;
+}
+
+void PrintAtLabel(AppContext& app, std::string_view text, uint8_t attribute) {
+  MoveCursor(app.console, app.anchors.fileNameLabel.row, app.anchors.fileNameLabel.column);
+  PrintAtCursor(app.console, text, attribute);
+}
+
+void SaveWithBackup(AppContext& app, const FontStore& store) {
+  DosServices& dos = app.dos;
+  const std::string fullName = FullFileName(app.file.currentPath, app.file.currentFileName);
+  if (FileExists(dos, fullName) == -1) {
+    int16_t answer = 0;
+    ShowNotice(app, notice::kFileExists, answer);
+    if (answer != -1) return;
+    std::string buffer(kBackupBufferBytes, ' ');
+    uint16_t stage = 0;
+    CopyFile(dos, fullName, BackupFileName(fullName), buffer, stage);
+    if (ErrorOccurred(dos) != 0) {
+      ReportFailure(app, GetErrorNumber(dos), notice::kBackupFailed);
+      return;
+    }
+  }
+
+  HideMouse(app.console);
+  PrintAtLabel(app, kSavingIndicator, kSavingAttribute);
+  const uint16_t error = WriteThroughScratchFile(app, store, fullName);
+  if (error == 0) Delay(app.console, kSavingDelay, app.delayCalibration);
+  PrintAtLabel(app, kFileNameLabelText, kLabelAttribute);
+  ShowMouse(app.console);
+  if (error != 0) ReportFailure(app, error, notice::kSaveFailed);
+}
+
+}  // namespace
+
+void SaveFontFile(AppContext& app, const FontStore& store) {
+  const int16_t driveFlag = DriveFlag(app.dos, app.file.currentPath);
+  int16_t anySaved = 0;
+  AnyCharacterSaved(store, anySaved);
+  const bool room = app.file.freeBytes > kSaveFreeBytesLimit;
+  if (anySaved == -1 && room && driveFlag == -1) {
+    SaveWithBackup(app, store);
+  } else if (anySaved != -1) {
+    Inform(app, notice::kNoSavedCharacters);
+  } else if (!room) {
+    Inform(app, notice::kDiskFull);
+  } else {
+    Inform(app, notice::kWriteProtected);
+  }
+}
+
+}  // namespace tessalum

@@ -1,0 +1,28 @@
+// The [Save File] button: writing the whole store to the font file named by the FILE panel's path
+// and file name. A floppy drive (A or B) is probed for a writable disk first, whatever else holds;
+// then the store must hold a character and the free-space figure the panel shows must exceed 36,000
+// bytes, each refusal being one notice (no character, then no room, then a write-protected disk).
+// An existing file is overwritten only after the user says Yes, and its old content is first
+// copied to the backup name (extension "BAK"), keeping its date and time; when that copy fails the
+// file is left alone. The font is written under a scratch name in the same folder and only a
+// complete one takes the font file's place, so a failure never leaves a part of a font under the
+// font's name: the scratch file is deleted and a notice says the file was not saved. While writing,
+// a blinking "  SAVING " stands over the "File name :" label for 1500 delay units.
+#pragma once
+
+#include <cstdint>
+
+#include "common/app_context.h"
+#include "font/font_store.h"
+
+namespace tessalum {
+
+inline constexpr int32_t kSaveFreeBytesLimit = 36000;  // a save needs more than this
+inline constexpr std::size_t kBackupBufferBytes = 4096;
+inline constexpr uint16_t kSavingDelay = 1500;
+inline constexpr uint8_t kSavingAttribute = 0xBF;  // blinking bright white on cyan
+inline constexpr uint8_t kLabelAttribute = 0x30;   // black on cyan
+
+void SaveFontFile(AppContext& app, const FontStore& store);
+
+}  // namespace tessalum

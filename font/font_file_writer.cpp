@@ -1,0 +1,30 @@
+// The font file writer: open, three block writes, close.
+#include "font/font_file_writer.h"
+
+#include <algorithm>
+
+#include "dos/dos_error.h"
+#include "dos/file_operations.h"
+#include "dos/file_reading.h"
+#include "font/lcf_format.h"
+
+namespace tessalum {
+
+uint16_t WriteFontFile(AppContext& app, const FontStore& store, const std::string& name) {
+  DosServices& dos = app.dos;
+  LcfBytes bytes = EncodeFontFile(app.tables.lcfHeader, store);
+  int16_t handle = -1;
+  OpenFile(dos, name, handle, OpenAccess::kReadWrite);
+  if (handle == -1) return GetErrorNumber(dos);
+  uint16_t error = 0;
+  for (std::span<uint8_t> block : LcfBlocks(app.tables, bytes)) {
+    const auto count = static_cast<uint16_t>(std::min<std::size_t>(block.size(), 0xFFFF));
+    WriteBlock(dos, handle, block.data(), count);
+    error = GetErrorNumber(dos);
+    if (error != 0) break;
+  }
+  CloseFile(dos, handle);
+  return error != 0 ? error : GetErrorNumber(dos);
+}
+
+}  // namespace tessalum

@@ -1,0 +1,43 @@
+// The bytes of a font file: the 12-byte header (the 8 characters "TESSALUM", the version word and
+// the check word), the 78 saved flags and the 78 images of 224 cells, every word little-endian and
+// no padding between the blocks: 35,112 bytes in all. The flags and images are the store's two
+// arrays byte for byte, an empty slot's cells included. A file is of another format only when both
+// its signature and its check word differ from the program's header; the version word is not
+// examined.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "common/shared_tables.h"
+#include "font/font_store.h"
+
+namespace tessalum {
+
+inline constexpr std::size_t kLcfHeaderBytes = 12;
+inline constexpr std::size_t kLcfFlagBytes = kCharacterCount * 2;
+inline constexpr std::size_t kLcfImageBytes = static_cast<std::size_t>(kCharacterCount) * kCellsPerImage * 2;
+inline constexpr std::size_t kLcfFileBytes = kLcfHeaderBytes + kLcfFlagBytes + kLcfImageBytes;
+static_assert(kLcfFlagBytes == 156 && kLcfImageBytes == 34944 && kLcfFileBytes == 35112);
+
+// A whole font file's bytes, kLcfFileBytes long.
+using LcfBytes = std::vector<uint8_t>;
+
+// The file's bytes for the program's header and the store.
+LcfBytes EncodeFontFile(const LcfHeader& header, const FontStore& store);
+
+// True when both the signature and the check word of bytes (the file's first 12 bytes, zeros where
+// the file has fewer) differ from the program's header.
+bool HeaderRejected(std::span<const uint8_t> bytes, const LcfHeader& header);
+
+// The store's flags and images from a whole file's bytes; fewer than kLcfFileBytes change nothing.
+void DecodeFontFile(std::span<const uint8_t> bytes, FontStore& store);
+
+// The header, flag and image blocks of bytes in file order, as long as the tables' lengths say, each
+// kept within bytes: the counts the reader and the writer pass to the DOS services.
+std::array<std::span<uint8_t>, 3> LcfBlocks(const SharedTables& tables, LcfBytes& bytes);
+
+}  // namespace tessalum

@@ -1,0 +1,164 @@
+// Loading a font from the panel's folder: the " LCF FILES " window and its cells, Enter loading the
+// chosen file (store, file name, blanked grid, strip in yellow), Esc leaving everything as it was,
+// a folder without fonts, a rejected file that changes nothing, and a root of another drive.
+#include <string>
+#include <vector>
+
+#include "console/direct_output.h"
+#include "console/keyboard.h"
+#include "console/text_output.h"
+#include "font/character_strip.h"
+#include "font/font_file_loading.h"
+#include "tests/font/font_file_rig.h"
+
+namespace tessalum::test::fontfiles {
+namespace {
+
+class LoadFontFileTest : public ::testing::Test {
+ protected:
+  LoadFontFileTest() {
+    rig.program.file.currentPath = "C:\\";
+    // A drawing in the grid's top-left cell, so that blanking shows.
+    MoveCursor(rig.console, 5, 6);
+    PrintAtCursor(rig.console, "X", 0x1E);
+  }
+  void Load() {
+    rig.host.pauses.clear();
+    LoadFontFile(rig.App(), rig.Store());
+    EXPECT_EQ(rig.pc.dos.OpenHandleCount(), 0u);
+  }
+  bool GridBlanked() const { return rig.Char(5, 6) == ' ' && rig.Attr(5, 6) == 0x00; }
+  bool GridKept() const { return rig.Char(5, 6) == 'X' && rig.Attr(5, 6) == 0x1E; }
+  // Eleven fonts A.LCF to K.LCF, font i holding SampleStore(i).
+  void ElevenFonts() {
+    for (int i = 0; i < 11; ++i) rig.WriteFile(std::string(1, static_cast<char>('A' + i)) + ".LCF",
+                                               ExpectedFontFile(SampleStore(i + 1)));
+  }
+
+  FontRig rig;
+};
+
+TEST_F(LoadFontFileTest, ListWindowCells) {
+  ElevenFonts();
+  rig.host.patience = 100;
+  EXPECT_THROW(LoadFontFile(rig.App(), rig.Store()), ScriptExhausted);  // stops with the list up
+  const std::vector<std::tuple<int, int, uint8_t>> corners = {{15, 42, 201}, {15, 70, 187}, {21, 42, 200}, {21, 70, 188}};
+  for (const auto& [row, column, character] : corners) {
+    EXPECT_EQ(rig.Char(row, column), character) << row << "," << column;
+    EXPECT_EQ(rig.Attr(row, column), 0x70) << row << "," << column;
+  }
+  EXPECT_EQ(rig.Text(15, 50, 13), "\xCD LCF FILES \xCD");
+  for (int column = 51; column <= 61; ++column) EXPECT_EQ(rig.Attr(15, column), 0x7E) << column;
+  EXPECT_EQ(rig.Char(16, 43), ' ');
+  EXPECT_EQ(rig.Attr(16, 43), 0x70);
+  EXPECT_EQ(rig.Text(16, 44, 12), "A.LCF       ");
+  EXPECT_EQ(rig.Attr(16, 44), 0x07) << "the chosen name";
+  EXPECT_EQ(rig.Text(20, 57, 12), "J.LCF       ");
+  EXPECT_EQ(rig.Attr(20, 57), 0x70);
+  // The shadow shows one row below and two columns right of the frame.
+  for (int column = 44; column <= 72; ++column) EXPECT_EQ(rig.Attr(22, column), 0x08) << column;
+  for (int row = 16; row <= 22; ++row) {
+    EXPECT_EQ(rig.Attr(row, 71), 0x08) << row;
+    EXPECT_EQ(rig.Attr(row, 72), 0x08) << row;
+  }
+  EXPECT_NE(rig.Attr(22, 43), 0x08);
+  EXPECT_NE(rig.Attr(15, 71), 0x08);
+}
+
+TEST_F(LoadFontFileTest, EnterLoadsTheChosenFont) {
+  ElevenFonts();
+  rig.host.ExtendedKey(scan::kDown).Key(13);
+  Load();
+  EXPECT_TRUE(SameStore(rig.Store(), SampleStore(2)));
+  EXPECT_EQ(rig.program.file.currentFileName, "B.LCF");
+  EXPECT_EQ(rig.Text(19, 49, 14), "B.LCF" + std::string(9, ' '));
+  for (int column = 49; column < 62; ++column) EXPECT_EQ(rig.Attr(19, column), 0x30) << column;
+  EXPECT_TRUE(GridBlanked());
+  // Page 1: A, B and Z are stored in every sample; the others are not.
+  for (int i = 0; i < 26; ++i) {
+    const int column = 49 + i;
+    EXPECT_EQ(rig.Char(15, column), static_cast<uint8_t>('A' + i));
+    EXPECT_EQ(rig.Attr(15, column), i == 0 || i == 1 || i == 25 ? 0x3E : 0x30) << column;
+  }
+  EXPECT_TRUE(rig.Notices().empty());
+  EXPECT_EQ(rig.Text(15, 37, 12), "Character : ") << "the list is gone: the panel is back";
+}
+
+TEST_F(LoadFontFileTest, StripShowsTheLoadedFontOnTheCurrentPage) {
+  FontStore font;
+  font.Flag(30) = -1;  // d, on page 2
+  font.Flag(3) = -1;   // C, on page 1
+  rig.WriteFile("ONE.LCF", ExpectedFontFile(font));
+  rig.program.tables.characterPage = 2;
+  rig.host.Key(13);
+  Load();
+  EXPECT_EQ(rig.program.tables.characterPage, 2) << "the page stays";
+  for (int i = 0; i < 26; ++i) EXPECT_EQ(rig.Attr(15, 49 + i), i == 3 ? 0x3E : 0x30) << i;
+}
+
+TEST_F(LoadFontFileTest, EscLeavesEverythingAsItWas) {
+  ElevenFonts();
+  rig.Store() = SampleStore(50);
+  rig.program.file.currentFileName = "UNTITLED.LCF";
+  RedrawCharacterStrip(rig.App(), rig.Store(), 0);  // the strip as the main loop leaves it
+  const Screen before = rig.pc.memory.Screen();
+  rig.host.ExtendedKey(scan::kDown).Key(27);
+  Load();
+  EXPECT_TRUE(SameStore(rig.Store(), SampleStore(50)));
+  EXPECT_EQ(rig.program.file.currentFileName, "UNTITLED.LCF");
+  EXPECT_TRUE(GridKept());
+  const Screen& after = rig.pc.memory.Screen();
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      ASSERT_EQ(CharOf(after, row, column), CharOf(before, row, column)) << row << "," << column;
+      ASSERT_EQ(AttrOf(after, row, column), AttrOf(before, row, column)) << row << "," << column;
+    }
+  }
+}
+
+TEST_F(LoadFontFileTest, FolderWithoutFontsShowsItsNoticeAndBlanksTheGrid) {
+  rig.WriteFile("NOTES.TXT", "not a font");
+  Load();
+  EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(notice::kNoFontFiles)});
+  EXPECT_TRUE(GridBlanked());
+  EXPECT_EQ(rig.program.file.currentFileName, "UNTITLED.LCF");
+}
+
+TEST_F(LoadFontFileTest, RejectedFileChangesNothing) {
+  rig.WriteFile("BAD.LCF", ExpectedFontFile(SampleStore(9)).substr(0, 200));
+  rig.WriteFile("OTHER.LCF", std::string(35112, 'z'));
+  rig.Store() = SampleStore(50);
+  for (int downs : {0, 1}) {
+    SCOPED_TRACE(downs);
+    if (downs > 0) rig.host.ExtendedKey(scan::kDown);
+    rig.host.Key(13);
+    Load();
+    EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(notice::kFormatIncorrect)});
+    EXPECT_TRUE(SameStore(rig.Store(), SampleStore(50)));
+    EXPECT_EQ(rig.program.file.currentFileName, "UNTITLED.LCF");
+    EXPECT_TRUE(GridKept());
+  }
+}
+
+TEST_F(LoadFontFileTest, RootOfAnotherDriveIsReadFromThatRoot) {
+  TempFolder floppy;
+  rig.pc.dos.MapDrive('A', floppy.Path().string());
+  std::ofstream(floppy.Path() / "FLOPPY.LCF", std::ios::binary) << ExpectedFontFile(SampleStore(4));
+  rig.WriteFile("FLOPPY.LCF", ExpectedFontFile(SampleStore(5)));  // the same name on drive C:
+  rig.program.file.currentPath = "A:\\";
+  rig.host.Key(13);
+  Load();
+  EXPECT_TRUE(SameStore(rig.Store(), SampleStore(4)));
+  EXPECT_EQ(rig.program.file.currentFileName, "FLOPPY.LCF");
+}
+
+TEST_F(LoadFontFileTest, KeysOtherThanArrowsEnterAndEscKeepTheListUp) {
+  ElevenFonts();
+  rig.host.Key('q').ExtendedKey(scan::kF1).Key(' ').ExtendedKey(scan::kDown).Key(13);
+  Load();
+  EXPECT_TRUE(SameStore(rig.Store(), SampleStore(2)));
+  EXPECT_EQ(rig.program.file.currentFileName, "B.LCF");
+}
+
+}  // namespace
+}  // namespace tessalum::test::fontfiles

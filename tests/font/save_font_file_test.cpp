@@ -1,0 +1,246 @@
+// Saving the store to the panel's font file: the three checks and their notices in order (the
+// floppy probe always first), the full name, the blinking indicator, the overwrite question, the
+// backup that keeps the old version with its date and time, and failures that are reported and
+// leave the old file and its backup as they were, with no scratch file behind.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "console/delay.h"
+#include "dos/dos_error.h"
+#include "font/font_file_saving.h"
+#include "tests/font/font_file_rig.h"
+
+namespace tessalum::test::fontfiles {
+namespace {
+
+constexpr time_t kOldTime = 981'173'106;  // 3 February 2001, an even second
+
+class SaveFontFileTest : public ::testing::Test {
+ protected:
+  SaveFontFileTest() {
+    rig.program.file.currentPath = "C:\\";
+    rig.program.file.currentFileName = "FONT.LCF";
+    rig.program.file.freeBytes = 1'000'000;
+    rig.Store() = SampleStore();
+  }
+  // A floppy drive A: over a folder of its own.
+  void MapFloppy() { rig.pc.dos.MapDrive('A', floppy.Path().string()); }
+  void Save() {
+    rig.host.pauses.clear();
+    SaveFontFile(rig.App(), rig.Store());
+    EXPECT_EQ(rig.pc.dos.OpenHandleCount(), 0u);
+  }
+  // An older font saved as FONT.LCF, dated in the past.
+  std::string OldFont() {
+    const std::string old = ExpectedFontFile(SampleStore(3));
+    rig.WriteFile("FONT.LCF", old);
+    rig.SetModifiedTime("FONT.LCF", kOldTime);
+    return old;
+  }
+
+  FontRig rig;
+  TempFolder floppy;
+};
+
+TEST_F(SaveFontFileTest, NewFileIsWrittenWithoutQuestionOrBackup) {
+  Save();
+  EXPECT_EQ(rig.ReadFile("FONT.LCF"), ExpectedFontFile(rig.Store()));
+  EXPECT_TRUE(rig.Notices().empty());
+  EXPECT_EQ(rig.EntryCount(), 1u) << "no backup and no scratch file";
+}
+
+TEST_F(SaveFontFileTest, SavingIndicatorBlinksOverTheLabelThenTheLabelReturns) {
+  Save();
+  const auto saving = std::find_if(rig.host.pauses.begin(), rig.host.pauses.end(),
+                                   [](const auto& pause) { return pause.nanos == DelayNanos(kSavingDelay); });
+  ASSERT_NE(saving, rig.host.pauses.end());
+  EXPECT_EQ(TextOf(saving->screen, 19, 37, 9), "  SAVING ");
+  for (int column = 37; column <= 45; ++column) EXPECT_EQ(AttrOf(saving->screen, 19, column), 0xBF) << column;
+  EXPECT_EQ(TextOf(saving->screen, 19, 46, 3), " : ") << "the rest of the label stays";
+  EXPECT_EQ(rig.Text(19, 37, 12), "File name : ");
+  for (int column = 37; column <= 47; ++column) EXPECT_EQ(rig.Attr(19, column), 0x30) << column;
+}
+
+TEST_F(SaveFontFileTest, PreconditionsShowOneNoticeInOrder) {
+  struct Case {
+    const char* label;
+    bool emptyStore;
+    int32_t freeBytes;
+    bool floppyProtected;
+    std::vector<std::string> notices;
+    bool saved;
+  };
+  const std::vector<Case> cases = {
+      {"NothingStored", true, 1'000'000, false, {FirstLine(notice::kNoSavedCharacters)}, false},
+      {"ExactlyTheLimit", false, 36'000, false, {FirstLine(notice::kDiskFull)}, false},
+      {"OneByteMore", false, 36'001, false, {}, true},
+      {"WriteProtectedFloppy", false, 1'000'000, true, {FirstLine(notice::kWriteProtected)}, false},
+      {"EverythingWrongShowsOnlyTheFirst", true, 0, true, {FirstLine(notice::kNoSavedCharacters)}, false},
+      {"NoRoomOnAProtectedFloppy", false, 0, true, {FirstLine(notice::kDiskFull)}, false},
+  };
+  MapFloppy();
+  rig.program.file.currentPath = "A:\\";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove(floppy.Path() / "FONT.LCF");
+    rig.Store() = c.emptyStore ? FontStore{} : SampleStore();
+    rig.program.file.freeBytes = c.freeBytes;
+    rig.pc.dos.SetWriteProtected('A', c.floppyProtected);
+    Save();
+    EXPECT_EQ(rig.Notices(), c.notices);
+    EXPECT_EQ(std::filesystem::exists(floppy.Path() / "FONT.LCF"), c.saved);
+  }
+}
+
+// The probe runs before the checks, so its error number is what an early refusal leaves.
+TEST_F(SaveFontFileTest, FloppyIsProbedEvenWhenNothingIsStored) {
+  MapFloppy();
+  rig.pc.dos.SetNotReady('A', true);
+  rig.program.file.currentPath = "a:\\";
+  rig.program.file.freeBytes = 0;
+  rig.Store() = FontStore{};
+  Save();
+  EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(notice::kNoSavedCharacters)});
+  EXPECT_EQ(GetErrorNumber(rig.dos), dos_error::kDriveNotReady);
+}
+
+TEST_F(SaveFontFileTest, WritableFloppyLeavesNoProbeFile) {
+  MapFloppy();
+  rig.program.file.currentPath = "A:\\";
+  Save();
+  EXPECT_TRUE(rig.Notices().empty());
+  EXPECT_EQ(rig.EntryCount(), 0u) << "nothing lands on drive C:";
+  std::ifstream in(floppy.Path() / "FONT.LCF", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), ExpectedFontFile(rig.Store()));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(floppy.Path()), {}), 1);
+}
+
+// Drive C: is never probed: its write protection shows at the write, as a failed save.
+TEST_F(SaveFontFileTest, OtherDrivesAreNeverProbed) {
+  rig.pc.dos.SetWriteProtected('C', true);
+  Save();
+  EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(notice::kSaveFailed)});
+  rig.pc.dos.SetWriteProtected('C', false);
+  EXPECT_EQ(rig.EntryCount(), 0u);
+}
+
+TEST_F(SaveFontFileTest, FullNameHasOneBackslash) {
+  MapFloppy();
+  std::filesystem::create_directories(rig.HostPath("FONTS"));
+  const std::vector<std::tuple<std::string, std::string, std::filesystem::path>> cases = {
+      {"A:\\", "FONT.LCF", floppy.Path() / "FONT.LCF"},
+      {"C:\\FONTS", "FONT.LCF", rig.HostPath("FONTS/FONT.LCF")},
+      {"C:\\FONTS   ", "BANNER.LCF  ", rig.HostPath("FONTS/BANNER.LCF")},
+  };
+  for (const auto& [path, name, where] : cases) {
+    SCOPED_TRACE(path + name);
+    rig.program.file.currentPath = path;
+    rig.program.file.currentFileName = name;
+    Save();
+    EXPECT_TRUE(rig.Notices().empty());
+    EXPECT_TRUE(std::filesystem::exists(where));
+  }
+}
+
+TEST_F(SaveFontFileTest, SavingTwiceKeepsTheFirstVersionInTheBackup) {
+  const FontStore first = rig.Store();
+  Save();
+  rig.SetModifiedTime("FONT.LCF", kOldTime);
+  rig.Store() = SampleStore(2);
+  rig.host.Key('y');
+  Save();
+  EXPECT_EQ(rig.host.ScriptLeft(), 0u) << "the question took the answer";
+  EXPECT_TRUE(rig.Notices().empty()) << "a Yes closes the question at once";
+  EXPECT_EQ(rig.ReadFile("FONT.LCF"), ExpectedFontFile(rig.Store()));
+  EXPECT_EQ(rig.ReadFile("FONT.BAK"), ExpectedFontFile(first));
+  EXPECT_EQ(rig.ModifiedTime("FONT.BAK"), kOldTime) << "the backup keeps the old date and time";
+  EXPECT_EQ(rig.EntryCount(), 2u);
+}
+
+TEST_F(SaveFontFileTest, OverwriteAnsweredNoLeavesTheFileAndMakesNoBackup) {
+  const std::string old = OldFont();
+  for (uint8_t answer : {uint8_t{'n'}, uint8_t{27}}) {
+    SCOPED_TRACE(answer);
+    rig.host.Key(answer);
+    Save();
+    EXPECT_EQ(rig.ReadFile("FONT.LCF"), old);
+    EXPECT_EQ(rig.ModifiedTime("FONT.LCF"), kOldTime);
+    EXPECT_FALSE(rig.Exists("FONT.BAK"));
+    EXPECT_EQ(rig.EntryCount(), 1u);
+    EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(notice::kFileExists)});
+    ASSERT_FALSE(rig.host.pauses.empty());
+    EXPECT_EQ(TextOf(rig.host.pauses.back().screen, 20, 41, 29), std::string(kAbortLine));
+  }
+}
+
+// Every failure shows its notice; the old font and any backup stay, and no scratch file is left.
+TEST_F(SaveFontFileTest, FailuresAreReportedAndLoseNothing) {
+  struct Case {
+    const char* label;
+    bool existing;
+    std::function<void(FontRig&)> fault;
+    int16_t code;
+    bool backupMade;
+  };
+  const std::vector<Case> cases = {
+      {"DiskFullAtTheBackup", true, [](FontRig& r) { r.pc.dos.SetDiskFullAfter('C', 1000); },
+       notice::kDiskFull, false},
+      {"DiskFullAtTheFont", true, [](FontRig& r) { r.pc.dos.SetDiskFullAfter('C', 35112 + 1000); },
+       notice::kDiskFull, true},
+      {"DiskFullAtANewFont", false, [](FontRig& r) { r.pc.dos.SetDiskFullAfter('C', 1000); },
+       notice::kDiskFull, false},
+      {"ReadOnlyFolderAtTheBackup", true,
+       [](FontRig& r) { r.pc.dos.InjectFault({0x3C, dos_code::kAccessDenied, 0, std::nullopt}); },
+       notice::kBackupFailed, false},
+      {"ReadOnlyFolderAtANewFont", false,
+       [](FontRig& r) { r.pc.dos.InjectFault({0x3C, dos_code::kAccessDenied, 0, std::nullopt}); },
+       notice::kSaveFailed, false},
+      {"OldFontUnreadable", true,
+       [](FontRig& r) { r.pc.dos.InjectFault({0x3D, dos_code::kAccessDenied, 0, std::nullopt}); },
+       notice::kBackupFailed, false},
+      {"ReadOnlyOldFont", true, [](FontRig& r) { chmod(r.HostPath("FONT.LCF").c_str(), 0444); },
+       notice::kSaveFailed, true},
+      {"BackupWriteFails", true,
+       [](FontRig& r) { r.pc.dos.InjectFault({0x40, 0, 0, critical_code::kGeneralFailure}); },
+       notice::kBackupFailed, false},
+      {"FontWriteFails", false,
+       [](FontRig& r) { r.pc.dos.InjectFault({0x40, 0, 0, critical_code::kGeneralFailure}); },
+       notice::kSaveFailed, false},
+      {"RenameFails", true,
+       [](FontRig& r) { r.pc.dos.InjectFault({0x56, dos_code::kAccessDenied, 0, std::nullopt}); },
+       notice::kSaveFailed, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove_all(rig.driveC.Path());
+    std::filesystem::create_directories(rig.driveC.Path());
+    const std::string old = c.existing ? OldFont() : std::string();
+    c.fault(rig);
+    if (c.existing) rig.host.Key('Y');
+    Save();
+    rig.pc.dos.SetDiskFullAfter('C', std::nullopt);
+    EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(c.code)});
+    EXPECT_EQ(rig.ReadFile("FONT.LCF"), old);
+    EXPECT_EQ(rig.Exists("FONT.BAK"), c.backupMade);
+    if (c.backupMade) {
+      EXPECT_EQ(rig.ReadFile("FONT.BAK"), old);
+    }
+    EXPECT_FALSE(rig.Exists("FONT.$$$"));
+    EXPECT_EQ(rig.Text(19, 37, 12), "File name : ");
+  }
+}
+
+TEST_F(SaveFontFileTest, FontFileReplacedByAFolderIsNotSaved) {
+  std::filesystem::create_directories(rig.HostPath("FONT.LCF/INSIDE"));
+  Save();
+  EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(notice::kSaveFailed)});
+  EXPECT_TRUE(std::filesystem::is_directory(rig.HostPath("FONT.LCF/INSIDE")));
+  EXPECT_FALSE(rig.Exists("FONT.$$$"));
+  EXPECT_EQ(rig.EntryCount(), 1u);
+}
+
+}  // namespace
+}  // namespace tessalum::test::fontfiles
