@@ -208,7 +208,7 @@ TEST_F(NoticeTest, ValueMinusOneForAMessageClosesAfterOneWaitWithoutTheAbortLine
 
 TEST_F(NoticeTest, CodesOutsideTheTableShowNothing) {
   const ScreenShot before = Shot();
-  for (int16_t code : {int16_t{0}, int16_t{11}, int16_t{-1}}) {
+  for (int16_t code : {int16_t{0}, static_cast<int16_t>(kNotices.size() + 1), int16_t{-1}}) {
     int16_t value = 3;
     Show(code, value);
     EXPECT_EQ(value, 3) << code;
