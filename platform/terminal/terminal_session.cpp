@@ -9,11 +9,16 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/terminal/bounded_write.h"
 #include "platform/terminal/terminal_signals.h"
 
 namespace tessalum {
 
 namespace {
+
+// How long a write may wait for the terminal once the program is ending by a signal: a terminal that
+// has stopped reading must not keep it alive.
+constexpr uint64_t kEndingWriteNanos = 250'000'000;
 
 // The session exit() and the signal handlers restore; set while a session is entered.
 TerminalSession* activeSession = nullptr;
@@ -37,6 +42,15 @@ termios ProgramSettings(termios settings) {
   settings.c_cc[VMIN] = 0;
   settings.c_cc[VTIME] = 0;
   return settings;
+}
+
+bool Ending() { return terminal_signals::PendingTermination() != 0; }
+
+// Applies the settings once output has drained, or at once when the program is ending (the output
+// may never drain). A signal cutting the wait short would leave them unapplied: try again.
+void ApplySettings(int fd, const termios& settings) {
+  while (tcsetattr(fd, Ending() ? TCSANOW : TCSADRAIN, &settings) != 0 && errno == EINTR) {
+  }
 }
 
 }  // namespace
@@ -65,8 +79,7 @@ void TerminalSession::Enter() {
     exitHandlerRegistered = true;
   }
   tcgetattr(inputFd_, &original_);
-  const termios settings = ProgramSettings(original_);
-  tcsetattr(inputFd_, TCSADRAIN, &settings);
+  ApplySettings(inputFd_, ProgramSettings(original_));
   terminal_signals::SetEmergencyRestore(outputFd_, profile_.leave, original_);
   activeSession = this;
   entered_ = true;
@@ -76,14 +89,20 @@ void TerminalSession::Enter() {
 void TerminalSession::Leave() {
   if (!entered_) return;
   entered_ = false;
-  terminal_signals::ClearEmergencyRestore();
+  // The emergency restore stays armed until the end, so that a second termination request while
+  // this waits for the terminal still restores it.
   Write(profile_.leave);
-  tcsetattr(inputFd_, TCSADRAIN, &original_);
+  ApplySettings(inputFd_, original_);
+  terminal_signals::ClearEmergencyRestore();
   if (activeSession == this) activeSession = nullptr;
 }
 
 void TerminalSession::Write(std::string_view bytes) {
   while (!bytes.empty()) {
+    if (Ending()) {
+      bytesWritten_ += WriteWithin(outputFd_, bytes.data(), bytes.size(), kEndingWriteNanos);
+      return;
+    }
     const ssize_t written = write(outputFd_, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written < 0 && errno == EAGAIN) {
@@ -91,6 +110,7 @@ void TerminalSession::Write(std::string_view bytes) {
       poll(&fd, 1, 100);
       continue;
     }
+    if (written < 0 && errno == EIO) hungUp_ = true;
     if (written <= 0) return;
     bytes.remove_prefix(static_cast<size_t>(written));
     bytesWritten_ += static_cast<uint64_t>(written);

@@ -1,7 +1,9 @@
 // The terminal while the program owns it: its settings (raw input, no echo, Ctrl+Z still suspends),
-// the modes the profile switches on, and their restore on every way out. Entering arms the
-// emergency restore of the signal handlers and an exit handler, so that exit(), abort() and crashes
-// leave the terminal as they found it too. One session is active in the process at a time.
+// the modes the profile switches on, and their restore on every way out (the settings are applied
+// even when a signal cuts the wait for output short, and at once when the program is ending).
+// Entering arms the emergency restore of the signal handlers and an exit handler, so that exit(),
+// abort() and crashes leave the terminal as they found it too. One session is active in the process
+// at a time.
 #pragma once
 
 #include <termios.h>
@@ -37,12 +39,14 @@ class TerminalSession {
   void Leave();
   bool Entered() const { return entered_; }
 
-  // Writes all bytes (dropped when the terminal is gone).
+  // Writes all bytes (dropped when the terminal is gone). Once a termination request is pending,
+  // only what the terminal takes within a short wait: one that has stopped reading must not keep an
+  // ending program alive.
   void Write(std::string_view bytes);
   // Waits up to waitNanos for input, then reads what is there (at most capacity bytes). Returns the
   // count read; 0 when nothing came or a signal cut the wait short.
   size_t Read(char* buffer, size_t capacity, uint64_t waitNanos);
-  // Whether the terminal has gone away (its input hung up).
+  // Whether the terminal has gone away (its input hung up or its output failed).
   bool HungUp() const { return hungUp_; }
   // The window size, or 80 x 25 when the terminal does not tell.
   WindowSize Size() const;

@@ -1,6 +1,7 @@
 // Signal handlers that record, and the emergency terminal restore.
 #include "platform/terminal/terminal_signals.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/terminal/bounded_write.h"
 
 namespace tessalum::terminal_signals {
 
@@ -29,18 +32,12 @@ bool saved[NSIG];
 char restoreBytes[2048];
 size_t restoreLength = 0;
 int restoreFd = -1;
+int restoreFlags = -1;  // the descriptor's flags: a write cut short may have left it non-blocking
 termios restoreSettings;
 volatile sig_atomic_t restoreArmed = 0;
 
-void WriteAll(int fd, const char* data, size_t length) {
-  while (length > 0) {
-    const ssize_t written = write(fd, data, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    data += written;
-    length -= static_cast<size_t>(written);
-  }
-}
+// The process ends right after the emergency restore: a terminal that does not read gets this long.
+constexpr uint64_t kEmergencyWriteNanos = 250'000'000;
 
 void OnTermination(int signal) {
   if (termination != 0) {
@@ -111,6 +108,7 @@ void SetEmergencyRestore(int fd, std::string_view bytes, const termios& settings
   restoreLength = std::min(bytes.size(), sizeof restoreBytes);
   std::memcpy(restoreBytes, bytes.data(), restoreLength);
   restoreFd = fd;
+  restoreFlags = fcntl(fd, F_GETFL);
   restoreSettings = settings;
   restoreArmed = 1;
 }
@@ -120,7 +118,8 @@ void ClearEmergencyRestore() { restoreArmed = 0; }
 void EmergencyRestore() {
   if (restoreArmed == 0) return;
   restoreArmed = 0;
-  WriteAll(restoreFd, restoreBytes, restoreLength);
+  WriteWithin(restoreFd, restoreBytes, restoreLength, kEmergencyWriteNanos);
+  if (restoreFlags >= 0) fcntl(restoreFd, F_SETFL, restoreFlags);
   tcsetattr(restoreFd, TCSANOW, &restoreSettings);
 }
 

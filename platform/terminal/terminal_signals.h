@@ -5,7 +5,8 @@
 // the first is still unserved restores the terminal and ends the process at once, and a crash signal
 // (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS) restores the terminal and then lets the signal
 // take its previous course. The restore bytes and terminal settings for those cases are kept here,
-// copied into static storage, because a handler may not allocate.
+// copied into static storage, because a handler may not allocate; the restore waits only briefly
+// for a terminal that does not read.
 #pragma once
 
 #include <termios.h>

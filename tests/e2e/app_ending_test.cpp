@@ -1,36 +1,37 @@
-// How the editor ends in a terminal: Alt+X and [Quit] exit with code 0 and hand the terminal back
-// as it was found; a terminal without colours, or one without mouse reporting, gets the refusal and
-// the abort screen, which stays readable after the program has ended.
+// How the editor ends in a terminal: every way out ([Quit], Alt+X, the abort screen, termination
+// signals, the terminal going away) ends with the right status, hands the terminal back as it was
+// found and leaves no process behind; a terminal without colours, or one without mouse reporting,
+// gets the refusal and the abort screen, which stays readable after the program has ended.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/app_session.h"
+#include "tests/e2e/ways_out.h"
 
 namespace tessalum::e2e {
 namespace {
 
-void ExpectTerminalRestored(PtyTerminal& t) {
-  EXPECT_FALSE(t.AltScreen());
-  EXPECT_TRUE(t.CursorVisible());
-  EXPECT_FALSE(t.AnyMouseTracking());
-  EXPECT_FALSE(t.KeypadApplication());
+class AppWaysOut : public testing::TestWithParam<WayOut> {};
+
+TEST_P(AppWaysOut, EndsWithTheTerminalHandedBackAndNothingLeft) {
+  const WayOut& way = GetParam();
+  AppSession app(OptionsFor(way));
+  PtyTerminal& t = app.Terminal();
+  if (way.refused) {
+    ASSERT_TRUE(t.WaitForText("Press the Space Bar for SYSTEM", 10s));
+  } else {
+    ASSERT_TRUE(app.StartEditing());
+    EXPECT_TRUE(t.AltScreen());
+    EXPECT_NE(t.MouseMode(), 0);
+  }
+  // The program's own settings are in force, so the check below sees them undone.
+  const std::optional<termios> running = t.LineSettings();
+  ASSERT_TRUE(running.has_value());
+  EXPECT_FALSE(running->c_lflag & (ECHO | ICANON));
+  ExpectWayOutEndsCleanly(app, way);
 }
 
-TEST(AppEnding, AltXExitsWithCodeZeroAndRestoresTheTerminal) {
-  AppSession app;
-  ASSERT_TRUE(app.StartEditing());
-  EXPECT_TRUE(app.Terminal().AltScreen());
-  app.Terminal().Send("\033x");
-  EXPECT_EQ(app.Terminal().WaitExit(10s), 0);
-  ExpectTerminalRestored(app.Terminal());
-}
-
-TEST(AppEnding, QuitButtonExitsWithCodeZero) {
-  AppSession app;
-  ASSERT_TRUE(app.StartEditing());
-  app.Click(21, 70);
-  EXPECT_EQ(app.Terminal().WaitExit(10s), 0);
-  ExpectTerminalRestored(app.Terminal());
-}
+INSTANTIATE_TEST_SUITE_P(Ways, AppWaysOut, testing::ValuesIn(WaysOut()),
+                         [](const testing::TestParamInfo<WayOut>& info) { return info.param.name; });
 
 struct RefusalCase {
   const char* name;
@@ -57,7 +58,7 @@ TEST_P(AppRefusal, ShowsWhyAndStaysReadableAfterTheEnd) {
   EXPECT_FALSE(t.Exited()) << "only the Space bar ends the abort screen";
   t.Send(" ");
   EXPECT_EQ(t.WaitExit(10s), 0);
-  ExpectTerminalRestored(t);
+  ExpectTerminalHandedBack(t);
   bool notMetShown = false, abortShown = false;
   for (int row = 1; row <= t.Rows(); ++row) {
     notMetShown = notMetShown || t.ScreenText(row).find(c.notMet) != std::string::npos;

@@ -1,5 +1,6 @@
 // The editor running in a pseudo-terminal, for the end-to-end tests and the output benchmark:
-// started in a fresh temporary folder, with helpers to pass the title screen, wait for the start
+// started in a fresh temporary folder, directly or as a job of an interactive shell (for Ctrl+Z and
+// fg; the shell's prompt is "shell> "), with helpers to pass the title screen, wait for the start
 // screen to be complete, send mouse reports as an xterm sends them (SGR encoding) and read the PC
 // colour a cell shows (the nearest of the 16 VGA colours, whatever colour depth the terminal uses).
 #pragma once
@@ -15,10 +16,18 @@
 
 namespace tessalum::e2e {
 
+enum class AppLaunch { kDirect, kFromShell };
+
+inline constexpr const char* kShellPrompt = "shell> ";
+
 class AppSession {
  public:
-  explicit AppSession(PtyOptions options = {})
-      : folder_(MakeFolder()), terminal_(Launch(options, folder_)) {}
+  explicit AppSession(PtyOptions options = {}, AppLaunch launch = AppLaunch::kDirect)
+      : folder_(MakeFolder()), terminal_(Launch(options, launch, folder_)) {
+    // A prompt that never comes shows as a title that never comes.
+    if (launch == AppLaunch::kFromShell && terminal_.WaitForText(kShellPrompt, 10s))
+      terminal_.Send(TessalumBinary() + "\r");
+  }
   ~AppSession() {
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
@@ -96,9 +105,12 @@ class AppSession {
     std::filesystem::create_directories(path);
     return path;
   }
-  static PtyTerminal Launch(PtyOptions options, const std::filesystem::path& folder) {
+  static PtyTerminal Launch(PtyOptions options, AppLaunch launch, const std::filesystem::path& folder) {
     if (options.workingDirectory.empty()) options.workingDirectory = folder.string();
-    return PtyTerminal(TessalumBinary(), {}, options);
+    if (launch == AppLaunch::kDirect) return PtyTerminal(TessalumBinary(), {}, options);
+    options.environment.push_back(std::string("PS1=") + kShellPrompt);
+    options.environment.push_back("HISTFILE=/dev/null");
+    return PtyTerminal("/bin/bash", {"--norc", "--noprofile", "-i"}, options);
   }
   void Send(int code, int row, int column, char final) {
     terminal_.Send("\033[<" + std::to_string(code) + ";" + std::to_string(column) + ";" +

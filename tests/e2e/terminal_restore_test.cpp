@@ -1,6 +1,7 @@
-// The terminal is handed back as it was found however the program ends: alternate screen left,
-// mouse reporting and keypad mode off, cursor shown in its usual shape, pen and palette reset; and Ctrl+Z
-// suspends with the same restore while the return from the shell redraws everything.
+// The terminal is handed back as it was found however the program ends: line settings back (echo,
+// canonical input), alternate screen left, mouse reporting and keypad mode off, cursor shown in its
+// usual shape, pen and palette reset; and Ctrl+Z suspends with the same restore while the return
+// from the shell redraws everything.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -13,6 +14,7 @@ namespace {
 
 void ExpectRestored(const PtyTerminal& terminal) {
   EXPECT_FALSE(terminal.AltScreen());
+  EXPECT_EQ(terminal.MouseMode(), 0);
   EXPECT_FALSE(terminal.AnyMouseTracking());
   EXPECT_FALSE(terminal.PrivateMode(1006));
   EXPECT_FALSE(terminal.KeypadApplication());
@@ -61,6 +63,10 @@ TEST(TerminalRestore, EveryWayOutRestoresTheTerminal) {
     ASSERT_TRUE(status.has_value());
     if (way.status) EXPECT_EQ(*status, *way.status); else EXPECT_NE(*status, 0);
     ExpectRestored(probe);
+    const std::optional<termios> settings = probe.LineSettings();
+    ASSERT_TRUE(settings.has_value());
+    EXPECT_TRUE(settings->c_lflag & ECHO);
+    EXPECT_TRUE(settings->c_lflag & ICANON);
   }
 }
 

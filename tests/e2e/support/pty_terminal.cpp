@@ -140,10 +140,11 @@ PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::stri
   if (pid_ == 0) {
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(126);
     // Start the child with default signal handling whatever the test runner set up.
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
     for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGTSTP, SIGWINCH, SIGCHLD}) signal(s, SIG_DFL);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (int s : options.blockedSignals) sigaddset(&blocked, s);
+    sigprocmask(SIG_SETMASK, &blocked, nullptr);
     execve(program.c_str(), argvPointers.data(), envPointers.data());
     _exit(127);
   }
@@ -232,7 +233,26 @@ void PtyTerminal::Signal(int signal) {
   if (pid_ > 0 && !exitStatus_) kill(pid_, signal);
 }
 
+void PtyTerminal::HangUp() {
+  while (ReadSome(0ms)) {
+  }
+  if (master_ >= 0) close(master_);
+  master_ = -1;
+}
+
+std::optional<termios> PtyTerminal::LineSettings() const {
+  termios settings{};
+  if (master_ < 0 || tcgetattr(master_, &settings) != 0) return std::nullopt;
+  return settings;
+}
+
 bool PtyTerminal::ReadSome(std::chrono::milliseconds wait) {
+  if (master_ < 0 || stalled_) {
+    // Nothing to read from (any more): wait as a read would, for the program's status.
+    Reap(false);
+    if (!exitStatus_) poll(nullptr, 0, static_cast<int>(wait.count()));
+    return false;
+  }
   pollfd fd{master_, POLLIN, 0};
   if (poll(&fd, 1, static_cast<int>(wait.count())) <= 0) return false;
   char buffer[65536];
@@ -297,6 +317,7 @@ void PtyTerminal::OnTermProp(int prop, int value) {
   switch (prop) {
     case VTERM_PROP_CURSORVISIBLE: cursorVisible_ = value != 0; break;
     case VTERM_PROP_ALTSCREEN: altScreen_ = value != 0; break;
+    case VTERM_PROP_MOUSE: mouseMode_ = value; break;
     case VTERM_PROP_CURSORSHAPE:
       cursorShape_ = value == VTERM_PROP_CURSORSHAPE_UNDERLINE ? CursorShape::kUnderline
                      : value == VTERM_PROP_CURSORSHAPE_BAR_LEFT ? CursorShape::kBar

@@ -3,10 +3,12 @@
 // the alternate screen and the terminal modes the program switched on. Palette changes (OSC 4, reset
 // by OSC 104) are applied as a terminal would, so colours read as RGB are those shown. Rows and
 // columns are 1-based, as on the PC screen. All output bytes are kept for byte counts and for modes
-// libvterm does not report. The child is killed when the object goes away.
+// libvterm does not report. The terminal can also go away under the program (HangUp), as when its
+// window is closed. The child is killed when the object goes away.
 #pragma once
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <chrono>
 #include <cstdint>
@@ -32,6 +34,7 @@ struct PtyOptions {
   int columns = 80;
   std::vector<std::string> environment;  // extra "NAME=value" entries; they override inherited ones
   std::string workingDirectory;          // empty: the test's own
+  std::vector<int> blockedSignals;       // blocked in the child when it starts (the mask survives exec)
 };
 
 // A colour as libvterm holds it: the terminal default, a palette index, or a direct RGB value; rgb
@@ -58,6 +61,14 @@ class PtyTerminal {
   // Changes the window size; the program gets SIGWINCH.
   void Resize(int rows, int columns);
   void Signal(int signal);
+  // The terminal goes away: the master side is closed, so the program's reads and writes fail and
+  // its session gets SIGHUP (unless blocked). Nothing can be sent or read back afterwards.
+  void HangUp();
+  bool HungUp() const { return master_ < 0; }
+  // The terminal stops reading the program's output (as a frozen window does) and starts again;
+  // meanwhile the waits below only wait, and the program's writes block once the buffer is full.
+  void StopReading() { stalled_ = true; }
+  void ResumeReading() { stalled_ = false; }
   pid_t Pid() const { return pid_; }
 
   // Reads output until the predicate holds (checked after every chunk) or the time is up.
@@ -89,6 +100,8 @@ class PtyTerminal {
   bool CursorVisible() const { return cursorVisible_; }
   CursorShape Cursor() const { return cursorShape_; }
   bool AltScreen() const { return altScreen_; }
+  // libvterm's mouse reporting (0: off; else clicks, drags or all motion).
+  int MouseMode() const { return mouseMode_; }
   int BellCount() const { return bells_; }
 
   // Private modes (CSI ? n h / l) as last set in the output: 25 cursor, 1049 alternate screen,
@@ -99,6 +112,10 @@ class PtyTerminal {
   bool AnyMouseTracking() const { return PrivateMode(1000) || PrivateMode(1002) || PrivateMode(1003); }
 
   const std::string& AllOutputBytes() const { return output_; }
+
+  // The line settings of the pseudo-terminal as the program left them (read through the master
+  // side, which reports the terminal's); nothing after HangUp.
+  std::optional<termios> LineSettings() const;
 
   // Callbacks from libvterm (public for the C trampolines).
   void OnTermProp(int prop, int value);
@@ -126,6 +143,8 @@ class PtyTerminal {
   bool cursorVisible_ = true;
   CursorShape cursorShape_ = CursorShape::kBlock;
   bool altScreen_ = false;
+  int mouseMode_ = 0;
+  bool stalled_ = false;
   int bells_ = 0;
   std::optional<int> exitStatus_;
   std::vector<uint32_t> defaultPalette_;  // the 16 basic colours before any change, as 0xRRGGBB

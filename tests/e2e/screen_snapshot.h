@@ -1,0 +1,70 @@
+// Everything a user sees on the terminal at one moment: every cell's text, colours (as shown, in
+// RGB) and attributes, for checks that a screen came back whole after a fault. Two snapshots are
+// equal when every cell is; Difference names the first cell that is not.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/support/pty_terminal.h"
+
+namespace tessalum::e2e {
+
+struct CellLook {
+  std::string text;
+  uint32_t foreground = 0;
+  uint32_t background = 0;
+  bool bold = false, blink = false, reverse = false, underline = false;
+  bool operator==(const CellLook&) const = default;
+};
+
+class ScreenSnapshot {
+ public:
+  static ScreenSnapshot Of(const PtyTerminal& terminal) {
+    ScreenSnapshot snapshot;
+    snapshot.rows_ = terminal.Rows();
+    snapshot.columns_ = terminal.Columns();
+    for (int row = 1; row <= snapshot.rows_; ++row) {
+      for (int column = 1; column <= snapshot.columns_; ++column) {
+        snapshot.cells_.push_back({terminal.CellText(row, column), terminal.CellForeground(row, column).Rgb(),
+                                   terminal.CellBackground(row, column).Rgb(), terminal.CellBold(row, column),
+                                   terminal.CellBlink(row, column), terminal.CellReverse(row, column),
+                                   terminal.CellUnderline(row, column)});
+      }
+    }
+    return snapshot;
+  }
+
+  bool operator==(const ScreenSnapshot&) const = default;
+
+  // Empty when equal; otherwise where and how the first differing cell differs.
+  std::string Difference(const ScreenSnapshot& other) const {
+    if (rows_ != other.rows_ || columns_ != other.columns_)
+      return "size " + std::to_string(columns_) + " x " + std::to_string(rows_) + " against " +
+             std::to_string(other.columns_) + " x " + std::to_string(other.rows_);
+    for (size_t i = 0; i < cells_.size(); ++i) {
+      if (cells_[i] == other.cells_[i]) continue;
+      const int row = static_cast<int>(i) / columns_ + 1, column = static_cast<int>(i) % columns_ + 1;
+      return "row " + std::to_string(row) + ", column " + std::to_string(column) + ": " + Describe(cells_[i]) +
+             " against " + Describe(other.cells_[i]);
+    }
+    return {};
+  }
+
+ private:
+  static std::string Describe(const CellLook& cell) {
+    char colours[64];
+    std::snprintf(colours, sizeof colours, " %06X on %06X%s%s%s%s", static_cast<unsigned>(cell.foreground),
+                  static_cast<unsigned>(cell.background), cell.bold ? " bold" : "", cell.blink ? " blink" : "",
+                  cell.reverse ? " reverse" : "", cell.underline ? " underline" : "");
+    return "'" + cell.text + "'" + colours;
+  }
+
+  int rows_ = 0;
+  int columns_ = 0;
+  std::vector<CellLook> cells_;
+};
+
+}  // namespace tessalum::e2e
