@@ -1,15 +1,23 @@
 // The states in which the editor puts something of its own over the editing screen and waits for
 // the user, for the tests of faults that may strike at any moment: each state opens from the
 // editing screen, tells whether it is up, and is answered so that the editing screen comes back.
-// A state the editor gains is one more entry in ModalStates.
+// A state the editor gains is one more entry in ModalStates. An answer that must bring the screen
+// back exactly compares it with the one its opening saw, the pointer moved aside both times.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/app_session.h"
+#include "tests/e2e/screen_snapshot.h"
 
 namespace tessalum::e2e {
 
@@ -24,6 +32,33 @@ struct ModalState {
 };
 
 namespace modal {
+
+// The characters of a row from a column on, one per cell.
+inline std::string CellsFrom(PtyTerminal& t, int row, int column, int count) {
+  std::string text;
+  for (int c = column; c < column + count; ++c) text += t.CellText(row, c);
+  return text;
+}
+
+// Whether every cell of the row from a column on shows the PC colours.
+inline bool CellsColoured(AppSession& app, int row, int column, int count, int foreground, int background) {
+  for (int c = column; c < column + count; ++c)
+    if (app.PcForeground(row, c) != foreground || app.PcBackground(row, c) != background) return false;
+  return true;
+}
+
+// The screen an opening saw, for its answer: shared by the two, filled anew by every opening.
+using ScreenBefore = std::shared_ptr<std::optional<ScreenSnapshot>>;
+
+inline void KeepScreen(AppSession& app, const ScreenBefore& before) {
+  app.PointerAside();
+  *before = ScreenSnapshot::Of(app.Terminal());
+}
+
+inline bool ScreenBack(AppSession& app, const ScreenBefore& before) {
+  app.PointerAside();
+  return before->has_value() && app.Terminal().WaitFor([&] { return ScreenSnapshot::Of(app.Terminal()) == **before; });
+}
 
 inline bool RowHas(AppSession& app, int row, std::string_view text) {
   return app.Terminal().ScreenText(row).find(text) != std::string::npos;
@@ -70,10 +105,87 @@ inline ModalState OverwriteQuestion() {
   };
 }
 
+// Any 35,112 bytes with the program's header are a font.
+inline void WriteFont(const std::filesystem::path& path) {
+  std::string bytes("TESSALUM\x64\x00\x87\x2B", 12);
+  bytes.resize(35112, '\0');
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The list of the font files of the panel's folder, from [Load File]. The mouse is not used while
+// it is up; it waits for Enter or Esc for as long as it takes.
+inline ModalState FontFileList() {
+  static constexpr std::array<const char*, 3> kNames = {"ALPHA.LCF   ", "BETA.LCF    ", "GAMMA.LCF   "};
+  const ScreenBefore before = std::make_shared<std::optional<ScreenSnapshot>>();
+  return {
+      "FontFileList",
+      [before](AppSession& app) {
+        for (const char* name : kNames)
+          WriteFont(app.Folder() / std::string(name).substr(0, std::string(name).find(' ')));
+        KeepScreen(app, before);
+        app.Click(21, 49);
+        const bool up = app.Terminal().WaitForText(" LCF FILES ");
+        app.Terminal().Settle();
+        return up;
+      },
+      [](AppSession& app) {
+        PtyTerminal& t = app.Terminal();
+        // Listed in directory order, the first one chosen.
+        std::vector<std::string> listed;
+        for (int row = 16; row <= 18; ++row) listed.push_back(CellsFrom(t, row, 44, 12));
+        std::vector<std::string> sorted = listed;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted == std::vector<std::string>(kNames.begin(), kNames.end()) &&
+               CellsFrom(t, 15, 42, 29) == "╔════════ LCF FILES ════════╗" &&
+               CellsFrom(t, 21, 42, 29) == "╚═══════════════════════════╝" &&
+               CellsFrom(t, 19, 44, 12) == std::string(12, ' ') && CellsColoured(app, 16, 44, 12, 7, 0) &&
+               CellsColoured(app, 17, 44, 12, 0, 7) && CellsColoured(app, 15, 51, 11, 14, 7) &&
+               CellsColoured(app, 22, 44, 29, 8, 0);
+      },
+      [before](AppSession& app) {
+        PtyTerminal& t = app.Terminal();
+        t.Send("\033");
+        return t.WaitFor([&] { return !RowHas(app, 15, " LCF FILES "); }) && ScreenBack(app, before);
+      },
+  };
+}
+
+// A panel field being typed into: two letters in the file-name field, Enter not yet pressed. The
+// field is black on white, the cursor after the letters; typing goes on after whatever happened.
+inline ModalState FileNameField() {
+  return {
+      "FileNameField",
+      [](AppSession& app) {
+        PtyTerminal& t = app.Terminal();
+        app.Click(19, 37);  // "File name"
+        if (!t.WaitFor([&] { return CellsColoured(app, 19, 49, 9, 0, 7); })) return false;
+        t.Send("ab");
+        const bool typed = t.WaitFor(
+            [&] { return CellsFrom(t, 19, 49, 2) == "AB" && t.CursorRow() == 19 && t.CursorColumn() == 51; });
+        t.Settle();
+        return typed;
+      },
+      [](AppSession& app) {
+        PtyTerminal& t = app.Terminal();
+        return CellsFrom(t, 19, 37, 21) == "File name : AB       " && CellsColoured(app, 19, 49, 9, 0, 7) &&
+               t.CursorVisible() && t.CursorRow() == 19 && t.CursorColumn() == 51;
+      },
+      [](AppSession& app) {
+        PtyTerminal& t = app.Terminal();
+        t.Send("c\r");
+        return t.WaitFor([&] {
+          return CellsFrom(t, 19, 37, 21) == "File name : ABC.LCF  " && CellsColoured(app, 19, 49, 9, 0, 3);
+        });
+      },
+  };
+}
+
 }  // namespace modal
 
 inline void PrintTo(const ModalState& state, std::ostream* out) { *out << state.name; }
 
-inline std::vector<ModalState> ModalStates() { return {modal::OverwriteQuestion()}; }
+inline std::vector<ModalState> ModalStates() {
+  return {modal::OverwriteQuestion(), modal::FontFileList(), modal::FileNameField()};
+}
 
 }  // namespace tessalum::e2e

@@ -1,10 +1,13 @@
 // Everything a user sees on the terminal at one moment: every cell's text, colours (as shown, in
-// RGB) and attributes, for checks that a screen came back whole after a fault. Two snapshots are
-// equal when every cell is; Difference names the first cell that is not.
+// RGB) and attributes, and the cursor (whether it shows, and then where and how), for checks that a
+// screen came back whole after a fault. Two snapshots are equal when every cell and the cursor are;
+// Difference names the first cell that is not, or the cursor.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,9 @@ class ScreenSnapshot {
     ScreenSnapshot snapshot;
     snapshot.rows_ = terminal.Rows();
     snapshot.columns_ = terminal.Columns();
+    // A hidden cursor stands wherever the last write left it: only a shown one counts.
+    if (terminal.CursorVisible())
+      snapshot.cursor_ = {terminal.CursorRow(), terminal.CursorColumn(), static_cast<int>(terminal.Cursor())};
     for (int row = 1; row <= snapshot.rows_; ++row) {
       for (int column = 1; column <= snapshot.columns_; ++column) {
         snapshot.cells_.push_back({terminal.CellText(row, column), terminal.CellForeground(row, column).Rgb(),
@@ -50,6 +56,7 @@ class ScreenSnapshot {
       return "row " + std::to_string(row) + ", column " + std::to_string(column) + ": " + Describe(cells_[i]) +
              " against " + Describe(other.cells_[i]);
     }
+    if (cursor_ != other.cursor_) return "cursor " + Describe(cursor_) + " against " + Describe(other.cursor_);
     return {};
   }
 
@@ -61,10 +68,17 @@ class ScreenSnapshot {
                   cell.reverse ? " reverse" : "", cell.underline ? " underline" : "");
     return "'" + cell.text + "'" + colours;
   }
+  static std::string Describe(const std::optional<std::array<int, 3>>& cursor) {
+    if (!cursor) return "hidden";
+    const char* shapes[] = {"block", "underline", "bar"};
+    return "at row " + std::to_string((*cursor)[0]) + ", column " + std::to_string((*cursor)[1]) + ", " +
+           shapes[(*cursor)[2] % 3];
+  }
 
   int rows_ = 0;
   int columns_ = 0;
   std::vector<CellLook> cells_;
+  std::optional<std::array<int, 3>> cursor_;  // row, column, CursorShape
 };
 
 }  // namespace tessalum::e2e
