@@ -12,7 +12,7 @@
 
 namespace tessalum {
 
-DosDirectoryView::DosDirectoryView(std::vector<std::string> realNames) {
+DosDirectoryView::DosDirectoryView(std::vector<std::string> realNames, DosAliasMemory* memory) {
   std::sort(realNames.begin(), realNames.end());
   realNames.erase(std::unique(realNames.begin(), realNames.end()), realNames.end());
   entries_.reserve(realNames.size());
@@ -37,6 +37,17 @@ DosDirectoryView::DosDirectoryView(std::vector<std::string> realNames) {
     used.insert(name);
   }
 
+  // Entries shown before keep the alias they had, unless a valid 8.3 name has come to own it.
+  if (memory != nullptr) {
+    for (DosDirectoryEntry& entry : entries_) {
+      if (!entry.dosName.empty()) continue;
+      auto remembered = memory->find(entry.realName);
+      if (remembered == memory->end() || used.contains(remembered->second)) continue;
+      entry.dosName = remembered->second;
+      used.insert(remembered->second);
+    }
+  }
+
   // Everything else gets the first free alias of its stem and extension.
   std::map<std::string, unsigned> nextNumber;
   for (DosDirectoryEntry& entry : entries_) {
@@ -53,9 +64,17 @@ DosDirectoryView::DosDirectoryView(std::vector<std::string> realNames) {
     entry.dosName = alias;
     used.insert(alias);
   }
+
+  if (memory != nullptr) {
+    memory->clear();
+    for (const DosDirectoryEntry& entry : entries_) {
+      if (entry.dosName != DosUpper(entry.realName)) memory->emplace(entry.realName, entry.dosName);
+    }
+  }
 }
 
-std::optional<DosDirectoryView> DosDirectoryView::Read(const std::string& hostDirectory, int& error) {
+std::optional<DosDirectoryView> DosDirectoryView::Read(const std::string& hostDirectory, int& error,
+                                                       DosAliasMemory* memory) {
   DIR* directory = opendir(hostDirectory.c_str());
   if (directory == nullptr) {
     error = errno;
@@ -73,7 +92,7 @@ std::optional<DosDirectoryView> DosDirectoryView::Read(const std::string& hostDi
     error = readError;
     return std::nullopt;
   }
-  return DosDirectoryView(std::move(names));
+  return DosDirectoryView(std::move(names), memory);
 }
 
 const DosDirectoryEntry* DosDirectoryView::Find(std::string_view given) const {

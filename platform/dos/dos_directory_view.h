@@ -5,6 +5,7 @@
 // so the same directory always shows the same names.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,12 +18,20 @@ struct DosDirectoryEntry {
   std::string dosName;
 };
 
+// The aliases one directory has handed out, by real name. A name keeps the alias it was first shown
+// under for as long as it stays in the directory, whatever entries come and go beside it, as DOS
+// names are fixed once given: a path kept by a program never comes to name another entry.
+using DosAliasMemory = std::map<std::string, std::string>;
+
 class DosDirectoryView {
  public:
-  explicit DosDirectoryView(std::vector<std::string> realNames);
+  // With a memory, entries it knows keep their aliases, new ones get the first free aliases, and
+  // the memory is left holding the aliases of the entries now present.
+  explicit DosDirectoryView(std::vector<std::string> realNames, DosAliasMemory* memory = nullptr);
 
   // Lists hostDirectory; nullopt with errno in error when it cannot be read.
-  static std::optional<DosDirectoryView> Read(const std::string& hostDirectory, int& error);
+  static std::optional<DosDirectoryView> Read(const std::string& hostDirectory, int& error,
+                                              DosAliasMemory* memory = nullptr);
 
   // In byte order of the real names.
   const std::vector<DosDirectoryEntry>& Entries() const { return entries_; }

@@ -135,7 +135,8 @@ std::string DosDriveMap::ViewOf(uint8_t drive, const std::vector<std::string>& r
   std::string directory = Drive(drive)->root;
   for (const std::string& component : real) {
     int error = 0;
-    std::optional<DosDirectoryView> listing = DosDirectoryView::Read(directory, error);
+    std::optional<DosDirectoryView> listing =
+        DosDirectoryView::Read(directory, error, AliasesOf(directory));
     const DosDirectoryEntry* entry = listing ? listing->FindReal(component) : nullptr;
     if (!view.empty()) view += '\\';
     view += entry != nullptr ? entry->dosName : DosNameWithoutListing(component);
@@ -145,7 +146,7 @@ std::string DosDriveMap::ViewOf(uint8_t drive, const std::vector<std::string>& r
 }
 
 std::optional<std::string> DosDriveMap::Lookup(const std::string& hostDirectory, std::string_view given,
-                                               int& error) {
+                                               int& error) const {
   // A name already in upper case that exists as it is needs no listing: it owns its DOS name.
   if (given == DosUpper(given) && HostEntryExists(DosJoinHostPath(hostDirectory, given))) {
     return std::string(given);
@@ -161,7 +162,8 @@ std::optional<std::string> DosDriveMap::Lookup(const std::string& hostDirectory,
     error = scan.error;
     return LookupUnlisted(hostDirectory, given);
   }
-  std::optional<DosDirectoryView> listing = DosDirectoryView::Read(hostDirectory, error);
+  std::optional<DosDirectoryView> listing =
+      DosDirectoryView::Read(hostDirectory, error, AliasesOf(hostDirectory));
   if (!listing) return LookupUnlisted(hostDirectory, given);
   if (const DosDirectoryEntry* entry = listing->Find(given)) return entry->realName;
   error = ENOENT;

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/dos/dos_directory_view.h"
 #include "platform/dos/dos_errno.h"
 
 namespace tessalum {
@@ -63,11 +65,18 @@ class DosDriveMap {
   std::string ViewOf(uint8_t drive, const std::vector<std::string>& real) const;
 
   // The real name in hostDirectory that a given component stands for; nullopt with errno in error.
-  static std::optional<std::string> Lookup(const std::string& hostDirectory, std::string_view given,
-                                           int& error);
+  std::optional<std::string> Lookup(const std::string& hostDirectory, std::string_view given,
+                                    int& error) const;
+
+  // The aliases handed out in a Linux folder so far, kept for the whole run.
+  DosAliasMemory* AliasesOf(const std::string& hostDirectory) const {
+    return &aliasMemory_[hostDirectory];
+  }
 
  private:
   std::array<std::optional<DosDrive>, kDriveCount> drives_;
+  // Listing a directory hands out aliases; remembering them is part of reading, hence mutable.
+  mutable std::map<std::string, DosAliasMemory> aliasMemory_;
   uint8_t current_ = 2;
 };
 

@@ -73,7 +73,7 @@ Target Locate(const DosDriveMap& drives, const DosParsedName& name) {
   }
   target.lastGiven = name.components.back();
   int error = 0;
-  std::optional<std::string> real = DosDriveMap::Lookup(target.directory, target.lastGiven, error);
+  std::optional<std::string> real = drives.Lookup(target.directory, target.lastGiven, error);
   if (!real) {
     struct stat directory {};
     if (stat(target.directory.c_str(), &directory) != 0 || !S_ISDIR(directory.st_mode)) {
@@ -556,10 +556,11 @@ DosResult DosKernel::FindFirst(const char* pattern, uint16_t attributes, DosFind
       if (scan.realName) candidates.push_back({*scan.realName, DosUpper(last)});
     } else {
       int error = 0;
-      std::optional<DosDirectoryView> listing = DosDirectoryView::Read(directory, error);
+      std::optional<DosDirectoryView> listing =
+          DosDirectoryView::Read(directory, error, drives_->AliasesOf(directory));
       if (!listing) {
         std::optional<std::string> real =
-            HasDosWildcards(last) ? std::nullopt : DosDriveMap::Lookup(directory, last, error);
+            HasDosWildcards(last) ? std::nullopt : drives_->Lookup(directory, last, error);
         if (!real) return Failure(DosFailureFromErrno(error, ErrnoContext::kPath), parsed->drive, false);
         candidates.push_back({*real, DosNameWithoutListing(*real)});
       } else if (HasDosWildcards(last)) {

@@ -166,6 +166,25 @@ TEST_F(DosKernelTest, DriveConfiguration) {
   EXPECT_EQ(dos.Version() & 0xFF, 5);
 }
 
+// A directory kept by its alias goes on naming the same folder when a sibling that sorts before it
+// appears: aliases are fixed once shown, so a kept path never comes to name another folder.
+TEST_F(DosKernelTest, KeptAliasGoesOnNamingItsFolder) {
+  std::filesystem::create_directory(folder / "tessalum-work");
+  Write("tessalum-work/FONT.LCF", "mine");
+  std::string view;
+  ASSERT_FALSE(dos.ChangeDirectory("D:\\TESSAL~1").carry);
+  ASSERT_FALSE(dos.GetCurrentDirectory(4, view).carry);
+  EXPECT_EQ(view, "TESSAL~1");
+  std::filesystem::create_directory(folder / "tessalum-aaa");
+  Write("tessalum-aaa/FONT.LCF", "other");
+  ASSERT_FALSE(dos.ChangeDirectory("D:\\").carry);
+  ASSERT_FALSE(dos.ChangeDirectory("D:\\TESSAL~1").carry);
+  EXPECT_EQ(dos.HostPath("D:FONT.LCF"), (folder / "tessalum-work" / "FONT.LCF").string());
+  DosFindData found;
+  ASSERT_FALSE(dos.FindFirst("D:\\TESSAL~2", dos_attr::kDirectory, found).carry);
+  EXPECT_EQ(dos.HostPath("D:\\TESSAL~2\\FONT.LCF"), (folder / "tessalum-aaa" / "FONT.LCF").string());
+}
+
 // Whatever the Linux file system, a path's DOS view is 8.3 per component; a name the program gives
 // finds the Linux file whatever its case.
 TEST_F(DosKernelTest, SearchesShowDosNames) {

@@ -73,6 +73,31 @@ TEST(DosDirectoryView, NamesAliasesAndClashes) {
   EXPECT_EQ(shown, expected);
 }
 
+// A directory that remembers its aliases: a name keeps the alias it was first shown under when
+// entries that sort before it appear or vanish; new entries take the first free aliases.
+TEST(DosDirectoryView, RememberedAliasesStayWithTheirNames) {
+  DosAliasMemory memory;
+  auto shownWith = [&memory](std::vector<std::string> names) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    const DosDirectoryView view(std::move(names), &memory);
+    for (const DosDirectoryEntry& entry : view.Entries()) shown.emplace_back(entry.realName, entry.dosName);
+    return shown;
+  };
+  EXPECT_EQ(shownWith({"Long File Name.text", "FONT.LCF"}),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"FONT.LCF", "FONT.LCF"}, {"Long File Name.text", "LONGFI~1.TEX"}}));
+  EXPECT_EQ(shownWith({"Long File A.text", "Long File Name.text", "FONT.LCF"}),
+            (std::vector<std::pair<std::string, std::string>>{{"FONT.LCF", "FONT.LCF"},
+                                                              {"Long File A.text", "LONGFI~2.TEX"},
+                                                              {"Long File Name.text", "LONGFI~1.TEX"}}));
+  // A real file that takes the remembered alias as its own name wins it; the name moves on.
+  EXPECT_EQ(shownWith({"Long File Name.text", "LONGFI~1.TEX"}),
+            (std::vector<std::pair<std::string, std::string>>{{"LONGFI~1.TEX", "LONGFI~1.TEX"},
+                                                              {"Long File Name.text", "LONGFI~2.TEX"}}));
+  // Without a memory the numbers follow byte order.
+  EXPECT_EQ(Shown({"Long File A.text", "Long File Name.text"})[1].second, "LONGFI~2.TEX");
+}
+
 // The same directory always shows the same names, whatever order the listing came in.
 TEST(DosDirectoryView, StableWhateverTheListingOrder) {
   std::vector<std::string> names = {"b file.txt", "a file.txt", "c file.txt", "A FILE.TXT", "x.lcf"};
