@@ -14,6 +14,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/e2e/app_session.h"
@@ -57,7 +58,8 @@ inline void KeepScreen(AppSession& app, const ScreenBefore& before) {
 
 inline bool ScreenBack(AppSession& app, const ScreenBefore& before) {
   app.PointerAside();
-  return before->has_value() && app.Terminal().WaitFor([&] { return ScreenSnapshot::Of(app.Terminal()) == **before; });
+  PtyTerminal& t = app.Terminal();
+  return before->has_value() && t.WaitFor([&] { return ScreenSnapshot::Of(t) == **before; });
 }
 
 inline bool RowHas(AppSession& app, int row, std::string_view text) {
@@ -115,13 +117,12 @@ inline void WriteFont(const std::filesystem::path& path) {
 // The list of the font files of the panel's folder, from [Load File]. The mouse is not used while
 // it is up; it waits for Enter or Esc for as long as it takes.
 inline ModalState FontFileList() {
-  static constexpr std::array<const char*, 3> kNames = {"ALPHA.LCF   ", "BETA.LCF    ", "GAMMA.LCF   "};
+  static constexpr std::array<std::string_view, 3> kFiles = {"ALPHA.LCF", "BETA.LCF", "GAMMA.LCF"};
   const ScreenBefore before = std::make_shared<std::optional<ScreenSnapshot>>();
   return {
       "FontFileList",
       [before](AppSession& app) {
-        for (const char* name : kNames)
-          WriteFont(app.Folder() / std::string(name).substr(0, std::string(name).find(' ')));
+        for (std::string_view file : kFiles) WriteFont(app.Folder() / file);
         KeepScreen(app, before);
         app.Click(21, 49);
         const bool up = app.Terminal().WaitForText(" LCF FILES ");
@@ -130,12 +131,12 @@ inline ModalState FontFileList() {
       },
       [](AppSession& app) {
         PtyTerminal& t = app.Terminal();
-        // Listed in directory order, the first one chosen.
-        std::vector<std::string> listed;
+        // Listed in directory order, each name in 12 cells, the first one chosen.
+        std::vector<std::string> listed, files;
         for (int row = 16; row <= 18; ++row) listed.push_back(CellsFrom(t, row, 44, 12));
-        std::vector<std::string> sorted = listed;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted == std::vector<std::string>(kNames.begin(), kNames.end()) &&
+        for (std::string_view file : kFiles) files.push_back(std::string(file) + std::string(12 - file.size(), ' '));
+        std::sort(listed.begin(), listed.end());
+        return listed == files &&
                CellsFrom(t, 15, 42, 29) == "╔════════ LCF FILES ════════╗" &&
                CellsFrom(t, 21, 42, 29) == "╚═══════════════════════════╝" &&
                CellsFrom(t, 19, 44, 12) == std::string(12, ' ') && CellsColoured(app, 16, 44, 12, 7, 0) &&
