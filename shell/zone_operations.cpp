@@ -4,6 +4,7 @@
 
 #include "font/character_operations.h"
 #include "font/character_strip.h"
+#include "help/show_help.h"
 
 namespace tessalum {
 
@@ -16,6 +17,8 @@ void ClickNewCharacter(Program& program) { NewCharacter(program); }
 void ClickEraseCharacter(Program& program) { EraseCharacter(program, program.fontStore); }
 void ClickSaveFile(Program&) {}
 void ClickLoadFile(Program&) {}
-void OpenHelp(Program&) {}
+void OpenHelp(Program& program) {
+  ShowHelp(program, program.helpSearch, program.file.helpFilePath, kHelpWidth, kHelpRows, kHelpAttribute);
+}
 
 }  // namespace tessalum
