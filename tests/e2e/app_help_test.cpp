@@ -3,10 +3,8 @@
 // screen back exactly as it was, every cell's text and colours.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,37 +12,6 @@
 
 namespace tessalum::e2e {
 namespace {
-
-// The folder the editor starts in, with an 8.3 name of its own: the DOS alias of a long folder name
-// depends on the other long names beside it, which other tests create and remove meanwhile.
-class ShortFolder {
- public:
-  ShortFolder() {
-    std::random_device seed;
-    for (;;) {
-      char name[16];
-      std::snprintf(name, sizeof name, "TH%06X", static_cast<unsigned>(seed() & 0xFFFFFF));
-      path_ = std::filesystem::temp_directory_path() / name;
-      if (std::filesystem::create_directory(path_)) break;
-    }
-  }
-  ~ShortFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ShortFolder(const ShortFolder&) = delete;
-  ShortFolder& operator=(const ShortFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-PtyOptions StartIn(const ShortFolder& folder) {
-  PtyOptions options;
-  options.workingDirectory = folder.Path().string();
-  return options;
-}
 
 void WriteHelpFile(const std::filesystem::path& folder) {
   std::ofstream file(folder / "TESSHELP.TXT", std::ios::binary);
@@ -82,9 +49,8 @@ bool RowStarts(PtyTerminal& t, int row, const std::string& text) {
 }
 
 TEST(AppHelp, BrowseSearchAndCloseGiveTheEditorScreenBack) {
-  ShortFolder folder;
-  WriteHelpFile(folder.Path());
-  AppSession app(StartIn(folder));
+  AppSession app;
+  WriteHelpFile(app.Folder());
   ASSERT_TRUE(app.StartEditing());
   PtyTerminal& t = app.Terminal();
   app.PointerAside();
@@ -119,8 +85,7 @@ TEST(AppHelp, BrowseSearchAndCloseGiveTheEditorScreenBack) {
 }
 
 TEST(AppHelp, MissingHelpFileWaitsForTheSpaceBar) {
-  ShortFolder folder;
-  AppSession app(StartIn(folder));
+  AppSession app;
   ASSERT_TRUE(app.StartEditing());
   PtyTerminal& t = app.Terminal();
   app.PointerAside();
