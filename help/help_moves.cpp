@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "help/bulk_index.h"
 #include "help/line_index.h"
 
 namespace tessalum {
@@ -77,10 +78,8 @@ void GoHome(AppContext& app, HelpView& view) {
 }
 
 void GoEnd(AppContext& app, HelpView& view) {
-  while (!view.fullyIndexed) {
-    IndexNextLine(app, view);
-    if (view.outOfStorage) return;
-  }
+  CompleteIndex(app, view);
+  if (view.outOfStorage) return;
   view.nextLine = std::max<int32_t>(view.lastLine - view.rowCount, 1);
   for (int32_t i = 1; i <= view.rowCount; ++i) {
     ReadLine(app, view, view.nextLine, view.Row(i));
