@@ -22,7 +22,7 @@ void PrintAtCursor(Console& console, std::string_view text, int16_t attribute) {
 }
 
 void PrintTextWindow(Console& console, std::span<const std::string> lines, int16_t lineCount,
-                     int16_t start, int16_t width, int16_t attribute) {
+                     int32_t start, int16_t width, int16_t attribute) {
   EnsureVideo(console);
   const uint8_t stride = ScreenStride(console);
   const CursorInfo cursor = console.pc.video.GetCursor(0);
@@ -34,7 +34,7 @@ void PrintTextWindow(Console& console, std::span<const std::string> lines, int16
                                   static_cast<int16_t>(cursor.column + 1));
     for (int k = 0; k < width; ++k, address += 2) {
       // Character start + k (1-based) of the line, a blank past its end.
-      const long index = static_cast<long>(start) + k - 1;
+      const int64_t index = static_cast<int64_t>(start) + k - 1;
       const bool inside = index >= 0 && static_cast<std::size_t>(index) < line.size();
       const uint8_t character = inside ? static_cast<uint8_t>(line[static_cast<std::size_t>(index)]) : 32;
       PutCellOrChar(console, address, character, attribute);

@@ -17,8 +17,9 @@ void PrintAtCursor(Console& console, std::string_view text, int16_t attribute);
 
 // Writes lineCount (low 8 bits) rows from the cursor of page 0 down: row i shows characters
 // start .. start + width - 1 (1-based) of lines[i], blanks where the line is shorter. Lines past the
-// end of the span show as blank rows.
+// end of the span show as blank rows. start is 32-bit so that a window can show any column of a
+// line longer than 32,767 characters.
 void PrintTextWindow(Console& console, std::span<const std::string> lines, int16_t lineCount,
-                     int16_t start, int16_t width, int16_t attribute);
+                     int32_t start, int16_t width, int16_t attribute);
 
 }  // namespace tessalum

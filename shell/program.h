@@ -1,7 +1,8 @@
 // The program-wide state, built once by the program's entry and handed to the shell's procedures:
 // the values every application part reaches (console and DOS services, shared tables, the FILE
 // panel's values and anchors, the pop-up flag, the delay calibration), plus the guide markers and
-// the pick-and-paint state of the editor, the font store and the directory to return to.
+// the pick-and-paint state of the editor, the font store, the help search and the directory to
+// return to.
 // Everything the program keeps lives here or in the services; there is no other program state.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include "editor/edit_state.h"
 #include "editor/guide_markers.h"
 #include "font/font_store.h"
+#include "help/search_state.h"
 #include "shell/startup_path.h"
 
 namespace tessalum {
@@ -19,6 +21,7 @@ struct Program : AppContext {
   GuideMarkers markers;
   EditState edit;
   FontStore fontStore;
+  SearchState helpSearch;
   StartupPath startupPath;
 };
 

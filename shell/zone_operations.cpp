@@ -1,11 +1,11 @@
-// Dispatch points of the panel operations. Those not wired in yet stay empty until their operation
-// is part of the program, so a click there does nothing for now.
+// Dispatch points of the panel operations: each hands the program-wide values its operation takes.
 #include "shell/zone_operations.h"
 
 #include "font/character_operations.h"
 #include "font/character_strip.h"
 #include "font/font_file_loading.h"
 #include "font/font_file_saving.h"
+#include "help/show_help.h"
 #include "panel/file_name_entry.h"
 #include "panel/path_entry.h"
 
@@ -22,6 +22,8 @@ void ClickNewCharacter(Program& program) { NewCharacter(program); }
 void ClickEraseCharacter(Program& program) { EraseCharacter(program, program.fontStore); }
 void ClickSaveFile(Program& program) { SaveFontFile(program, program.fontStore); }
 void ClickLoadFile(Program& program) { LoadFontFile(program, program.fontStore); }
-void OpenHelp(Program&) {}
+void OpenHelp(Program& program) {
+  ShowHelp(program, program.helpSearch, program.file.helpFilePath, kHelpWidth, kHelpRows, kHelpAttribute);
+}
 
 }  // namespace tessalum

@@ -1,7 +1,6 @@
 // The operations a left click on a panel label or button (and a right click, F1 or [Help]) runs
 // that belong to the font store, the font files, the path and file-name fields and the help viewer.
-// Each is one dispatch point of the main loop. Those whose operation is not part of the program yet
-// do nothing; each says which operation it runs once that is wired in.
+// Each is one dispatch point of the main loop and says which operation it runs.
 #pragma once
 
 #include "shell/program.h"

@@ -1,11 +1,12 @@
-// The editor running in a pseudo-terminal, for the end-to-end tests and the output benchmark:
-// started in a fresh temporary folder, directly or as a job of an interactive shell (for Ctrl+Z and
-// fg; the shell's prompt is "shell> "), with helpers to pass the title screen, wait for the start
+// The editor running in a pseudo-terminal, for the end-to-end tests and the benchmarks: started in
+// a fresh temporary folder with an 8.3 name, directly or as a job of an interactive shell (for
+// Ctrl+Z and fg; the shell's prompt is "shell> "), with helpers to pass the title screen, wait for the start
 // screen to be complete, send mouse reports as an xterm sends them (SGR encoding) and read the PC
 // colour a cell shows (the nearest of the 16 VGA colours, whatever colour depth the terminal uses).
 #pragma once
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <random>
@@ -97,13 +98,17 @@ class AppSession {
   }
 
  private:
+  // A fresh folder under the temporary folder with an 8.3 name of its own: the DOS alias of a long
+  // name depends on the other long names beside it, which parallel tests create and remove, so the
+  // start-up path the program recorded could name another folder a moment later.
   static std::filesystem::path MakeFolder() {
     std::random_device seed;
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("tessalum-e2e-" + std::to_string(seed()) + "-" + std::to_string(seed()));
-    std::filesystem::create_directories(path);
-    return path;
+    for (;;) {
+      char name[16];
+      std::snprintf(name, sizeof name, "TE%06X", static_cast<unsigned>(seed() & 0xFFFFFF));
+      std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+      if (std::filesystem::create_directory(path)) return path;
+    }
   }
   static PtyTerminal Launch(PtyOptions options, AppLaunch launch, const std::filesystem::path& folder) {
     if (options.workingDirectory.empty()) options.workingDirectory = folder.string();

@@ -67,6 +67,8 @@ TEST(MainLoopTest, RightButtonOverTheGridPaintsNothing) {
   app.Start();
   app.Mouse(10, 10, 2);
   app.Mouse(10, 10, 0);
+  // It opens the help viewer instead; without a help file its message waits for the Space bar.
+  app.Script().Idle(3).Key(' ');
   app.RunLoop();
   EXPECT_EQ(app.Char(10, 10), ' ');
   EXPECT_EQ(app.Attr(10, 10), 0x00);

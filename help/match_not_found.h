@@ -1,0 +1,15 @@
+// The "Match not found!" window: a double-framed box over rows 4-6 with its shadow, on the active
+// page, which waits for one key of any kind and then gives the screen under it back.
+#pragma once
+
+#include <string_view>
+
+#include "common/app_context.h"
+
+namespace tessalum {
+
+inline constexpr std::string_view kMatchNotFound = "Match not found!";
+
+void ShowMatchNotFound(AppContext& app);
+
+}  // namespace tessalum

@@ -1,0 +1,66 @@
+// Drawing the search prompt and running its field.
+#include "help/search_prompt.h"
+
+#include <algorithm>
+
+#include "console/direct_output.h"
+#include "console/frames.h"
+#include "console/line_editor.h"
+#include "console/rect_save.h"
+#include "console/text_output.h"
+
+namespace tessalum {
+
+namespace {
+
+constexpr uint8_t kPromptAttribute = 0x70;
+constexpr uint8_t kShadowAttribute = 0x08;
+constexpr int16_t kSingleFrame = 1;
+constexpr int16_t kDoubleFrame = 2;
+constexpr int16_t kEnter = 13;
+constexpr int16_t kEsc = 27;
+constexpr int16_t kFieldRow = 8;
+constexpr int16_t kFieldColumn = 32;
+
+// The saved strip: rows 6 to 11, the whole width.
+constexpr int16_t kSavedTop = 6, kSavedLeft = 1, kSavedBottom = 11, kSavedRight = 80;
+
+void DrawPrompt(Console& console) {
+  BlankRect(console, 6, 10, 10, 70, kPromptAttribute);
+  DrawFrame(console, 6, 10, 10, 70, kDoubleFrame, kPromptAttribute);
+  PaintAttributes(console, 7, 71, 10, 72, kShadowAttribute);
+  PaintAttributes(console, 11, 12, 11, 72, kShadowAttribute);
+  DrawFrame(console, 7, 31, 9, 69, kSingleFrame, kPromptAttribute);
+  MoveCursor(console, 8, 11);
+  PrintAtCursor(console, " Enter Search Text: ", kPromptAttribute);
+}
+
+std::string OfferedField(const std::string& lastText) {
+  std::string field(kSearchFieldLength, ' ');
+  field.replace(0, std::min(lastText.size(), kSearchFieldLength), lastText, 0, kSearchFieldLength);
+  return field;
+}
+
+}  // namespace
+
+bool PromptSearchText(AppContext& app, SearchState& search, std::string& typed) {
+  Console& console = app.console;
+  RectBuffer saved = NewRectBuffer(kSavedTop, kSavedLeft, kSavedBottom, kSavedRight);
+  SaveRect(console, kSavedTop, kSavedLeft, kSavedBottom, kSavedRight, saved);
+  DrawPrompt(console);
+
+  std::string field = OfferedField(search.lastText);
+  int16_t length = 0;
+  int16_t mode = search.exitCode;
+  do {
+    EditLine(console, field, length, mode, 0, 0, kPromptAttribute, kPromptAttribute, kFieldRow, kFieldColumn);
+  } while (mode != kEnter && mode != kEsc);
+  search.exitCode = mode;
+
+  RestoreRect(console, kSavedTop, kSavedLeft, kSavedBottom, kSavedRight, saved);
+  if (mode == kEsc || length <= 0) return false;
+  typed = field.substr(0, static_cast<std::size_t>(length));
+  return true;
+}
+
+}  // namespace tessalum

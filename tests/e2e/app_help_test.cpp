@@ -1,0 +1,106 @@
+// The help viewer in a terminal: F1 opens the help file of the start-up folder, Page Down and End
+// move through it, F3 finds a word (wrapping round from the last page), and Esc gives the editor
+// screen back exactly as it was, every cell's text and colours.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/app_session.h"
+
+namespace tessalum::e2e {
+namespace {
+
+void WriteHelpFile(const std::filesystem::path& folder) {
+  std::ofstream file(folder / "TESSHELP.TXT", std::ios::binary);
+  for (int k = 1; k <= 200; ++k) {
+    if (k == 120)
+      file << "Line 120 names Tessalum once\r\n";
+    else
+      file << "Help line " << k << "\r\n";
+  }
+}
+
+struct ScreenCopy {
+  std::vector<std::string> rows;
+  std::vector<int> colours;  // foreground × 16 + background of every cell
+  bool operator==(const ScreenCopy&) const = default;
+};
+
+ScreenCopy Copy(AppSession& app) {
+  const PtyTerminal& t = app.Terminal();
+  ScreenCopy copy;
+  for (int row = 1; row <= 25; ++row) {
+    copy.rows.push_back(t.ScreenText(row));
+    for (int column = 1; column <= 80; ++column)
+      copy.colours.push_back(app.PcForeground(row, column) * 16 + app.PcBackground(row, column));
+  }
+  return copy;
+}
+
+// Whether the help window's text row shows text from its first column (column 7) on.
+bool RowStarts(PtyTerminal& t, int row, const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (t.CellText(row, 7 + static_cast<int>(i)) != std::string(1, text[i])) return false;
+  }
+  return true;
+}
+
+TEST(AppHelp, BrowseSearchAndCloseGiveTheEditorScreenBack) {
+  AppSession app;
+  WriteHelpFile(app.Folder());
+  ASSERT_TRUE(app.StartEditing());
+  PtyTerminal& t = app.Terminal();
+  app.PointerAside();
+  const ScreenCopy before = Copy(app);
+
+  t.Send("\x1BOP");  // F1
+  ASSERT_TRUE(t.WaitForText("[F3=Search]"));
+  ASSERT_TRUE(t.WaitFor([&] { return RowStarts(t, 5, "Help line 1 "); }));
+  EXPECT_NE(t.ScreenText(4).find("TESSHELP.TXT"), std::string::npos);
+  EXPECT_EQ(app.PcForeground(5, 7), 0);
+  EXPECT_EQ(app.PcBackground(5, 7), 7);
+
+  t.Send("\x1B[6~");  // Page Down
+  ASSERT_TRUE(t.WaitFor([&] { return RowStarts(t, 5, "Help line 16 "); }));
+  EXPECT_TRUE(RowStarts(t, 19, "Help line 30 "));
+
+  t.Send("\x1B[F");  // End
+  ASSERT_TRUE(t.WaitFor([&] { return RowStarts(t, 19, "Help line 200"); }));
+  EXPECT_TRUE(RowStarts(t, 5, "Help line 186"));
+
+  t.Send("\x1BOR");  // F3
+  ASSERT_TRUE(t.WaitForText("Enter Search Text:"));
+  t.Send("tessalum\r");
+  ASSERT_TRUE(t.WaitFor([&] { return RowStarts(t, 6, "Line 120 names Tessalum once"); }));
+  EXPECT_TRUE(RowStarts(t, 5, "Help line 119"));
+  EXPECT_EQ(t.ScreenText(8).find("Enter Search Text:"), std::string::npos) << "the prompt is gone";
+
+  t.Send("\x1B");  // Esc
+  ASSERT_TRUE(t.WaitFor([&] { return t.ScreenText(4).find("[F3=Search]") == std::string::npos; }));
+  app.PointerAside();
+  EXPECT_TRUE(Copy(app) == before);
+}
+
+TEST(AppHelp, MissingHelpFileWaitsForTheSpaceBar) {
+  AppSession app;
+  ASSERT_TRUE(app.StartEditing());
+  PtyTerminal& t = app.Terminal();
+  app.PointerAside();
+  const ScreenCopy before = Copy(app);
+  t.Send("\x1BOP");
+  ASSERT_TRUE(t.WaitForText("Help file not found."));
+  EXPECT_TRUE(t.WaitForText("Press the Space Bar to Continue"));
+  t.Send("x");
+  t.Settle();
+  EXPECT_NE(t.ScreenText(11).find("Help file not found."), std::string::npos);
+  t.Send(" ");
+  ASSERT_TRUE(t.WaitFor([&] { return t.ScreenText(11).find("Help file") == std::string::npos; }));
+  app.PointerAside();
+  EXPECT_TRUE(Copy(app) == before);
+}
+
+}  // namespace
+}  // namespace tessalum::e2e

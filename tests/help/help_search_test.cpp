@@ -1,0 +1,232 @@
+// The help search over a generated 1,000-line file: the prompt and its field (the last text offered
+// again, the editing resumed after Ctrl+A), where the window goes and which cells are painted for a
+// first match, find-next, a restart after a change of case, a match on the last line, a match far
+// right in a long line, and a text found nowhere. The window attribute 0x1E makes the painted match
+// (0x70) visible; the program itself opens the viewer in 0x70.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "help/help_keys.h"
+#include "tests/help/help_rig.h"
+
+namespace tessalum {
+namespace {
+
+using test::Ending;
+using test::HelpRig;
+using test::NumberedRows;
+
+constexpr int16_t kWindow = 0x1E;
+constexpr uint8_t kPainted = 0x70;
+
+// Line k is "Line k" except for the lines with the words searched for.
+std::string SearchFile() {
+  std::string text;
+  for (int k = 1; k <= 1000; ++k) {
+    std::string line = "Line " + std::to_string(k);
+    if (k == 40) line = "Line 40 has Font in it";
+    if (k == 300) line = "Line 300 font, and fonT twice";
+    if (k == 1000) line = "Line 1000 ends with zebra";
+    if (k == 5) line = std::string(99, 'x') + "NEEDLE" + std::string(45, 'y');
+    text += line + "\r\n";
+  }
+  return text;
+}
+
+// Rows lines first .. first + 14 as SearchFile shows them at column 1.
+std::vector<std::string> SearchRows(int first) {
+  std::vector<std::string> rows = NumberedRows(first, first + 14);
+  for (int k = first; k < first + 15; ++k) {
+    std::string& row = rows[static_cast<std::size_t>(k - first)];
+    if (k == 40) row = "Line 40 has Font in it";
+    if (k == 300) row = "Line 300 font, and fonT twice";
+    if (k == 1000) row = "Line 1000 ends with zebra";
+    if (k == 5) row = std::string(68, 'x');
+  }
+  return rows;
+}
+
+struct Painted {
+  int row;     // window row 1-15
+  int column;  // window column 1-68
+  int length;
+};
+
+// Exactly the cells of the match carry the painted attribute.
+void ExpectPainted(const HelpRig& help, const Painted& match) {
+  for (int row = 1; row <= 15; ++row) {
+    for (int column = 1; column <= 68; ++column) {
+      const bool inside = row == match.row && column >= match.column && column < match.column + match.length;
+      EXPECT_EQ(help.Attr(4 + row, 6 + column), inside ? kPainted : kWindow) << row << "," << column;
+    }
+  }
+}
+
+struct SearchCase {
+  const char* label;
+  std::vector<std::string> searches;  // "" = F3 and Enter on the offered text
+  std::vector<uint8_t> keysBefore;
+  std::vector<std::string> rows;
+  Painted match;
+};
+
+const std::vector<SearchCase> kSearchCases = {
+    {"FirstMatchOnTheSecondRow", {"font"}, {}, SearchRows(39), {2, 13, 4}},
+    {"FindNextInALaterLine", {"font", ""}, {}, SearchRows(299), {2, 10, 4}},
+    {"FindNextInTheSameLine", {"font", "", ""}, {}, SearchRows(299), {2, 20, 4}},
+    {"FindNextWrapsToTheTop", {"font", "", "", ""}, {}, SearchRows(39), {2, 13, 4}},
+    {"CaseChangeStartsAgainFromTheTopLine", {"font", "", "", "font"}, {}, SearchRows(299), {2, 10, 4}},
+    {"MatchOnTheLastLineShowsTheLastPage", {"zebra"}, {}, SearchRows(986), {15, 21, 5}},
+    {"MatchInsideTheWindowKeepsItStill", {"line 12"}, {}, SearchRows(1), {12, 1, 7}},
+    {"SearchStartsAtTheWindowsTopLine", {"font"}, {scan::kPageDown, scan::kPageDown, scan::kPageDown},
+     SearchRows(299), {2, 10, 4}},
+    {"EnteredWithALeadingBlank", {" has font"}, {}, SearchRows(39), {2, 8, 9}},
+};
+
+TEST(HelpSearchTest, WindowAndPaintedMatch) {
+  for (const SearchCase& c : kSearchCases) {
+    SCOPED_TRACE(c.label);
+    HelpRig help;
+    help.WriteHelp(SearchFile());
+    for (uint8_t key : c.keysBefore) help.Key(key);
+    for (const std::string& text : c.searches) {
+      if (text.empty())
+        help.SearchAgain();
+      else
+        help.Search(text);
+    }
+    ASSERT_EQ(help.Run("D:\\HELP.TXT", kWindow), Ending::kWaiting);
+    EXPECT_EQ(help.ShownRows(), c.rows);
+    ExpectPainted(help, c.match);
+  }
+}
+
+TEST(HelpSearchTest, MatchFarRightScrollsItToTheMiddle) {
+  HelpRig help;
+  help.WriteHelp(SearchFile());
+  help.Search("needle");
+  ASSERT_EQ(help.Run("D:\\HELP.TXT", kWindow), Ending::kWaiting);
+  // Column 100 of line 5: hOffset 100 - 34 = 66, the match from window column 35.
+  EXPECT_EQ(help.Text(9, 7, 68), std::string(34, 'x') + "NEEDLE" + std::string(28, 'y'));
+  ExpectPainted(help, {5, 35, 6});
+  EXPECT_EQ(help.Text(5, 7, 68), std::string(68, ' ')) << "every row shows from column 66";
+
+  auto view = help.OpenView();
+  help.Answer("needle");
+  ActOnHelpKey(help.app, help.search, *view, scan::kF3);
+  EXPECT_EQ(view->hOffset, 66);
+}
+
+TEST(HelpSearchTest, PaintLastsForOneRedraw) {
+  HelpRig help;
+  help.WriteHelp(SearchFile());
+  help.Search("font").Key(scan::kLeft);  // changes nothing but redraws
+  ASSERT_EQ(help.Run("D:\\HELP.TXT", kWindow), Ending::kWaiting);
+  EXPECT_EQ(help.ShownRows(), SearchRows(39));
+  EXPECT_EQ(help.Attr(6, 6 + 13), kWindow);
+}
+
+TEST(HelpSearchTest, PromptWindowOffersTheLastTextAgain) {
+  HelpRig help;
+  help.WriteHelp(SearchFile());
+  help.Search("font").Key(scan::kF3);
+  ASSERT_EQ(help.Run("D:\\HELP.TXT", kWindow), Ending::kWaiting);
+  EXPECT_EQ(help.Text(8, 11, 20), " Enter Search Text: ");
+  EXPECT_EQ(help.Text(8, 32, 37), "FONT" + std::string(33, ' '));
+  EXPECT_EQ(help.Char(6, 10), 201);
+  EXPECT_EQ(help.Char(10, 70), 188);
+  EXPECT_EQ(help.Char(7, 31), 218);
+  EXPECT_EQ(help.Char(9, 69), 217);
+  EXPECT_EQ(help.Char(8, 31), 179);
+  EXPECT_EQ(help.Char(8, 69), 179);
+  for (int column = 10; column <= 70; ++column) EXPECT_EQ(help.Attr(8, column), 0x70) << column;
+  for (int column = 12; column <= 72; ++column) EXPECT_EQ(help.Attr(11, column), 0x08) << column;
+  for (int row = 7; row <= 10; ++row) {
+    EXPECT_EQ(help.Attr(row, 71), 0x08) << row;
+    EXPECT_EQ(help.Attr(row, 72), 0x08) << row;
+  }
+  EXPECT_EQ(help.Attr(11, 11), kWindow) << "the help window's text row beside the shadow";
+}
+
+TEST(HelpSearchTest, EscOrABlankEntrySearchesNothingAndGivesTheWindowBack) {
+  struct Case {
+    const char* label;
+    std::vector<BiosKey> prompt;
+  };
+  const Case cases[] = {
+      {"Esc", {{'f', 0}, {27, 1}}},
+      {"Blank", {{0, scan::kAltC}, {' ', 0}, {13, 28}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    HelpRig help;
+    help.WriteHelp(SearchFile());
+    help.Key(scan::kPageDown);
+    help.Search("font");
+    help.Key(scan::kF3);
+    for (BiosKey key : c.prompt) help.Script().Key(key.character, key.scan);
+    help.Script().Idle();
+    ASSERT_EQ(help.Run("D:\\HELP.TXT", kWindow), Ending::kWaiting);
+    EXPECT_EQ(help.ShownRows(), SearchRows(39));
+    EXPECT_EQ(help.search.lastText, "FONT");
+    for (int column = 7; column <= 74; ++column) EXPECT_EQ(help.Attr(8, column), kWindow) << column;
+  }
+}
+
+TEST(HelpSearchTest, CtrlAResumesTheFieldWhereTheCursorWas) {
+  HelpRig help;
+  help.WriteHelp(SearchFile());
+  help.Key(scan::kF3);
+  help.Script().ExtendedKey(scan::kAltC).Text("fo").Key(1).Text("nt").Key(13).Idle();
+  ASSERT_EQ(help.Run("D:\\HELP.TXT", kWindow), Ending::kWaiting);
+  EXPECT_EQ(help.search.lastText, "FONT");
+  EXPECT_EQ(help.ShownRows(), SearchRows(39));
+}
+
+TEST(HelpSearchTest, TextFoundNowhereShowsTheMessageAfterReadingEveryLine) {
+  HelpRig help;
+  help.WriteHelp(SearchFile());
+  help.Search("qqq");
+  ASSERT_EQ(help.Run("D:\\HELP.TXT", kWindow), Ending::kWaiting);
+  EXPECT_EQ(help.Text(5, 32, 16), "Match not found!");
+  EXPECT_EQ(help.Char(4, 30), 201);
+  EXPECT_EQ(help.Char(6, 49), 188);
+  for (int column = 30; column <= 49; ++column) EXPECT_EQ(help.Attr(5, column), 0x70) << column;
+  for (int column = 32; column <= 51; ++column) EXPECT_EQ(help.Attr(7, column), 0x08) << column;
+  EXPECT_EQ(help.Attr(5, 50), 0x08);
+  EXPECT_EQ(help.Attr(6, 51), 0x08);
+  EXPECT_TRUE(help.search.wrapped);
+  EXPECT_EQ(help.search.searchLine, 2) << "stopped right after passing its start line";
+}
+
+TEST(HelpSearchTest, AnyKeyClosesTheMessageAndTheWindowIsAsBefore) {
+  HelpRig help;
+  help.WriteHelp(SearchFile());
+  help.Key(scan::kDown).Search("qqq");
+  help.Script().Key('k');
+  ASSERT_EQ(help.Run("D:\\HELP.TXT", kWindow), Ending::kWaiting);
+  EXPECT_EQ(help.ShownRows(), SearchRows(2));
+  EXPECT_EQ(help.Char(4, 30), 205) << "the top border is back";
+  EXPECT_EQ(help.Attr(5, 40), kWindow);
+}
+
+TEST(HelpSearchTest, NotFoundMeasuresTheWholeFileAndLeavesTheWindowAlone) {
+  HelpRig help;
+  help.WriteHelp(SearchFile());
+  auto view = help.OpenView();
+  help.Answer("qqq");
+  help.Script().Key('k');
+  ActOnHelpKey(help.app, help.search, *view, scan::kF3);
+  EXPECT_TRUE(view->fullyIndexed);
+  EXPECT_EQ(view->lastLine, 1001);
+  EXPECT_EQ(view->nextLine, 16);
+  EXPECT_EQ(view->rows.front(), "Line 1");
+  EXPECT_EQ(view->rows.back(), "Line 15");
+  EXPECT_FALSE(help.search.found);
+  EXPECT_EQ(help.search.matchPosition, 0);
+}
+
+}  // namespace
+}  // namespace tessalum
