@@ -181,12 +181,51 @@ inline ModalState FileNameField() {
   };
 }
 
+// The help viewer over a help file of 30 numbered lines, opened with F1 (as an xterm sends it). It
+// indexes the file while it waits for keys, and waits for them for as long as it takes.
+inline ModalState HelpViewer() {
+  const ScreenBefore before = std::make_shared<std::optional<ScreenSnapshot>>();
+  const auto lineShown = [](AppSession& app, int row, int line) {
+    const std::string text = "Help line " + std::to_string(line);
+    return CellsFrom(app.Terminal(), row, 7, static_cast<int>(text.size()) + 1) == text + " ";
+  };
+  return {
+      "HelpViewer",
+      [before, lineShown](AppSession& app) {
+        std::ofstream file(app.Folder() / "TESSHELP.TXT", std::ios::binary);
+        for (int line = 1; line <= 30; ++line) file << "Help line " << line << "\r\n";
+        file.close();
+        KeepScreen(app, before);
+        PtyTerminal& t = app.Terminal();
+        t.Send("\033OP");
+        const bool up = t.WaitFor([&] { return RowHas(app, 4, "[F3=Search]") && lineShown(app, 19, 15); });
+        t.Settle();
+        return up;
+      },
+      [lineShown](AppSession& app) {
+        PtyTerminal& t = app.Terminal();
+        for (int line = 1; line <= 15; ++line)
+          if (!lineShown(app, 4 + line, line)) return false;
+        return t.CellChar(4, 6) == U'\u2554' && t.CellChar(20, 75) == U'\u255D' &&
+               RowHas(app, 4, "\\TESSHELP.TXT ") && CellsColoured(app, 5, 7, 68, 0, 7) &&
+               CellsColoured(app, 21, 7, 71, 8, 0) && CellsColoured(app, 12, 76, 2, 8, 0) && !t.CursorVisible();
+      },
+      [before, lineShown](AppSession& app) {
+        PtyTerminal& t = app.Terminal();
+        t.Send("\033[B");  // Down: it still browses
+        if (!t.WaitFor([&] { return lineShown(app, 5, 2) && lineShown(app, 19, 16); })) return false;
+        t.Send("\033");
+        return t.WaitFor([&] { return !RowHas(app, 4, "[F3=Search]"); }) && ScreenBack(app, before);
+      },
+  };
+}
+
 }  // namespace modal
 
 inline void PrintTo(const ModalState& state, std::ostream* out) { *out << state.name; }
 
 inline std::vector<ModalState> ModalStates() {
-  return {modal::OverwriteQuestion(), modal::FontFileList(), modal::FileNameField()};
+  return {modal::OverwriteQuestion(), modal::FontFileList(), modal::FileNameField(), modal::HelpViewer()};
 }
 
 }  // namespace tessalum::e2e
