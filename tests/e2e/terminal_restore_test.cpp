@@ -99,7 +99,9 @@ TEST(TerminalRestore, CtrlZSuspendsAndForegroundRedrawsEverything) {
   ExpectRestored(shell);
 
   shell.Send("fg\r");
-  ASSERT_TRUE(shell.WaitFor(sampleShown));
+  // The redraw may come in pieces: it is complete with the last glyph and the cursor in place.
+  ASSERT_TRUE(shell.WaitFor(
+      [&] { return sampleShown() && shell.CellChar(16, 16) == U'\u00A0' && shell.CursorRow() == 21; }));
   EXPECT_TRUE(shell.AnyMouseTracking());
   EXPECT_TRUE(shell.PrivateMode(1006));
   EXPECT_TRUE(shell.KeypadApplication());
