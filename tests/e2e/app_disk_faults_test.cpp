@@ -126,22 +126,26 @@ class AppDiskFaults : public ::testing::TestWithParam<DiskFault> {
 
   std::string DosPath(const std::string& folder) const { return "\\TMP\\" + root.Name() + "\\" + folder; }
 
-  // The command the program is started through, or a reason why this machine cannot start it so.
-  std::vector<std::string> Launcher(std::string& unavailable) {
+  // The command the program is started through (an unprivileged start makes the folders the
+  // user's), or a reason why this machine cannot start it so.
+  std::vector<std::string> PrepareLauncher(std::string& unavailable) {
     switch (GetParam().launch) {
       case Launch::kDirect:
         return {};
       case Launch::kUnprivileged: {
         if (geteuid() != 0) return {};
-        if (!fs::exists(kSetpriv)) {
-          unavailable = "run as root, whom folder permissions do not stop, and setpriv is not there to drop that";
+        const std::vector<std::string> drop = {kSetpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
+        std::string probe;
+        for (const std::string& part : drop) probe += part + " ";
+        if (!fs::exists(kSetpriv) || std::system((probe + "/bin/true >/dev/null 2>&1").c_str()) != 0) {
+          unavailable = "run as root, whom folder permissions do not stop, and setpriv cannot drop that here";
           return {};
         }
         // The folders become the user's, as they would be had the user made them.
         lchown(root.Path().c_str(), kNobody, kNobody);
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root.Path()))
           lchown(entry.path().c_str(), kNobody, kNobody);
-        return {kSetpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
+        return drop;
       }
       case Launch::kSmallDisk: {
         const std::string mount = "mount -t tmpfs -o size=192k tessalum " + fonts.string();
@@ -180,7 +184,7 @@ class AppDiskFaults : public ::testing::TestWithParam<DiskFault> {
 TEST_P(AppDiskFaults, NoticeShownNothingLostAndTheNextSaveWorks) {
   const DiskFault& fault = GetParam();
   std::string unavailable;
-  const std::vector<std::string> launcher = Launcher(unavailable);
+  const std::vector<std::string> launcher = PrepareLauncher(unavailable);
   if (!unavailable.empty()) GTEST_SKIP() << unavailable;
   PtyOptions options;
   options.workingDirectory = fonts.string();

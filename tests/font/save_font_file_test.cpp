@@ -1,7 +1,8 @@
 // Saving the store to the panel's font file: the three checks and their notices in order (the
 // floppy probe always first), the full name, the blinking indicator, the overwrite question, the
 // backup that keeps the old version with its date and time, and failures that are reported and
-// leave the old file and its backup as they were, with no scratch file behind.
+// leave the old file and an older backup as they were, with no scratch file behind, after which the
+// next save goes through.
 #include <algorithm>
 #include <functional>
 #include <string>
