@@ -58,6 +58,21 @@ uint16_t WriteThroughScratchFile(AppContext& app, const FontStore& store, const 
   return error;
 }
 
+// Copies the font file under the scratch name and puts the copy in the backup's place in one step
+// once it is complete, so a copy that fails (a full disk, a folder that takes no new file) leaves an
+// older backup as it was. The copy keeps the font file's date and time. 0, or the first error number.
+uint16_t MakeBackup(DosServices& dos, const std::string& fullName) {
+  const std::string scratch = ScratchFileName(fullName);
+  std::string buffer(kBackupBufferBytes, ' ');
+  uint16_t stage = 0;
+  CopyFile(dos, fullName, scratch, buffer, stage);  // a failed copy leaves no part of itself
+  if (ErrorOccurred(dos) != 0) return GetErrorNumber(dos);
+  RenameFile(dos, scratch, BackupFileName(fullName));
+  const uint16_t error = GetErrorNumber(dos);
+  if (error != 0) DeleteFile(dos, scratch);
+  return error;
+}
+
 void PrintAtLabel(AppContext& app, std::string_view text, uint8_t attribute) {
   MoveCursor(app.console, app.anchors.fileNameLabel.row, app.anchors.fileNameLabel.column);
   PrintAtCursor(app.console, text, attribute);
@@ -70,11 +85,9 @@ void SaveWithBackup(AppContext& app, const FontStore& store) {
     int16_t answer = 0;
     ShowNotice(app, notice::kFileExists, answer);
     if (answer != -1) return;
-    std::string buffer(kBackupBufferBytes, ' ');
-    uint16_t stage = 0;
-    CopyFile(dos, fullName, BackupFileName(fullName), buffer, stage);
-    if (ErrorOccurred(dos) != 0) {
-      ReportFailure(app, GetErrorNumber(dos), notice::kBackupFailed);
+    const uint16_t error = MakeBackup(dos, fullName);
+    if (error != 0) {
+      ReportFailure(app, error, notice::kBackupFailed);
       return;
     }
   }

@@ -3,8 +3,9 @@
 // then the store must hold a character and the free-space figure the panel shows must exceed 36,000
 // bytes, each refusal being one notice (no character, then no room, then a write-protected disk).
 // An existing file is overwritten only after the user says Yes, and its old content is first
-// copied to the backup name (extension "BAK"), keeping its date and time; when that copy fails the
-// file is left alone. The font is written under a scratch name in the same folder and only a
+// copied to the backup name (extension "BAK"), keeping its date and time; the copy is made under the
+// scratch name and replaces an older backup only when complete, and when it fails the file and
+// any older backup are left alone. The font is written under a scratch name in the same folder and only a
 // complete one takes the font file's place, so a failure never leaves a part of a font under the
 // font's name: the scratch file is deleted and a notice says the file was not saved. While writing,
 // a blinking "  SAVING " stands over the "File name :" label for 1500 delay units.

@@ -3,14 +3,13 @@
 // list and the letter recalled, and the drawing is back. The file on disk is the exact font.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 
 #include "tests/e2e/app_session.h"
+#include "tests/e2e/short_named_folder.h"
 
 namespace tessalum::e2e {
 namespace {
@@ -38,31 +37,6 @@ std::string ExpectedFont() {
   bytes += std::string(77 * 448, '\0');
   return bytes;
 }
-
-// A folder of /tmp whose name is an upper-case 8.3 name: DOS shows it under that name, whatever
-// other folders come and go beside it (a long name's BASE~N alias can change meanwhile).
-class ShortNamedFolder {
- public:
-  ShortNamedFolder() {
-    std::random_device random;
-    for (;;) {
-      char name[16];
-      std::snprintf(name, sizeof name, "TF%06X", static_cast<unsigned>(random() & 0xFFFFFF));
-      path_ = std::filesystem::path("/tmp") / name;
-      if (std::filesystem::create_directory(path_)) break;
-    }
-  }
-  ~ShortNamedFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ShortNamedFolder(const ShortNamedFolder&) = delete;
-  ShortNamedFolder& operator=(const ShortNamedFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 TEST(AppFontFile, SavedFontComesBackInANewSession) {
   ShortNamedFolder folder;

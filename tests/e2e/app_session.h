@@ -1,6 +1,7 @@
 // The editor running in a pseudo-terminal, for the end-to-end tests and the benchmarks: started in
-// a fresh temporary folder with an 8.3 name, directly or as a job of an interactive shell (for
-// Ctrl+Z and fg; the shell's prompt is "shell> "), with helpers to pass the title screen, wait for the start
+// a fresh temporary folder with an 8.3 name, directly (or through a launcher command, such as one
+// that drops privileges) or as a job of an interactive shell (for Ctrl+Z and fg; the shell's prompt
+// is "shell> "), with helpers to pass the title screen, wait for the start
 // screen to be complete, send mouse reports as an xterm sends them (SGR encoding) and read the PC
 // colour a cell shows (the nearest of the 16 VGA colours, whatever colour depth the terminal uses).
 #pragma once
@@ -11,6 +12,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/terminal/pc_colours.h"
 #include "tests/e2e/support/pty_terminal.h"
@@ -23,8 +25,11 @@ inline constexpr const char* kShellPrompt = "shell> ";
 
 class AppSession {
  public:
-  explicit AppSession(PtyOptions options = {}, AppLaunch launch = AppLaunch::kDirect)
-      : folder_(MakeFolder()), terminal_(Launch(options, launch, folder_)) {
+  // A launcher (direct launch only) is a command and its arguments; the program's path is added as
+  // its last argument, and the launcher is to end by running it in its own process.
+  explicit AppSession(PtyOptions options = {}, AppLaunch launch = AppLaunch::kDirect,
+                      const std::vector<std::string>& launcher = {})
+      : folder_(MakeFolder()), terminal_(Launch(options, launch, launcher, folder_)) {
     // A prompt that never comes shows as a title that never comes.
     if (launch == AppLaunch::kFromShell && terminal_.WaitForText(kShellPrompt, 10s))
       terminal_.Send(TessalumBinary() + "\r");
@@ -110,8 +115,14 @@ class AppSession {
       if (std::filesystem::create_directory(path)) return path;
     }
   }
-  static PtyTerminal Launch(PtyOptions options, AppLaunch launch, const std::filesystem::path& folder) {
+  static PtyTerminal Launch(PtyOptions options, AppLaunch launch, const std::vector<std::string>& launcher,
+                            const std::filesystem::path& folder) {
     if (options.workingDirectory.empty()) options.workingDirectory = folder.string();
+    if (launch == AppLaunch::kDirect && !launcher.empty()) {
+      std::vector<std::string> arguments(launcher.begin() + 1, launcher.end());
+      arguments.push_back(TessalumBinary());
+      return PtyTerminal(launcher.front(), arguments, options);
+    }
     if (launch == AppLaunch::kDirect) return PtyTerminal(TessalumBinary(), {}, options);
     options.environment.push_back(std::string("PS1=") + kShellPrompt);
     options.environment.push_back("HISTFILE=/dev/null");

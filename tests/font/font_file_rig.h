@@ -88,6 +88,16 @@ inline FontStore SampleStore(int seed = 1) {
   return store;
 }
 
+// Whether two files' bytes are the same; otherwise where they first differ (not the bytes, which
+// would fill the screen).
+inline ::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  std::size_t at = 0;
+  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+  return ::testing::AssertionFailure() << actual.size() << " bytes where " << expected.size()
+                                       << " were expected; the first difference at offset " << at;
+}
+
 inline bool SameStore(const FontStore& a, const FontStore& b) {
   return a.savedFlags == b.savedFlags && a.images == b.images;
 }

@@ -1,6 +1,8 @@
 // Loading a font from the panel's folder: the " LCF FILES " window and its cells, Enter loading the
 // chosen file (store, file name, blanked grid, strip in yellow), Esc leaving everything as it was,
-// a folder without fonts, a rejected file that changes nothing, and a root of another drive.
+// a folder without fonts, a rejected file that changes nothing, a listed file that is gone or
+// cannot be read by the time it is chosen, and a root of another drive.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,50 @@ TEST_F(LoadFontFileTest, RejectedFileChangesNothing) {
     EXPECT_TRUE(SameStore(rig.Store(), SampleStore(50)));
     EXPECT_EQ(rig.program.file.currentFileName, "UNTITLED.LCF");
     EXPECT_TRUE(GridKept());
+  }
+}
+
+// The file chosen from the list is no longer what was listed when Enter comes: the load is refused
+// as a file that is not a font, and nothing changes; the next load goes through.
+TEST_F(LoadFontFileTest, ListedFileGoneOrUnreadableAtTheLoadChangesNothing) {
+  struct Case {
+    const char* label;
+    std::function<void(FontRig&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"Removed", [](FontRig& r) { std::filesystem::remove(r.HostPath("ONE.LCF")); }},
+      {"ReplacedByAFolder",
+       [](FontRig& r) {
+         std::filesystem::remove(r.HostPath("ONE.LCF"));
+         r.WriteFile("ONE.LCF/INSIDE.TXT", "kept");
+       }},
+      {"OpenRefused", [](FontRig& r) { r.pc.dos.InjectFault({0x3D, dos_code::kAccessDenied, 0, std::nullopt}); }},
+      {"ReadFails", [](FontRig& r) { r.pc.dos.InjectFault({0x3F, 0, 0, critical_code::kGeneralFailure}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove_all(rig.driveC.Path());
+    std::filesystem::create_directories(rig.driveC.Path());
+    rig.WriteFile("ONE.LCF", ExpectedFontFile(SampleStore(9)));
+    rig.Store() = SampleStore(50);
+    rig.program.file.currentFileName = "UNTITLED.LCF";
+    MoveCursor(rig.console, 5, 6);
+    PrintAtCursor(rig.console, "X", 0x1E);
+    rig.host.Call([&](Pc&) { c.change(rig); }).Key(13);
+    Load();
+    EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(notice::kFormatIncorrect)});
+    EXPECT_TRUE(SameStore(rig.Store(), SampleStore(50)));
+    EXPECT_EQ(rig.program.file.currentFileName, "UNTITLED.LCF");
+    EXPECT_TRUE(GridKept());
+    EXPECT_EQ(rig.Text(15, 37, 12), "Character : ") << "the list is gone";
+
+    std::filesystem::remove_all(rig.HostPath("ONE.LCF"));
+    rig.WriteFile("TWO.LCF", ExpectedFontFile(SampleStore(2)));
+    rig.host.Key(13);
+    Load();
+    EXPECT_TRUE(rig.Notices().empty()) << "the next load";
+    EXPECT_TRUE(SameStore(rig.Store(), SampleStore(2)));
+    EXPECT_EQ(rig.program.file.currentFileName, "TWO.LCF");
   }
 }
 

@@ -1,7 +1,8 @@
 // Saving the store to the panel's font file: the three checks and their notices in order (the
 // floppy probe always first), the full name, the blinking indicator, the overwrite question, the
 // backup that keeps the old version with its date and time, and failures that are reported and
-// leave the old file and its backup as they were, with no scratch file behind.
+// leave the old file and an older backup as they were, with no scratch file behind, after which the
+// next save goes through.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -176,14 +177,19 @@ TEST_F(SaveFontFileTest, OverwriteAnsweredNoLeavesTheFileAndMakesNoBackup) {
   }
 }
 
-// Every failure shows its notice; the old font and any backup stay, and no scratch file is left.
+// Every failure shows its notice; the old font and the backup beside it stay as they were (or, once
+// the backup step is complete, the backup holds the old font), and no scratch file is left. With
+// the fault gone, the next save goes through.
 TEST_F(SaveFontFileTest, FailuresAreReportedAndLoseNothing) {
   struct Case {
     const char* label;
-    bool existing;
+    bool existing;  // an old font and an older backup are there
     std::function<void(FontRig&)> fault;
     int16_t code;
     bool backupMade;
+  };
+  const auto readOnly = [](const char* name) {
+    return [name](FontRig& r) { chmod(r.HostPath(name).c_str(), 0444); };
   };
   const std::vector<Case> cases = {
       {"DiskFullAtTheBackup", true, [](FontRig& r) { r.pc.dos.SetDiskFullAfter('C', 1000); },
@@ -201,35 +207,49 @@ TEST_F(SaveFontFileTest, FailuresAreReportedAndLoseNothing) {
       {"OldFontUnreadable", true,
        [](FontRig& r) { r.pc.dos.InjectFault({0x3D, dos_code::kAccessDenied, 0, std::nullopt}); },
        notice::kBackupFailed, false},
-      {"ReadOnlyOldFont", true, [](FontRig& r) { chmod(r.HostPath("FONT.LCF").c_str(), 0444); },
-       notice::kSaveFailed, true},
+      {"ReadOnlyOldFont", true, readOnly("FONT.LCF"), notice::kSaveFailed, true},
+      {"ReadOnlyBackup", true, readOnly("FONT.BAK"), notice::kBackupFailed, false},
       {"BackupWriteFails", true,
        [](FontRig& r) { r.pc.dos.InjectFault({0x40, 0, 0, critical_code::kGeneralFailure}); },
        notice::kBackupFailed, false},
       {"FontWriteFails", false,
        [](FontRig& r) { r.pc.dos.InjectFault({0x40, 0, 0, critical_code::kGeneralFailure}); },
        notice::kSaveFailed, false},
-      {"RenameFails", true,
+      // The first rename is the finished backup's.
+      {"BackupRenameFails", true,
        [](FontRig& r) { r.pc.dos.InjectFault({0x56, dos_code::kAccessDenied, 0, std::nullopt}); },
-       notice::kSaveFailed, true},
+       notice::kBackupFailed, false},
   };
+  const std::string older = ExpectedFontFile(SampleStore(4));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     std::filesystem::remove_all(rig.driveC.Path());
     std::filesystem::create_directories(rig.driveC.Path());
     const std::string old = c.existing ? OldFont() : std::string();
+    if (c.existing) rig.WriteFile("FONT.BAK", older);
     c.fault(rig);
     if (c.existing) rig.host.Key('Y');
     Save();
     rig.pc.dos.SetDiskFullAfter('C', std::nullopt);
     EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(c.code)});
-    EXPECT_EQ(rig.ReadFile("FONT.LCF"), old);
-    EXPECT_EQ(rig.Exists("FONT.BAK"), c.backupMade);
-    if (c.backupMade) {
-      EXPECT_EQ(rig.ReadFile("FONT.BAK"), old);
+    EXPECT_TRUE(SameBytes(rig.ReadFile("FONT.LCF"), old));
+    EXPECT_EQ(rig.Exists("FONT.BAK"), c.existing);
+    if (c.existing) {
+      EXPECT_TRUE(SameBytes(rig.ReadFile("FONT.BAK"), c.backupMade ? old : older));
     }
     EXPECT_FALSE(rig.Exists("FONT.$$$"));
     EXPECT_EQ(rig.Text(19, 37, 12), "File name : ");
+
+    for (const char* name : {"FONT.LCF", "FONT.BAK"})
+      if (rig.Exists(name)) chmod(rig.HostPath(name).c_str(), 0644);
+    if (c.existing) rig.host.Key('Y');
+    Save();
+    EXPECT_TRUE(rig.Notices().empty()) << "the next save";
+    EXPECT_TRUE(SameBytes(rig.ReadFile("FONT.LCF"), ExpectedFontFile(rig.Store())));
+    if (c.existing) {
+      EXPECT_TRUE(SameBytes(rig.ReadFile("FONT.BAK"), old));
+    }
+    EXPECT_EQ(rig.EntryCount(), c.existing ? 2u : 1u);
   }
 }
 
