@@ -18,8 +18,11 @@ namespace {
 // Any motion of 80 columns or fewer; longer ones are never needed.
 constexpr int kLongestMoveRight = kFrameColumns;
 
-const char kMouseOn[] = "\x1b[?1003h\x1b[?1006h";
-const char kMouseOff[] = "\x1b[?1003l\x1b[?1006l";
+// Click (1000) and drag (1002) reporting first, for terminals that stop there, such as the Linux
+// console under a mouse daemon; any motion (1003) where the terminal has it; SGR encoding (1006)
+// where the terminal has that, else the X10 form, which the decoder reads as well.
+const char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+const char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 
 // The string without its padding ("$<5>", "$<2*/>"): terminals on a pseudo-terminal or a fast line
 // need no delays, and padding would only add NUL bytes to every frame.

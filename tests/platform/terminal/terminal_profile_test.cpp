@@ -41,8 +41,8 @@ TEST(TerminalProfile, ColourTerminalsAndTheirModes) {
     EXPECT_EQ(profile.depth, c.depth);
     EXPECT_EQ(profile.mouse, c.mouse);
     EXPECT_EQ(profile.vgaPalette, c.vgaPalette);
-    EXPECT_EQ(Contains(profile.enter, "\x1b[?1003h\x1b[?1006h"), c.mouse);
-    EXPECT_EQ(Contains(profile.leave, "\x1b[?1003l\x1b[?1006l"), c.mouse);
+    EXPECT_EQ(Contains(profile.enter, "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h"), c.mouse);
+    EXPECT_EQ(Contains(profile.leave, "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l"), c.mouse);
     EXPECT_EQ(Contains(profile.enter, "\x1b[?1049h"), c.alternateScreen);
     if (c.alternateScreen) {
       EXPECT_TRUE(Contains(profile.leave, "\x1b[?1049l"));
