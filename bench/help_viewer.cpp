@@ -9,7 +9,8 @@
 //   search        a word only on the last line, searched from line 1 (target under 30 ms): once with
 //                 the index complete (after End and Home), once right after opening; less: /word
 //                 after G and g, and right after starting
-// Every figure is the median of several rounds (the fastest in brackets); the ratio is ours / less.
+// Every figure is the median of several rounds (the fastest in brackets), the rounds of the viewer and
+// of less taken in turn; the ratio is ours / less.
 // Usage: help_viewer [path to tessalum]; TESSALUM_BINARY is used when no path is given.
 #include <unistd.h>
 
@@ -28,7 +29,7 @@ namespace tessalum::e2e {
 namespace {
 
 constexpr int kLines = 16382;
-constexpr int kRounds = 15;
+constexpr int kRounds = 21;
 constexpr const char* kWord = "zebraword";
 using Clock = std::chrono::steady_clock;
 
@@ -96,41 +97,29 @@ struct Figures {
   Step firstScreen, end, pageDown, search, freshSearch;
 };
 
-// The viewer's text rows are 5-19 from column 7.
-void MeasureViewer(const std::string& text, Figures& f) {
-  AppSession app;
-  std::ofstream(app.Folder() / "TESSHELP.TXT", std::ios::binary) << text;
-  if (!app.StartEditing()) {
-    std::fprintf(stderr, "the editor's start screen did not appear\n");
-    f.firstScreen.failed = true;
-    return;
-  }
-  PtyTerminal& t = app.Terminal();
+// One round of the viewer's steps; its text rows are 5-19 from column 7.
+void ViewerRound(PtyTerminal& t, Figures& f) {
   const auto top = [&](int line) { return [&t, line] { return RowStartsAt(t, 5, 7, Label(line)); }; };
   const auto bottom = [&](int line) { return [&t, line] { return RowStartsAt(t, 19, 7, Label(line)); }; };
   const auto closed = [&] { return t.ScreenText(4).find("[F3=Search]") == std::string::npos; };
   const auto prompt = [&] { return AnyRowHolds(t, "Enter Search Text:", 25); };
   const auto typed = [&] { return RowStartsAt(t, 8, 32, kWord); };
-  for (int round = 0; round < kRounds; ++round) {
-    Time(t, "\x1BOP", top(1), f.firstScreen);
-    Time(t, "\x1B[F", bottom(kLines), f.end);
-    for (int up = 1; up <= 5; ++up) Wait(t, "\x1B[A", bottom(kLines - up));
-    Time(t, "\x1B[6~", bottom(kLines), f.pageDown);
-    Wait(t, "\x1B[H", top(1));
-    Wait(t, "\x1BOR", prompt);
-    Wait(t, kWord, typed);
-    Time(t, "\r", bottom(kLines), f.search);
-    Wait(t, "\x1B", closed);
+  Time(t, "\x1BOP", top(1), f.firstScreen);
+  Time(t, "\x1B[F", bottom(kLines), f.end);
+  for (int up = 1; up <= 5; ++up) Wait(t, "\x1B[A", bottom(kLines - up));
+  Time(t, "\x1B[6~", bottom(kLines), f.pageDown);
+  Wait(t, "\x1B[H", top(1));
+  Wait(t, "\x1BOR", prompt);
+  Wait(t, kWord, typed);
+  Time(t, "\r", bottom(kLines), f.search);
+  Wait(t, "\x1B", closed);
 
-    // Searching right after opening: the search measures the lines as it goes.
-    Wait(t, "\x1BOP", top(1));
-    Wait(t, "\x1BOR", prompt);
-    Wait(t, kWord, typed);
-    Time(t, "\r", bottom(kLines), f.freshSearch);
-    Wait(t, "\x1B", closed);
-  }
-  t.Send("\x1Bx");
-  t.WaitExit(std::chrono::seconds(10));
+  // Searching right after opening: the search measures the lines as it goes.
+  Wait(t, "\x1BOP", top(1));
+  Wait(t, "\x1BOR", prompt);
+  Wait(t, kWord, typed);
+  Time(t, "\r", bottom(kLines), f.freshSearch);
+  Wait(t, "\x1B", closed);
 }
 
 PtyOptions LessOptions() {
@@ -140,35 +129,51 @@ PtyOptions LessOptions() {
   return options;
 }
 
-// less shows rows 1-24 and its prompt on row 25.
-void MeasureLess(const std::string& file, Figures& f) {
-  for (int round = 0; round < kRounds; ++round) {
-    {
-      const auto start = Clock::now();
-      PtyTerminal t("/usr/bin/less", {"-S", file}, LessOptions());
-      if (!t.WaitFor([&] { return RowStartsAt(t, 1, 1, Label(1)); }, std::chrono::seconds(10))) {
-        f.firstScreen.failed = true;
-        return;
-      }
-      f.firstScreen.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-      Time(t, "G", [&] { return RowStartsAt(t, 24, 1, Label(kLines)); }, f.end);
-      for (int up = 1; up <= 5; ++up) Wait(t, "k", [&] { return RowStartsAt(t, 24, 1, Label(kLines - up)); });
-      Time(t, " ", [&] { return RowStartsAt(t, 24, 1, Label(kLines)); }, f.pageDown);
-      Wait(t, "g", [&] { return RowStartsAt(t, 1, 1, Label(1)); });
-      Wait(t, std::string("/") + kWord, [&] { return t.ScreenText(25).find(kWord) != std::string::npos; });
-      Time(t, "\r", [&] { return AnyRowHolds(t, kWord, 24); }, f.search);
-      t.Send("q");
-      t.WaitExit(std::chrono::seconds(10));
+// One round of less's steps; it shows rows 1-24 and its prompt on row 25.
+void LessRound(const std::string& file, Figures& f) {
+  {
+    const auto start = Clock::now();
+    PtyTerminal t("/usr/bin/less", {"-S", file}, LessOptions());
+    if (!t.WaitFor([&] { return RowStartsAt(t, 1, 1, Label(1)); }, std::chrono::seconds(10))) {
+      f.firstScreen.failed = true;
+      return;
     }
-    {
-      PtyTerminal t("/usr/bin/less", {"-S", file}, LessOptions());
-      t.WaitFor([&] { return RowStartsAt(t, 1, 1, Label(1)); }, std::chrono::seconds(10));
-      Wait(t, std::string("/") + kWord, [&] { return t.ScreenText(25).find(kWord) != std::string::npos; });
-      Time(t, "\r", [&] { return AnyRowHolds(t, kWord, 24); }, f.freshSearch);
-      t.Send("q");
-      t.WaitExit(std::chrono::seconds(10));
-    }
+    f.firstScreen.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    Time(t, "G", [&] { return RowStartsAt(t, 24, 1, Label(kLines)); }, f.end);
+    for (int up = 1; up <= 5; ++up) Wait(t, "k", [&] { return RowStartsAt(t, 24, 1, Label(kLines - up)); });
+    Time(t, " ", [&] { return RowStartsAt(t, 24, 1, Label(kLines)); }, f.pageDown);
+    Wait(t, "g", [&] { return RowStartsAt(t, 1, 1, Label(1)); });
+    Wait(t, std::string("/") + kWord, [&] { return t.ScreenText(25).find(kWord) != std::string::npos; });
+    Time(t, "\r", [&] { return AnyRowHolds(t, kWord, 24); }, f.search);
+    t.Send("q");
+    t.WaitExit(std::chrono::seconds(10));
   }
+  {
+    PtyTerminal t("/usr/bin/less", {"-S", file}, LessOptions());
+    t.WaitFor([&] { return RowStartsAt(t, 1, 1, Label(1)); }, std::chrono::seconds(10));
+    Wait(t, std::string("/") + kWord, [&] { return t.ScreenText(25).find(kWord) != std::string::npos; });
+    Time(t, "\r", [&] { return AnyRowHolds(t, kWord, 24); }, f.freshSearch);
+    t.Send("q");
+    t.WaitExit(std::chrono::seconds(10));
+  }
+}
+
+// The rounds of the two alternate, so that a change in the machine's load falls on both alike.
+void Measure(const std::string& text, const std::string& file, Figures& ours, Figures& less) {
+  AppSession app;
+  std::ofstream(app.Folder() / "TESSHELP.TXT", std::ios::binary) << text;
+  if (!app.StartEditing()) {
+    std::fprintf(stderr, "the editor's start screen did not appear\n");
+    ours.firstScreen.failed = true;
+    return;
+  }
+  PtyTerminal& t = app.Terminal();
+  for (int round = 0; round < kRounds; ++round) {
+    ViewerRound(t, ours);
+    LessRound(file, less);
+  }
+  t.Send("\x1Bx");
+  t.WaitExit(std::chrono::seconds(10));
 }
 
 double Median(std::vector<double> v) {
@@ -198,8 +203,7 @@ int main(int argc, char** argv) {
   std::ofstream(file, std::ios::binary) << text;
 
   Figures ours, less;
-  MeasureViewer(text, ours);
-  MeasureLess(file.string(), less);
+  Measure(text, file.string(), ours, less);
   std::filesystem::remove(file);
 
   std::printf("help file: %d lines, %.2f MB; %d rounds, median (fastest)\n", kLines, text.size() / 1e6, kRounds);

@@ -3,6 +3,9 @@
 // row's cells.
 #include "console/direct_output.h"
 
+#include <algorithm>
+#include <array>
+
 #include "console/screen_cells.h"
 #include "console/screen_geometry.h"
 
@@ -15,10 +18,7 @@ void PrintAtCursor(Console& console, std::string_view text, int16_t attribute) {
   const CursorInfo cursor = console.pc.video.GetCursor(mode.page);
   uint32_t address = CellOffset(stride, static_cast<int16_t>(cursor.row + 1),
                                 static_cast<int16_t>(cursor.column + 1));
-  for (char character : text) {
-    PutCellOrChar(console, address, static_cast<uint8_t>(character), attribute);
-    address += 2;
-  }
+  PutCellRun(console, address, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), attribute);
 }
 
 void PrintTextWindow(Console& console, std::span<const std::string> lines, int16_t lineCount,
@@ -32,12 +32,19 @@ void PrintTextWindow(Console& console, std::span<const std::string> lines, int16
     const std::string& line = i < lines.size() ? lines[i] : kNoLine;
     uint32_t address = CellOffset(stride, static_cast<int16_t>(cursor.row + 1 + i),
                                   static_cast<int16_t>(cursor.column + 1));
-    for (int k = 0; k < width; ++k, address += 2) {
-      // Character start + k (1-based) of the line, a blank past its end.
-      const int64_t index = static_cast<int64_t>(start) + k - 1;
-      const bool inside = index >= 0 && static_cast<std::size_t>(index) < line.size();
-      const uint8_t character = inside ? static_cast<uint8_t>(line[static_cast<std::size_t>(index)]) : 32;
-      PutCellOrChar(console, address, character, attribute);
+    // The row's characters, a stretch at a time: character start + k (1-based) of the line, a
+    // blank past its end.
+    std::array<uint8_t, 128> characters;
+    for (int k = 0; k < width;) {
+      const int stretch = std::min<int>(width - k, static_cast<int>(characters.size()));
+      for (int j = 0; j < stretch; ++j) {
+        const int64_t index = static_cast<int64_t>(start) + k + j - 1;
+        const bool inside = index >= 0 && static_cast<std::size_t>(index) < line.size();
+        characters[static_cast<std::size_t>(j)] = inside ? static_cast<uint8_t>(line[static_cast<std::size_t>(index)]) : 32;
+      }
+      PutCellRun(console, address, std::span(characters.data(), static_cast<std::size_t>(stretch)), attribute);
+      address += static_cast<uint32_t>(2 * stretch);
+      k += stretch;
     }
   }
 }

@@ -3,6 +3,9 @@
 // masking here because nothing else runs between the wait and the access.
 #include "console/screen_cells.h"
 
+#include <algorithm>
+#include <array>
+
 #include "console/screen_geometry.h"
 
 namespace tessalum {
@@ -82,6 +85,30 @@ void PutCellOrChar(Console& console, uint32_t address, uint8_t character, int16_
     PutChar(console, address, character);
   else
     PutCell(console, address, character, static_cast<uint8_t>(attribute & 0xFF));
+}
+
+void PutCellRun(Console& console, uint32_t address, std::span<const uint8_t> characters, int16_t attribute) {
+  // Before detection the first store may bring a retrace port with it: cell by cell then.
+  if (IsKeepAttribute(attribute) || console.video.videoKind == 0 || Waits(console)) {
+    for (const uint8_t character : characters) {
+      PutCellOrChar(console, address, character, attribute);
+      address += 2;
+    }
+    return;
+  }
+  // Without retrace waits the stores of a run are the same whether made cell by cell or at once.
+  const uint32_t at = Physical(console, address);
+  const auto cellAttribute = static_cast<uint8_t>(attribute & 0xFF);
+  std::array<uint8_t, 256> cells;
+  for (std::size_t done = 0; done < characters.size();) {
+    const std::size_t count = std::min(characters.size() - done, cells.size() / 2);
+    for (std::size_t i = 0; i < count; ++i) {
+      cells[2 * i] = characters[done + i];
+      cells[2 * i + 1] = cellAttribute;
+    }
+    console.pc.memory.PokeBytes(at + static_cast<uint32_t>(2 * done), cells.data(), 2 * count);
+    done += count;
+  }
 }
 
 }  // namespace tessalum

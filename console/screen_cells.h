@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "console/console.h"
 
@@ -48,5 +49,7 @@ void FillCells(Console& console, uint32_t address, uint16_t count, uint8_t chara
 
 // PutCell with the attribute argument's low 8 bits, or PutChar under KeepAttribute.
 void PutCellOrChar(Console& console, uint32_t address, uint8_t character, int16_t attribute);
+// PutCellOrChar for each of the characters in turn, into consecutive cells from address on.
+void PutCellRun(Console& console, uint32_t address, std::span<const uint8_t> characters, int16_t attribute);
 
 }  // namespace tessalum

@@ -2,6 +2,7 @@
 #include "dos/file_reading.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "dos/dos_call_guard.h"
 #include "dos/dos_error.h"
@@ -16,6 +17,14 @@ constexpr char kLineFeed = 10;
 constexpr char kEndOfFileMark = 26;
 
 uint16_t Unsigned(int16_t handle) { return static_cast<uint16_t>(handle); }
+
+// The first carriage return or line feed among the count bytes, or begin + count.
+const char* FirstLineEnd(const char* begin, std::size_t count) {
+  const void* feed = std::memchr(begin, kLineFeed, count);
+  const std::size_t before = feed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(feed) - begin) : count;
+  const void* carriageReturn = std::memchr(begin, kCarriageReturn, before);
+  return carriageReturn != nullptr ? static_cast<const char*>(carriageReturn) : begin + before;
+}
 
 }  // namespace
 
@@ -99,7 +108,7 @@ std::string_view ReadLinePiece(DosServices& services, const int16_t& handle, std
 
     // A line ends at a carriage return, a line feed, or a carriage return and line feed pair.
     const char* begin = buffer.data();
-    const char* end = std::find_if(begin, begin + got, [](char c) { return c == kCarriageReturn || c == kLineFeed; });
+    const char* end = FirstLineEnd(begin, got);
     std::size_t pieceLength = got;
     int32_t moveBack = 0;
     if (end != begin + got) {

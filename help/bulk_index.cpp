@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -27,10 +27,12 @@ constexpr char kEndOfFileMark = 26;
 bool IsLineByte(char c) { return c == kCarriageReturn || c == kLineFeed || c == kTab || c == kEndOfFileMark; }
 
 // A stretch of the file held in memory: bytes from offset `start` on; atEnd when the read that
-// filled it stopped at the end of the file.
+// filled it stopped at the end of the file. Only the first `length` bytes and their marks are ever
+// read, so the room is left unset.
 struct Block {
-  std::vector<char> bytes = std::vector<char>(kIndexBlockBytes);
-  std::vector<uint64_t> marks = std::vector<uint64_t>(kIndexBlockBytes / 64 + 1);  // its control characters
+  std::unique_ptr<char[]> bytes = std::make_unique_for_overwrite<char[]>(kIndexBlockBytes);
+  // Its control characters, bit i % 64 of word i / 64 for byte i.
+  std::unique_ptr<uint64_t[]> marks = std::make_unique_for_overwrite<uint64_t[]>(kIndexBlockBytes / 64 + 1);
   int64_t start = -1;
   std::size_t length = 0;
   bool atEnd = false;
@@ -47,7 +49,7 @@ void Fill(AppContext& app, HelpView& view, Block& block, int32_t offset) {
     block.failed = true;
     return;
   }
-  const uint16_t got = ReadBlock(app.dos, view.handle, block.bytes.data(), static_cast<uint16_t>(block.bytes.size()));
+  const uint16_t got = ReadBlock(app.dos, view.handle, block.bytes.get(), static_cast<uint16_t>(kIndexBlockBytes));
   const uint16_t error = GetErrorNumber(app.dos);
   if (error != 0 && error != dos_error::kEndOfFile) {
     block.failed = true;
@@ -55,8 +57,8 @@ void Fill(AppContext& app, HelpView& view, Block& block, int32_t offset) {
   }
   block.start = offset;
   block.length = got;
-  block.atEnd = got < block.bytes.size();
-  MarkControlBytes(block.bytes.data(), block.length, block.marks.data());
+  block.atEnd = got < kIndexBlockBytes;
+  MarkControlBytes(block.bytes.get(), block.length, block.marks.get());
 }
 
 // Why IndexPlainLines stopped: at a line that is not plain, or at one that goes on past the block.
@@ -65,8 +67,8 @@ enum class Stop { kNotPlain, kNextBlock };
 // Records the plain lines from line lastLine on, as long as they lie inside the block, are at most
 // `longest` bytes long and the index has room.
 Stop IndexPlainLines(const Block& block, HelpView& view, std::size_t longest) {
-  const char* base = block.bytes.data();
-  const uint64_t* marks = block.marks.data();
+  const char* base = block.bytes.get();
+  const uint64_t* marks = block.marks.get();
   int32_t* starts = view.lineStart.data();
   int32_t line = view.lastLine;
   int32_t maxLength = view.maxLength;

@@ -1,6 +1,8 @@
 // Bounds-checked memory of the stand-in PC.
 #include "platform/pc/memory_map.h"
 
+#include <cstring>
+
 namespace tessalum {
 
 MemoryMap::MemoryMap() = default;
@@ -29,6 +31,16 @@ void MemoryMap::Poke(uint32_t address, uint8_t value) {
 
 uint16_t MemoryMap::PeekWord(uint32_t address) const {
   return static_cast<uint16_t>(Peek(address) | (Peek(address + 1) << 8));
+}
+
+void MemoryMap::PokeBytes(uint32_t address, const uint8_t* bytes, std::size_t count) {
+  if (address >= screenStart_ && address - screenStart_ <= kScreenMemorySize &&
+      count <= kScreenMemorySize - (address - screenStart_)) {
+    std::memcpy(screen_.data() + (address - screenStart_), bytes, count);
+    writeCount_ += count;
+    return;
+  }
+  for (std::size_t i = 0; i < count; ++i) Poke(address + static_cast<uint32_t>(i), bytes[i]);
 }
 
 void MemoryMap::PokeWord(uint32_t address, uint16_t value) {

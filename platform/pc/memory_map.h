@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -47,6 +48,8 @@ class MemoryMap {
   void Poke(uint32_t address, uint8_t value);
   uint16_t PeekWord(uint32_t address) const;
   void PokeWord(uint32_t address, uint16_t value);
+  // count Pokes of bytes[i] at address + i, in order; one check when they all land in one region.
+  void PokeBytes(uint32_t address, const uint8_t* bytes, std::size_t count);
 
   // Where the screen segment starts: 0xB8000, or 0xB0000 on a monochrome adapter.
   void SetScreenStart(uint32_t start) { screenStart_ = start; }

@@ -1,7 +1,12 @@
 // Frame differences as terminal bytes.
 #include "platform/terminal/frame_encoder.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
+#include <map>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "platform/pc/code_page_437.h"
@@ -16,6 +21,19 @@ constexpr int kLongestGapRewrite = 8;
 
 bool IsBottomRight(int row, int column) { return row == kFrameRows - 1 && column == kFrameColumns - 1; }
 
+// Rows are compared as bytes.
+static_assert(sizeof(FrameCell) == 2 && std::is_trivially_copyable_v<FrameCell>);
+
+// A style as a key for ordered lookups: equal keys, equal styles.
+auto StyleKey(const CellStyle& style) {
+  return std::tuple(style.foreground, style.background, style.bold, style.blink, style.underline, style.reverse,
+                    style.invisible);
+}
+
+bool SameRow(const ScreenFrame& a, const ScreenFrame& b, int row) {
+  return std::memcmp(&a.At(row, 0), &b.At(row, 0), sizeof(FrameCell) * kFrameColumns) == 0;
+}
+
 }  // namespace
 
 std::string GlyphUtf8(uint8_t code) { return Utf8(Cp437ToUnicode(code)); }
@@ -25,10 +43,21 @@ FrameEncoder::FrameEncoder(TerminalStrings strings, ColourDepth depth) : strings
     const auto found = table.find(number);
     return found != table.end() ? found->second : std::string();
   };
+  std::map<decltype(StyleKey(CellStyle{})), uint8_t> firstWithStyle;
+  std::map<std::string, uint8_t> firstWithGlyph;
   for (size_t code = 0; code < 256; ++code) {
     const CellStyle style = StyleForAttribute(static_cast<uint8_t>(code), depth);
     styles_[code] = style;
     glyphs_[code] = GlyphUtf8(static_cast<uint8_t>(code));
+    styleClass_[code] = firstWithStyle.emplace(StyleKey(style), static_cast<uint8_t>(code)).first->second;
+    glyphClass_[code] = firstWithGlyph.emplace(glyphs_[code], static_cast<uint8_t>(code)).first->second;
+    blankWhenCleared_[code] = style == CellStyle{};
+    blankGlyph_[code] = glyphs_[code] == " ";
+    invisible_[code] = style.invisible;
+    PackedGlyph& packed = packedGlyphs_[code];
+    packed.size = static_cast<uint8_t>(std::min(glyphs_[code].size(), packed.bytes.size()));
+    std::memcpy(packed.bytes.data(), glyphs_[code].data(), packed.size);
+    if (blankWhenCleared_[code] && clearedClass_ < 0) clearedClass_ = static_cast<int>(code);
     PenText& text = penTexts_[code];
     text.foreground = colour(strings_.foreground, style.foreground);
     text.background = colour(strings_.background, style.background);
@@ -40,6 +69,7 @@ FrameEncoder::FrameEncoder(TerminalStrings strings, ColourDepth depth) : strings
 void FrameEncoder::Invalidate() {
   shown_.reset();
   pen_.reset();
+  penClass_ = -1;
   cursorRow_ = cursorColumn_ = -1;
   cursorLook_.reset();
 }
@@ -50,29 +80,58 @@ void FrameEncoder::Encode(const ScreenFrame& frame, std::string& out) {
     out += strings_.resetPen;
     out += strings_.clearScreen;
     pen_ = CellStyle{};
+    penClass_ = clearedClass_;
     cursorRow_ = cursorColumn_ = 0;
   }
-  const CellStyle cleared{};
   for (int row = 0; row < kFrameRows; ++row) {
-    for (int column = 0; column < kFrameColumns; ++column) {
+    if (!whole && SameRow(*shown_, frame, row)) continue;
+    const auto needed = [&](int column) {
       const FrameCell& cell = frame.At(row, column);
-      const CellStyle& style = styles_[cell.attribute];
-      if (whole) {
-        // A cleared cell already shows a blank in the default pen.
-        if (style == cleared && (style.invisible || glyphs_[cell.code] == " ")) continue;
-      } else {
-        const FrameCell& old = shown_->At(row, column);
-        if (old == cell) continue;
-        const CellStyle& oldStyle = styles_[old.attribute];
-        if (oldStyle == style && (style.invisible || glyphs_[old.code] == glyphs_[cell.code])) continue;
-      }
-      if (IsBottomRight(row, column) && strings_.bottomRightScrolls && strings_.autoMarginsOff.empty())
+      // A cleared cell already shows a blank in the default pen.
+      if (whole) return !(blankWhenCleared_[cell.attribute] && (invisible_[cell.attribute] || blankGlyph_[cell.code]));
+      return !Shows(shown_->At(row, column), cell);
+    };
+    int column = 0;
+    while (column < kFrameColumns) {
+      if (!needed(column)) {
+        ++column;
         continue;
-      PutCell(frame, row, column, out);
+      }
+      if (IsBottomRight(row, column) && strings_.bottomRightScrolls) {
+        if (!strings_.autoMarginsOff.empty()) PutCell(frame, row, column, out);
+        ++column;
+        continue;
+      }
+      // A run of cells in one pen, each right after the other: one move, one pen change, glyphs.
+      if (cursorRow_ != row || cursorColumn_ != column) MoveTo(frame, row, column, out);
+      const uint8_t style = styleClass_[frame.At(row, column).attribute];
+      if (penClass_ != style) SetPen(frame.At(row, column).attribute, out);
+      std::array<char, kFrameColumns * 4 + 4> run;
+      size_t length = 0;
+      const int first = column;
+      while (column < kFrameColumns && styleClass_[frame.At(row, column).attribute] == style && needed(column) &&
+             !(IsBottomRight(row, column) && strings_.bottomRightScrolls)) {
+        const FrameCell& cell = frame.At(row, column);
+        const PackedGlyph& glyph = packedGlyphs_[invisible_[cell.attribute] ? ' ' : cell.code];
+        std::memcpy(run.data() + length, glyph.bytes.data(), glyph.bytes.size());
+        length += glyph.size;
+        ++column;
+      }
+      out.append(run.data(), length);
+      // After the last column the cursor waits to wrap, or stands in the next column of a wider
+      // terminal: either way the next move is absolute.
+      cursorColumn_ += column - first;
+      if (cursorColumn_ >= kFrameColumns) cursorRow_ = cursorColumn_ = -1;
     }
   }
   shown_ = frame;
   SetCursor(frame, out);
+}
+
+bool FrameEncoder::Shows(const FrameCell& shown, const FrameCell& cell) const {
+  if (shown == cell) return true;
+  if (styleClass_[shown.attribute] != styleClass_[cell.attribute]) return false;
+  return invisible_[cell.attribute] || glyphClass_[shown.code] == glyphClass_[cell.code];
 }
 
 void FrameEncoder::EncodeMessage(std::string_view utf8, int columns, std::string& out) {
@@ -87,6 +146,7 @@ void FrameEncoder::EncodeMessage(std::string_view utf8, int columns, std::string
     out += utf8[i];
   }
   pen_ = CellStyle{};
+  penClass_ = clearedClass_;
   cursorLook_ = CursorLook::kHidden;
 }
 
@@ -164,6 +224,7 @@ void FrameEncoder::AppendPenChanges(const CellStyle& style, const CellStyle& fro
 
 void FrameEncoder::SetPen(uint8_t attribute, std::string& out) {
   const CellStyle& style = styles_[attribute];
+  penClass_ = styleClass_[attribute];
   if (pen_ && *pen_ == style) return;
   if (!pen_) {
     out += strings_.resetPen;

@@ -63,16 +63,33 @@ class FrameEncoder {
                         std::string& parameters) const;
   void SetPen(uint8_t attribute, std::string& out);
   void PutCell(const ScreenFrame& frame, int row, int column, std::string& out);
+  // Whether a cell shown as `shown` already looks like `cell` (same pen, same glyph or none).
+  bool Shows(const FrameCell& shown, const FrameCell& cell) const;
   void SetCursor(const ScreenFrame& frame, std::string& out);
   size_t GapCost(const ScreenFrame& frame, int row, int from, int to) const;
 
   TerminalStrings strings_;
   std::array<CellStyle, 256> styles_;
   std::array<std::string, 256> glyphs_;  // UTF-8 of each code as shown
+  // The first attribute with the same style, the first code with the same glyph: equal classes
+  // look alike.
+  std::array<uint8_t, 256> styleClass_{};
+  std::array<uint8_t, 256> glyphClass_{};
+  std::array<bool, 256> blankWhenCleared_{};  // the attribute's style is the cleared screen's
+  std::array<bool, 256> blankGlyph_{};        // the code shows as a blank
+  std::array<bool, 256> invisible_{};         // the attribute's glyphs are drawn as blanks
+  // The glyphs again, in fixed room, for copying runs of them.
+  struct PackedGlyph {
+    std::array<char, 4> bytes{};
+    uint8_t size = 0;
+  };
+  std::array<PackedGlyph, 256> packedGlyphs_{};
   std::array<PenText, 256> penTexts_;
   std::string scratch_;
   std::optional<ScreenFrame> shown_;
   std::optional<CellStyle> pen_;
+  int penClass_ = -1;  // the style class of the pen, -1 when unknown or none
+  int clearedClass_ = -1;  // the class of the cleared screen's pen, -1 when no attribute has it
   int cursorRow_ = -1;  // where the terminal's cursor is; -1 when unknown
   int cursorColumn_ = -1;
   std::optional<CursorLook> cursorLook_;

@@ -22,9 +22,16 @@ uint8_t PointerAttribute(uint8_t attribute) {
 ScreenFrame CaptureFrame(const Pc& pc) {
   ScreenFrame frame;
   const uint32_t page = pc.video.ActivePageOffset();
-  for (int i = 0; i < kFrameCells; ++i) {
-    const uint32_t offset = page + static_cast<uint32_t>(i) * 2;
-    frame.cells[static_cast<size_t>(i)] = {pc.memory.ScreenByte(offset), pc.memory.ScreenByte(offset + 1)};
+  const std::array<uint8_t, kScreenMemorySize>& screen = pc.memory.Screen();
+  if (page <= kScreenMemorySize - kFrameCells * 2u) {
+    // The whole page lies inside the segment: one check for all its cells.
+    const uint8_t* bytes = screen.data() + page;
+    for (size_t i = 0; i < kFrameCells; ++i) frame.cells[i] = {bytes[2 * i], bytes[2 * i + 1]};
+  } else {
+    for (int i = 0; i < kFrameCells; ++i) {
+      const uint32_t offset = page + static_cast<uint32_t>(i) * 2;
+      frame.cells[static_cast<size_t>(i)] = {pc.memory.ScreenByte(offset), pc.memory.ScreenByte(offset + 1)};
+    }
   }
   if (pc.mouse.PointerVisible()) {
     const int row = pc.mouse.Y() / 8;

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/terminal/frame_encoder.h"
+#include "platform/terminal/heap_reuse.h"
 #include "platform/terminal/input_decoder.h"
 #include "platform/pc/pc.h"
 #include "platform/terminal/screen_frame.h"
@@ -169,6 +170,7 @@ void TerminalHost::Bell() {
 uint64_t TerminalHost::BytesWritten() const { return Ready() ? state_->session->BytesWritten() : 0; }
 
 int RunOnTerminal(const std::function<int(Pc&)>& program) {
+  KeepFreedMemoryForReuse();
   TerminalHost host;
   if (!host.Ready()) {
     std::fprintf(stderr, "tessalum: %s\n", host.Error().c_str());

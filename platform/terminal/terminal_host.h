@@ -65,7 +65,7 @@ class TerminalHost : public Host {
 };
 
 // Runs the program on the terminal of standard input and output and returns its exit code; the
-// terminal is restored however the program ends. Without a usable terminal it says why on standard
+// terminal is restored however the program ends. The heap keeps freed memory for reuse meanwhile. Without a usable terminal it says why on standard
 // error and returns 1.
 int RunOnTerminal(const std::function<int(Pc&)>& program);
 

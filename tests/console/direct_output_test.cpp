@@ -88,6 +88,21 @@ TEST(PrintTextWindow, ShowsOneSliceOfEachLinePaddedWithBlanks) {
   }
 }
 
+TEST(PrintTextWindow, RowsWiderThanTheScreenGoOnInTheNextRowsCells) {
+  test::Rig rig;
+  test::FillPattern(rig);
+  std::string line;
+  for (int i = 0; i < 300; ++i) line += static_cast<char>('a' + i % 26);
+  const std::vector<std::string> lines = {line};
+  MoveCursor(rig.console, 3, 1);
+  PrintTextWindow(rig.console, lines, 1, 11, 200, 0x1E);
+  EXPECT_EQ(rig.Text(3, 1, 80), line.substr(10, 80));
+  EXPECT_EQ(rig.Text(4, 1, 80), line.substr(90, 80));
+  EXPECT_EQ(rig.Text(5, 1, 40), line.substr(170, 40));
+  EXPECT_EQ(rig.Attr(5, 40), 0x1E);
+  EXPECT_EQ(rig.Char(5, 41), test::PatternChar(5, 41));
+}
+
 TEST(PrintTextWindow, StartsAtTheFirstLineGivenAndKeepsColoursOnRequest) {
   test::Rig rig;
   test::FillPattern(rig);

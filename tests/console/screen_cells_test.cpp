@@ -1,8 +1,9 @@
 // Cell primitives: stores and loads at byte offsets of screen memory, copies in either direction,
-// fills, the retrace wait on the CGA kind, and accesses aimed outside screen memory.
+// fills, runs of cells, the retrace wait on the CGA kind, and accesses aimed outside screen memory.
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 #include "console/direct_output.h"
 #include "console/formatted_number.h"
@@ -80,6 +81,49 @@ TEST(ScreenCells, CountZeroCopiesAndStoresNothing) {
   EXPECT_EQ(rig.Attr(3, 1), 0x4F);
 }
 
+TEST(ScreenCells, ARunStoresWhatItsCellsStoredOneByOne) {
+  struct Case {
+    const char* name;
+    AdapterProfile adapter;
+    bool detected;
+    uint32_t address;
+    std::size_t length;
+    int16_t attribute;
+  };
+  const Case cases[] = {
+      {"a row", AdapterProfile::VgaColour(), true, test::Rig::Offset(4, 10), 30, 0x1E},
+      {"longer than a stretch, over rows", AdapterProfile::VgaColour(), true, test::Rig::Offset(2, 1), 300, 0x170},
+      {"keeping the colours", AdapterProfile::VgaColour(), true, test::Rig::Offset(9, 3), 40, KeepAttribute},
+      {"before detection", AdapterProfile::VgaColour(), false, test::Rig::Offset(1, 1), 20, 0x4F},
+      {"with retrace waits", AdapterProfile::Cga(), true, test::Rig::Offset(6, 6), 25, 0x30},
+      {"waits from the second cell once detection found them", AdapterProfile::Cga(), false, test::Rig::Offset(6, 6), 25, 0x30},
+      {"over the end of screen memory", AdapterProfile::VgaColour(), true, kScreenMemorySize - 10, 40, 0x2A},
+      {"monochrome", AdapterProfile::Monochrome(), true, test::Rig::Offset(3, 3), 50, 0x70},
+      {"nothing", AdapterProfile::VgaColour(), true, test::Rig::Offset(3, 3), 0, 0x70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> characters(c.length);
+    for (std::size_t i = 0; i < characters.size(); ++i) characters[i] = static_cast<uint8_t>('A' + i % 50);
+    test::Rig run(c.adapter), single(c.adapter);
+    for (test::Rig* rig : {&run, &single}) {
+      test::FillPattern(*rig);
+      if (c.detected) DetectVideo(rig->console);
+    }
+    PutCellRun(run.console, c.address, characters, c.attribute);
+    uint32_t address = c.address;
+    for (const uint8_t character : characters) {
+      PutCellOrChar(single.console, address, character, c.attribute);
+      address += 2;
+    }
+    EXPECT_EQ(test::Snapshot(run), test::Snapshot(single));
+    EXPECT_EQ(run.pc.memory.WriteCount(), single.pc.memory.WriteCount());
+    EXPECT_EQ(run.console.video.videoKind, single.console.video.videoKind);
+    // The retrace status tells whether the last store waited for it.
+    EXPECT_EQ(run.pc.video.In(0x3DA), single.pc.video.In(0x3DA));
+  }
+}
+
 TEST(RetraceWait, WaitsForTheStartOfARetraceOnlyOnTheCgaKind) {
   test::Rig cga(AdapterProfile::Cga());
   ASSERT_EQ(DetectVideo(cga.console), 3);
@@ -103,6 +147,7 @@ TEST(RetraceWait, EveryPrimitiveWaitsOnTheCgaKindOnly) {
       {"GetCell", [](Console& c) { GetCell(c, 0); }},
       {"CopyCells", [](Console& c) { CopyCells(c, 0, 2, 1, CopyDirection::kUpwards); }},
       {"FillCells", [](Console& c) { FillCells(c, 0, 1, 'x', 0x1E); }},
+      {"PutCellRun", [](Console& c) { PutCellRun(c, 0, std::vector<uint8_t>{'x'}, 0x1E); }},
   };
   for (const auto& [name, access] : accesses) {
     SCOPED_TRACE(name);

@@ -1,6 +1,8 @@
-// The stand-in PC: memory bounds, BIOS data area after a mode set, the keyboard ring and the mouse
-// replay of clicks.
+// The stand-in PC: memory bounds and block stores, BIOS data area after a mode set, the keyboard
+// ring and the mouse replay of clicks.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "tests/support/rig.h"
 
@@ -16,6 +18,35 @@ TEST(MemoryMap, WritesOutsideMappedMemoryAreDropped) {
   EXPECT_EQ(rig.pc.memory.Peek(kColourScreenStart + kScreenMemorySize), 0xFF);
   EXPECT_EQ(rig.pc.memory.Peek(kColourScreenStart + kScreenMemorySize - 1), 0x42);
   EXPECT_EQ(rig.pc.memory.WriteCount(), before + 1);
+}
+
+TEST(MemoryMap, PokeBytesStoresAndCountsAsPokesInTurn) {
+  struct Case {
+    const char* name;
+    uint32_t address;
+    std::size_t count;
+  };
+  const Case cases[] = {
+      {"inside screen memory", kColourScreenStart + 100, 300},
+      {"all of screen memory", kColourScreenStart, kScreenMemorySize},
+      {"over the end of screen memory", kColourScreenStart + kScreenMemorySize - 7, 20},
+      {"from below screen memory into it", kColourScreenStart - 5, 12},
+      {"over the end of low memory", kLowMemorySize - 4, 9},
+      {"unmapped", 0x0A0000, 16},
+      {"nothing", kColourScreenStart + 10, 0},
+  };
+  std::vector<uint8_t> bytes(kScreenMemorySize);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::Rig bulk, single;
+    bulk.pc.memory.PokeBytes(c.address, bytes.data(), c.count);
+    for (std::size_t i = 0; i < c.count; ++i) single.pc.memory.Poke(c.address + static_cast<uint32_t>(i), bytes[i]);
+    EXPECT_EQ(bulk.pc.memory.WriteCount(), single.pc.memory.WriteCount());
+    EXPECT_TRUE(bulk.pc.memory.Screen() == single.pc.memory.Screen());
+    for (uint32_t address = 0; address < kLowMemorySize; ++address)
+      ASSERT_EQ(bulk.pc.memory.Peek(address), single.pc.memory.Peek(address)) << address;
+  }
 }
 
 TEST(VideoBios, ColourModeAnswers) {

@@ -29,6 +29,13 @@ TEST(ScreenFrame, ShowsTheActivePage) {
   // A page beyond screen memory shows what the bounds check gives, never a fault.
   rig.pc.memory.Poke(bda::kActivePage, 9);
   EXPECT_EQ(CaptureFrame(rig.pc).At(24, 79), (FrameCell{0, 0}));
+  // So does the part of a page that runs past its end: here all but the first 32 cells.
+  rig.pc.memory.PokeWord(bda::kRegenLength, 0x1FF0);
+  rig.pc.memory.Poke(bda::kActivePage, 4);
+  PutCell(rig, 4 * 0x1FF0u, 1, 32, 'e', 0x3B);
+  frame = CaptureFrame(rig.pc);
+  EXPECT_EQ(frame.At(0, 31), (FrameCell{'e', 0x3B}));
+  EXPECT_EQ(frame.At(0, 32), (FrameCell{0, 0}));
 }
 
 TEST(ScreenFrame, PointerExchangesColoursOnTheFrameOnly) {
