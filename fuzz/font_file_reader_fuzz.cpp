@@ -1,18 +1,23 @@
-// The font file reader over arbitrary file contents: ReadFontFile on the file directly, then the
-// whole load of [Load File] over a folder holding it, the list driven by scripted keys ending in
-// Enter, on the headless machine with the start screen built.
+// The font file reader over arbitrary file contents and names: ReadFontFile on each name the folder
+// lists, then the whole load of [Load File] over the folder, the list driven by scripted keys ending
+// in Enter, on the headless machine with the start screen built.
 // Properties: a file shorter than a font or with both its signature and its check word wrong is
 // rejected (the name comes back empty) and leaves the store byte for byte as it was; any other file
 // is accepted and the store's flags and images are the file's bytes 12 to 35,111 as little-endian
-// words. A direct read gives the screen back cell for cell. The load leaves the screen outside the
-// FILE panel's pop-up area as it was, except the edit grid, which is blanked exactly when a font
-// was loaded; the loaded file becomes the file name; no handle stays open; a folder never loads.
+// words; each listed name stands for a file of its own; a direct read gives the screen back cell
+// for cell. The load gives the store a direct read of the chosen name gives (Enter on a font that
+// reads loads it, Esc loads nothing) and leaves the screen outside the FILE panel's pop-up area as
+// it was, except the edit grid, which is blanked exactly when a font was loaded or the folder lists
+// none; no handle stays open; a folder never loads.
 //
 // Input: options (bits 0-1 the file's length: 0 a font's, 1 a font's and the next byte more, 2 the
 // next word modulo a font's, 3 as long as the given bytes; bit 2 a folder DIR.LCF beside the file;
-// bit 3 the panel's path names a subfolder), the store's seed byte, the number of keys before Enter
-// (low 3 bits) and each key's pick, then the file's given bytes. A file longer than the given bytes
-// repeats them from byte 12 on (zeros when they end sooner), so that a small input makes a font.
+// bit 3 the panel's path names a subfolder; bit 4 the file's real name comes from the input; bit 5
+// a second, valid font beside it, named from the input), the store's seed byte, the number of keys
+// before Enter (low 3 bits) and each key's pick; with bit 4 or 5 the extensions' picks (two bits
+// each) and the names (a length byte, then the stem); then the file's given bytes. A file longer
+// than the given bytes repeats them from byte 12 on (zeros when they end sooner), so that a small
+// input makes a font.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -20,11 +25,14 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/keyboard.h"
 #include "common/popup_background.h"
 #include "console/mouse.h"
+#include "dos/file_operations.h"
 #include "font/font_file_loading.h"
+#include "font/font_file_names.h"
 #include "font/font_file_reader.h"
 #include "font/lcf_format.h"
 #include "fuzz/support/fuzz_bytes.h"
@@ -124,26 +132,62 @@ void DrawIntoGrid(Pc& pc, const WindowRect& grid) {
     }
 }
 
-void CheckDirectRead(test::AppRig& app, const std::string& file, const std::string& path, uint8_t seed) {
+// A font file on drive C: under its real name.
+struct HostFile {
+  std::string realName;
+  std::string bytes;
+};
+
+// What reading a listed name directly gave: the store, or nothing for a rejected file.
+struct DirectRead {
+  std::string listedName;
+  bool accepted = false;
+  FontStore store;
+};
+
+// Reads every name the folder lists as a font file straight into a store. Each listed name stands for
+// one file of its own: an accepted read gives that file's store, a rejected one a rejected file.
+std::vector<DirectRead> CheckDirectReads(test::AppRig& app, const std::vector<HostFile>& files,
+                                         const std::string& path, uint8_t seed) {
   Program& program = app.program;
-  const Screen before = app.rig.pc.memory.Screen();
-  const FontStore old = SeededStore(seed);
-  FontStore store = old;
-  std::string name = path.back() == '\\' ? path + std::string(kFileName) : path + "\\" + std::string(kFileName);
-  const std::string asked = name;
-  ReadFontFile(program, store, name);
-  if (Rejected(file, program.tables.lcfHeader)) {
-    Require(name.empty(), "a rejected file empties the name");
-    Require(SameStore(store, old), "a rejected file leaves the store as it was");
-  } else {
-    Require(name == asked, "an accepted file keeps the name");
-    Require(SameStore(store, StoreOfFile(file)), "the store is the file's bytes 12 to 35,111");
+  const LcfHeader& header = program.tables.lcfHeader;
+  const std::string pattern = FontFilePattern(path);
+  const int32_t count = CountMatches(program.dos, pattern);
+  Require(count >= 0 && static_cast<std::size_t>(count) <= files.size(), "the folder lists no more fonts than it holds");
+  std::vector<std::string> names(static_cast<std::size_t>(count) + 1, std::string(kListedNameWidth, ' '));
+  names[0] = pattern;
+  ListMatches(program.dos, names);
+
+  std::vector<DirectRead> reads;
+  std::vector<bool> used(files.size(), false);
+  for (std::size_t k = 1; k < names.size(); ++k) {
+    const Screen before = app.rig.pc.memory.Screen();
+    const FontStore old = SeededStore(static_cast<uint8_t>(seed + k));
+    DirectRead read{TrimTrailingSpaces(names[k]), false, old};
+    std::string name = FullFileName(path, read.listedName);
+    const std::string asked = name;
+    ReadFontFile(program, read.store, name);
+    read.accepted = !name.empty();
+    Require(read.accepted ? name == asked : SameStore(read.store, old),
+            "a rejected file empties the name and leaves the store as it was");
+    Require(app.rig.pc.memory.Screen() == before, "a direct read gives the screen back");
+    Require(app.rig.pc.dos.OpenHandleCount() == 0, "the read leaves no handle open");
+
+    // The first file not yet matched that the outcome fits; a name may stand for one file only.
+    bool matched = false;
+    for (std::size_t f = 0; f < files.size() && !matched; ++f) {
+      if (used[f] || Rejected(files[f].bytes, header) == read.accepted) continue;
+      if (read.accepted && !SameStore(read.store, StoreOfFile(files[f].bytes))) continue;
+      used[f] = matched = true;
+    }
+    Require(matched, "each listed name reads a file of its own: the store is the file's bytes 12 to 35,111, "
+                     "a short file or one with both signature and check word wrong is rejected");
+    reads.push_back(std::move(read));
   }
-  Require(app.rig.pc.memory.Screen() == before, "a direct read gives the screen back");
-  Require(app.rig.pc.dos.OpenHandleCount() == 0, "the read leaves no handle open");
+  return reads;
 }
 
-void CheckLoad(test::AppRig& app, const std::string& file, uint8_t seed) {
+void CheckLoad(test::AppRig& app, const std::vector<DirectRead>& reads, bool escPressed, uint8_t seed) {
   Program& program = app.program;
   const ZoneTable& zones = program.tables.zoneTable;
   const WindowRect& grid = zones[zone::kEditGrid];
@@ -153,7 +197,8 @@ void CheckLoad(test::AppRig& app, const std::string& file, uint8_t seed) {
   const Screen before = app.rig.pc.memory.Screen();
   const FontStore old = SeededStore(seed);
   program.fontStore = old;
-  program.file.currentFileName = "UNTITLED.LCF";
+  const std::string untitled = "UNTITLED.LCF";
+  program.file.currentFileName = untitled;
 
   try {
     LoadFontFile(program, program.fontStore);
@@ -162,28 +207,45 @@ void CheckLoad(test::AppRig& app, const std::string& file, uint8_t seed) {
   }
   Require(app.rig.pc.dos.OpenHandleCount() == 0, "the load leaves no handle open");
   const std::string& loadedName = program.file.currentFileName;
-  const bool loaded = loadedName != "UNTITLED.LCF";
-  Require(!loaded || loadedName == kFileName, "only the font file loads, never a folder");
+  const bool loaded = loadedName != untitled;
+  const auto read = std::find_if(reads.begin(), reads.end(),
+                                 [&loadedName](const DirectRead& r) { return r.listedName == loadedName; });
   if (loaded) {
-    Require(!Rejected(file, program.tables.lcfHeader), "a rejected file is not loaded");
-    Require(SameStore(program.fontStore, StoreOfFile(file)), "the loaded store is the file's bytes 12 to 35,111");
+    Require(!escPressed, "Esc loads nothing");
+    Require(read != reads.end() && read->accepted, "the loaded file is a listed one that reads");
+    Require(SameStore(program.fontStore, read->store), "the load gives the store a direct read of the file gives");
   } else {
     Require(SameStore(program.fontStore, old), "a load that loads nothing leaves the store as it was");
+    const bool anyRejected = std::any_of(reads.begin(), reads.end(), [](const DirectRead& r) { return !r.accepted; });
+    Require(escPressed || reads.empty() || anyRejected, "Enter on a font that reads loads it");
   }
 
+  const bool blanked = loaded || reads.empty();
   const Screen& after = app.rig.pc.memory.Screen();
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
       if (InRect(grid, row, column)) {
         const uint16_t cell = CellAt(after, row, column);
-        Require(loaded ? cell == ' ' : cell == CellAt(before, row, column),
-                "the edit grid is blanked exactly when a font was loaded");
+        Require(blanked ? cell == ' ' : cell == CellAt(before, row, column),
+                "the edit grid is blanked exactly when a font was loaded or the folder has none");
       } else if (!InRect(panel, row, column)) {
         Require(CellAt(after, row, column) == CellAt(before, row, column),
                 "the screen outside the FILE panel and the edit grid stays as it was");
       }
     }
   }
+}
+
+// A real name from the input: its stem (no "/" or NUL, never "." or ".."), then the extension the
+// two bits pick.
+std::string RealName(FuzzBytes& in, uint8_t extensionPick) {
+  std::string stem(in.Take(in.Byte() % 24));
+  for (char& c : stem) {
+    if (c == '/' || c == '\0') c = '_';
+  }
+  if (stem.empty() || stem == "." || stem == "..") stem = "F";
+  constexpr std::array<std::string_view, 4> kExtensions = {".LCF", ".lcf", ".Lcf", ""};
+  return stem + std::string(kExtensions[extensionPick & 3]);
 }
 
 // One machine for the whole run, its start screen built once: each input starts from that screen,
@@ -227,27 +289,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const uint8_t seed = in.Byte();
   std::string keys;
   for (int count = in.Byte() & 7; count > 0; --count) keys += static_cast<char>(in.Byte());
-  const std::string file = FileBytes(in, options);
+  std::vector<HostFile> files(1);
+  const uint8_t names = (options & 48) != 0 ? in.Byte() : 0;
+  files[0].realName = (options & 16) != 0 ? RealName(in, names) : std::string(kFileName);
+  if ((options & 32) != 0) {
+    const std::string second = RealName(in, static_cast<uint8_t>(names >> 2));
+    const FontStore secondStore = SeededStore(static_cast<uint8_t>(seed ^ 0x5A));
+    const LcfBytes bytes = EncodeFontFile(machine.app.program.tables.lcfHeader, secondStore);
+    if (second != files[0].realName) files.push_back({second, std::string(bytes.begin(), bytes.end())});
+  }
+  files[0].bytes = FileBytes(in, options);
 
   machine.Reset();
   test::AppRig& app = machine.app;
   const std::string folder = (options & 8) != 0 ? "FONTS" : "";
   if (!folder.empty()) app.MakeFolder(folder);
   const std::filesystem::path place = app.driveC.Path() / folder;
-  std::ofstream(place / std::string(kFileName), std::ios::binary)
-      .write(file.data(), static_cast<std::streamsize>(file.size()));
-  if ((options & 4) != 0) std::filesystem::create_directory(place / "DIR.LCF");
+  for (const HostFile& file : files)
+    std::ofstream(place / file.realName, std::ios::binary)
+        .write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
+  if ((options & 4) != 0) std::filesystem::create_directories(place / "DIR.LCF");
   const std::string path = folder.empty() ? "C:\\" : "C:\\" + folder;
   app.program.file.currentPath = path;
 
-  CheckDirectRead(app, file, path, seed);
+  const std::vector<DirectRead> reads = CheckDirectReads(app, files, path, seed);
   HeadlessHost& host = app.Script();
+  bool escPressed = false;
   for (char pick : keys) {
     const Key key = kListKeys[static_cast<uint8_t>(pick) % kListKeys.size()];
+    escPressed = escPressed || key.character == 27;
     host.Key(key.character, key.scan);
   }
   host.Key(13, 28);
-  CheckLoad(app, file, static_cast<uint8_t>(seed + 1));
+  CheckLoad(app, reads, escPressed, static_cast<uint8_t>(seed + 1));
   machine.DrainScript();
   return 0;
 }

@@ -11,10 +11,11 @@
 //
 // Input: options (bit 0 no help file, the viewer opening the name that follows instead; bit 1 the
 // pointer hidden), the line-by-line steps before the block completion, the rows' extra text as a
-// word (in units of 16 bytes, 0 none), with no help file the name's length and characters, the
-// number of keys (up to kMaxKeys) and each key: a pick byte (low nibble the key, high nibble the
-// empty polls after it) and, for F3, a byte (bit 7 clear the field first, low 6 bits the text's
-// length) and the text; then the help file, cut at kMaxFileBytes.
+// word (in units of 16 bytes, 0 none), the copies byte (below 240 one copy, else 2 << (byte - 240)
+// copies), with no help file the name's length and characters, the number of keys (up to kMaxKeys)
+// and each key: a pick byte (low nibble the key, high nibble the empty polls after it) and, for F3,
+// a byte (bit 7 clear the field first, low 6 bits the text's length) and the text; then the help
+// file's bytes (up to kMaxGivenBytes), the file being the copies of them cut at kMaxFileBytes.
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,8 +48,13 @@
 namespace tessalum::fuzz {
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 4096;
+// The given bytes, and the file they make when repeated: past three of the index's blocks and
+// past the index's last line, yet quick to go through.
+constexpr std::size_t kMaxGivenBytes = 4096;
+constexpr std::size_t kMaxFileBytes = 3 * kIndexBlockBytes + 4096;
 constexpr std::size_t kMaxKeys = 48;
+// A search may go round the whole file: few of them keep a run short.
+constexpr int kMaxSearches = 6;
 constexpr int kMaxSessions = 4;
 constexpr int16_t kRows = kHelpRows;
 constexpr int16_t kWidth = kHelpWidth;
@@ -141,9 +147,11 @@ struct Step {
 std::vector<std::vector<Step>> ReadSessions(FuzzBytes& in) {
   std::vector<std::vector<Step>> sessions(1);
   const std::size_t keys = std::min<std::size_t>(in.Byte(), kMaxKeys);
+  int searches = 0;
   for (std::size_t i = 0; i < keys; ++i) {
     const uint8_t pick = in.Byte();
-    const uint8_t index = static_cast<uint8_t>((pick & 15) % kViewerKeys.size());
+    uint8_t index = static_cast<uint8_t>((pick & 15) % kViewerKeys.size());
+    if (index == kSearchPick && ++searches > kMaxSearches) index = 0;
     if (index == kEscPick) {
       if (static_cast<int>(sessions.size()) == kMaxSessions) break;
       sessions.emplace_back();
@@ -274,10 +282,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const uint8_t stepsFirst = in.Byte();
   // Up to the whole text storage, so that the memory guard comes into reach.
   const std::size_t extraRowText = std::min<std::size_t>(std::size_t{in.Word()} * 16, kTextStorageBytes);
+  // Most inputs give a small file; a copies byte of 240 or more repeats it 2 to 65,536 times.
+  const uint8_t copiesByte = in.Byte();
+  const std::size_t copies = copiesByte >= 240 ? std::size_t{2} << (copiesByte - 240) : 1;
   std::string name = "D:\\HELP.TXT";
   if (missing) name = "D:\\" + PrintableText(in.Take(in.Byte()));
   const std::vector<std::vector<Step>> sessions = ReadSessions(in);
-  const std::string_view file = in.Take(kMaxFileBytes);
+  const std::string_view given = in.Take(kMaxGivenBytes);
+  std::string file;
+  for (std::size_t i = 0; i < copies && file.size() < kMaxFileBytes && !given.empty(); ++i) file += given;
+  if (file.size() > kMaxFileBytes) file.resize(kMaxFileBytes);
 
   machine.Reset((options & 2) == 0);
   if (!missing) {
