@@ -35,6 +35,7 @@
 #include "font/font_file_names.h"
 #include "font/font_file_reader.h"
 #include "font/lcf_format.h"
+#include "fuzz/support/dos_faults.h"
 #include "fuzz/support/fuzz_bytes.h"
 #include "platform/headless/headless_host.h"
 #include "platform/pc/memory_map.h"
@@ -145,10 +146,22 @@ struct DirectRead {
   FontStore store;
 };
 
-// Reads every name the folder lists as a font file straight into a store. Each listed name stands for
-// one file of its own: an accepted read gives that file's store, a rejected one a rejected file.
+// The file whose store this is, among the files that are fonts and not yet taken; files.size()
+// when none.
+std::size_t FontFileOf(const FontStore& store, const std::vector<HostFile>& files, const std::vector<bool>& taken,
+                       const LcfHeader& header) {
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    if (!taken[f] && !Rejected(files[f].bytes, header) && SameStore(store, StoreOfFile(files[f].bytes))) return f;
+  }
+  return files.size();
+}
+
+// Reads every name the folder lists as a font file straight into a store. An accepted read gives a
+// font file's store, a rejected one leaves the store as it was; a faulty disk may reject any file,
+// and may list fewer files. On sound disks each listed name stands for a file of its own: a font
+// file is accepted, another rejected.
 std::vector<DirectRead> CheckDirectReads(test::AppRig& app, const std::vector<HostFile>& files,
-                                         const std::string& path, uint8_t seed) {
+                                         const std::string& path, uint8_t seed, const DosFaults& faults) {
   Program& program = app.program;
   const LcfHeader& header = program.tables.lcfHeader;
   const std::string pattern = FontFilePattern(path);
@@ -159,7 +172,7 @@ std::vector<DirectRead> CheckDirectReads(test::AppRig& app, const std::vector<Ho
   ListMatches(program.dos, names);
 
   std::vector<DirectRead> reads;
-  std::vector<bool> used(files.size(), false);
+  std::vector<bool> taken(files.size(), false);
   for (std::size_t k = 1; k < names.size(); ++k) {
     const Screen before = app.rig.pc.memory.Screen();
     const FontStore old = SeededStore(static_cast<uint8_t>(seed + k));
@@ -171,23 +184,33 @@ std::vector<DirectRead> CheckDirectReads(test::AppRig& app, const std::vector<Ho
     Require(read.accepted ? name == asked : SameStore(read.store, old),
             "a rejected file empties the name and leaves the store as it was");
     Require(app.rig.pc.memory.Screen() == before, "a direct read gives the screen back");
-    Require(app.rig.pc.dos.OpenHandleCount() == 0, "the read leaves no handle open");
+    Require(faults.closeFailed || app.rig.pc.dos.OpenHandleCount() == 0, "the read leaves no handle open");
 
-    // The first file not yet matched that the outcome fits; a name may stand for one file only.
-    bool matched = false;
-    for (std::size_t f = 0; f < files.size() && !matched; ++f) {
-      if (used[f] || Rejected(files[f].bytes, header) == read.accepted) continue;
-      if (read.accepted && !SameStore(read.store, StoreOfFile(files[f].bytes))) continue;
-      used[f] = matched = true;
+    if (read.accepted) {
+      const std::size_t f = FontFileOf(read.store, files, taken, header);
+      Require(f < files.size(), "an accepted name gives a font file's store: its bytes 12 to 35,111");
+      taken[f] = true;
+    } else if (!faults.any) {
+      const auto rejectedFile = std::find_if(files.begin(), files.end(), [&](const HostFile& file) {
+        return !taken[static_cast<std::size_t>(&file - files.data())] && Rejected(file.bytes, header);
+      });
+      Require(rejectedFile != files.end(),
+              "on sound disks only a file shorter than a font or with both signature and check word wrong "
+              "is rejected");
+      taken[static_cast<std::size_t>(rejectedFile - files.begin())] = true;
     }
-    Require(matched, "each listed name reads a file of its own: the store is the file's bytes 12 to 35,111, "
-                     "a short file or one with both signature and check word wrong is rejected");
     reads.push_back(std::move(read));
   }
   return reads;
 }
 
-void CheckLoad(test::AppRig& app, const std::vector<DirectRead>& reads, bool escPressed, uint8_t seed) {
+// The load. On sound disks (faults.any false, soundReads true) it gives the store the direct read
+// of the chosen name gave, and Enter on a font that reads loads it; on faulty ones it gives a font
+// file's store or loads nothing. Whatever the disks do, a load that loads nothing leaves the store
+// as it was, the grid is blanked or kept as a whole, and only the FILE panel's area and the grid
+// may change.
+void CheckLoad(test::AppRig& app, const std::vector<HostFile>& files, const std::vector<DirectRead>& reads,
+               bool escPressed, uint8_t seed, const DosFaults& faults, bool soundReads) {
   Program& program = app.program;
   const ZoneTable& zones = program.tables.zoneTable;
   const WindowRect& grid = zones[zone::kEditGrid];
@@ -205,29 +228,40 @@ void CheckLoad(test::AppRig& app, const std::vector<DirectRead>& reads, bool esc
   } catch (const ScriptExhausted&) {
     Require(false, "the list closes at Enter");
   }
-  Require(app.rig.pc.dos.OpenHandleCount() == 0, "the load leaves no handle open");
+  Require(faults.closeFailed || app.rig.pc.dos.OpenHandleCount() == 0, "the load leaves no handle open");
   const std::string& loadedName = program.file.currentFileName;
   const bool loaded = loadedName != untitled;
+  const bool sound = !faults.any && soundReads;
   const auto read = std::find_if(reads.begin(), reads.end(),
                                  [&loadedName](const DirectRead& r) { return r.listedName == loadedName; });
   if (loaded) {
     Require(!escPressed, "Esc loads nothing");
-    Require(read != reads.end() && read->accepted, "the loaded file is a listed one that reads");
-    Require(SameStore(program.fontStore, read->store), "the load gives the store a direct read of the file gives");
+    const std::vector<bool> none(files.size(), false);
+    Require(FontFileOf(program.fontStore, files, none, program.tables.lcfHeader) < files.size(),
+            "the loaded store is a font file's bytes 12 to 35,111");
+    if (sound) {
+      Require(read != reads.end() && read->accepted, "the loaded file is a listed one that reads");
+      Require(SameStore(program.fontStore, read->store), "the load gives the store a direct read of the file gives");
+    }
   } else {
     Require(SameStore(program.fontStore, old), "a load that loads nothing leaves the store as it was");
     const bool anyRejected = std::any_of(reads.begin(), reads.end(), [](const DirectRead& r) { return !r.accepted; });
-    Require(escPressed || reads.empty() || anyRejected, "Enter on a font that reads loads it");
+    Require(!sound || escPressed || reads.empty() || anyRejected, "Enter on a font that reads loads it");
   }
 
-  const bool blanked = loaded || reads.empty();
+  // Blanked when a font was loaded or the folder listed none (on sound disks: when the direct
+  // reads found none either).
+  const bool blanked = CellAt(app.rig.pc.memory.Screen(), grid.top, grid.left) == ' ';
+  Require(!loaded || blanked, "a loaded font blanks the edit grid");
+  Require(!sound || blanked == (loaded || reads.empty()),
+          "the edit grid is blanked exactly when a font was loaded or the folder has none");
   const Screen& after = app.rig.pc.memory.Screen();
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
       if (InRect(grid, row, column)) {
         const uint16_t cell = CellAt(after, row, column);
         Require(blanked ? cell == ' ' : cell == CellAt(before, row, column),
-                "the edit grid is blanked exactly when a font was loaded or the folder has none");
+                "the edit grid is blanked or kept as a whole");
       } else if (!InRect(panel, row, column)) {
         Require(CellAt(after, row, column) == CellAt(before, row, column),
                 "the screen outside the FILE panel and the edit grid stays as it was");
@@ -298,6 +332,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const LcfBytes bytes = EncodeFontFile(machine.app.program.tables.lcfHeader, secondStore);
     if (second != files[0].realName) files.push_back({second, std::string(bytes.begin(), bytes.end())});
   }
+  // Faults: the number before the direct reads (low 2 bits) and before the load (bits 2-3).
+  const uint8_t faultCounts = in.Byte();
+  std::string faultBytes(in.Take(3u * ((faultCounts & 3) + (faultCounts >> 2 & 3))));
   files[0].bytes = FileBytes(in, options);
 
   machine.Reset();
@@ -308,11 +345,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (const HostFile& file : files)
     std::ofstream(place / file.realName, std::ios::binary)
         .write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
-  if ((options & 4) != 0) std::filesystem::create_directories(place / "DIR.LCF");
+  std::error_code taken;  // a file of the input may carry the folder's name
+  if ((options & 4) != 0) std::filesystem::create_directory(place / "DIR.LCF", taken);
   const std::string path = folder.empty() ? "C:\\" : "C:\\" + folder;
   app.program.file.currentPath = path;
 
-  const std::vector<DirectRead> reads = CheckDirectReads(app, files, path, seed);
+  // Every DOS function the reads and the load call.
+  constexpr std::array<uint8_t, 6> kFunctions = {kOpen, kClose, kRead, kSeek, kFindFirst, kFindNext};
+  DosFaults faults(app.rig.pc.dos, 'C');
+  FuzzBytes faultIn(reinterpret_cast<const uint8_t*>(faultBytes.data()), faultBytes.size());
+  for (int i = faultCounts & 3; i > 0; --i) faults.Add(faultIn, kFunctions);
+  const std::vector<DirectRead> reads = CheckDirectReads(app, files, path, seed, faults);
+  const bool soundReads = !faults.any;
+  faults.Clear();
+  for (int i = faultCounts >> 2 & 3; i > 0; --i) faults.Add(faultIn, kFunctions);
   HeadlessHost& host = app.Script();
   bool escPressed = false;
   for (char pick : keys) {
@@ -321,7 +367,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     host.Key(key.character, key.scan);
   }
   host.Key(13, 28);
-  CheckLoad(app, reads, escPressed, static_cast<uint8_t>(seed + 1));
+  CheckLoad(app, files, reads, escPressed, static_cast<uint8_t>(seed + 1), faults, soundReads);
+  faults.Clear();
   machine.DrainScript();
   return 0;
 }

@@ -1,21 +1,25 @@
-// The help viewer over an arbitrary help file and arbitrary viewer keys on the headless machine, and
-// the line index over the same bytes. The viewer opens up to four times in a row with one search
-// state (as the program keeps it); each session runs its keys (Up, Down, PgUp, PgDn, Home, End,
-// Left, Right, Ctrl+Left, F3 with a search text and Enter, keys the viewer ignores) and ends with
-// Esc; a missing file's message gets its Space bar. The keys are bounded, so no run hangs.
-// Properties: each session ends at its closing keys, with no handle left open; while it runs no cell
-// outside the window and its shadow changes; afterwards the whole screen is what it was before, cell
-// for cell. Completing the index in blocks (after any number of line-by-line steps, with the rows
-// holding any amount of text) gives the same line starts, lastLine, maxLength, scratch text,
-// completion and memory-guard outcome as measuring line after line.
+// The help viewer over an arbitrary help file, arbitrary viewer keys and disk faults on the
+// headless machine, and the line index over the same bytes. The viewer opens up to four times in a
+// row with one search state (as the program keeps it); each session runs its keys (Up, Down, PgUp,
+// PgDn, Home, End, Left, Right, Ctrl+Left, F3 with a search text and Enter, keys the viewer ignores)
+// and the faults set up between them, and ends with Esc; a missing file's message gets its Space
+// bar. The keys are bounded, so no run hangs.
+// Properties: each session ends at its closing keys, with no handle left open (unless a close
+// failed); while it runs no cell outside the window and its shadow changes; afterwards the whole
+// screen is what it was before, cell for cell. On sound disks, completing the index in blocks (after
+// any number of line-by-line steps, with the rows holding any amount of text) gives the same line
+// starts, lastLine, maxLength, scratch text, completion and memory-guard outcome as measuring line
+// after line.
 //
 // Input: options (bit 0 no help file, the viewer opening the name that follows instead; bit 1 the
-// pointer hidden), the line-by-line steps before the block completion, the rows' extra text as a
-// word (in units of 16 bytes, 0 none), the copies byte (below 240 one copy, else 2 << (byte - 240)
-// copies), with no help file the name's length and characters, the number of keys (up to kMaxKeys)
-// and each key: a pick byte (low nibble the key, high nibble the empty polls after it) and, for F3,
-// a byte (bit 7 clear the field first, low 6 bits the text's length) and the text; then the help
-// file's bytes (up to kMaxGivenBytes), the file being the copies of them cut at kMaxFileBytes.
+// pointer hidden; bits 2-3 the faults set up before the viewer first opens), the line-by-line steps
+// before the block completion, the rows' extra text as a word (in units of 16 bytes, 0 none), the
+// copies byte (below 240 one copy, else 2 << (byte - 240) copies), with no help file the name's
+// length and characters, the opening faults (three bytes each, see DosFaults::Add), the number of
+// steps (up to kMaxKeys) and each step: a pick byte (low nibble the key, or kFaultPick for a fault
+// and its three bytes; high nibble the empty polls after it) and, for F3, a byte (bit 7 clear the
+// field first, low 6 bits the text's length) and the text; then the help file's bytes (up to
+// kMaxGivenBytes), the file being the copies of them cut at kMaxFileBytes.
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,6 +38,7 @@
 #include "dos/dos_error.h"
 #include "dos/dos_services.h"
 #include "dos/file_reading.h"
+#include "fuzz/support/dos_faults.h"
 #include "fuzz/support/fuzz_bytes.h"
 #include "help/bulk_index.h"
 #include "help/help_view.h"
@@ -67,6 +72,9 @@ struct Key {
 };
 constexpr uint8_t kSearchPick = 9;
 constexpr uint8_t kEscPick = 10;
+constexpr uint8_t kFaultPick = 13;
+// The DOS functions the viewer calls.
+constexpr std::array<uint8_t, 4> kFunctions = {kOpen, kClose, kRead, kSeek};
 // The viewer's keys, F3 at kSearchPick and Esc at kEscPick, then an extended key and an ordinary
 // one it ignores.
 constexpr std::array<Key, 13> kViewerKeys = {{{0, scan::kUp},
@@ -99,7 +107,7 @@ struct ScratchFolder {
 // One machine for the whole run, drive D: current at its root; each input starts from the
 // patterned screen, the folder holding only SUB, an empty script and a fresh search state.
 struct Machine {
-  Machine() : dos(rig.pc), app(rig.console, dos) {
+  Machine() : dos(rig.pc), app(rig.console, dos), faults(rig.pc.dos, 'D') {
     rig.pc.dos.MapDrive('D', folder.path.string());
     rig.pc.dos.SelectDrive(3);
     rig.host.patience = 64;
@@ -107,6 +115,7 @@ struct Machine {
     DetectMouse(rig.console, status);
   }
   void Reset(bool pointer) {
+    faults.Clear();
     for (const auto& entry : std::filesystem::directory_iterator(folder.path)) std::filesystem::remove_all(entry.path());
     std::filesystem::create_directory(folder.path / "SUB");
     if (pointerShown) HideMouse(rig.console);
@@ -124,6 +133,7 @@ struct Machine {
   test::Rig rig;
   DosServices dos;
   AppContext app;
+  DosFaults faults;
   bool pointerShown = false;
 };
 
@@ -142,6 +152,7 @@ struct Step {
   bool search = false;
   bool clearField = false;
   std::string text;
+  std::string fault;  // a disk fault's three bytes: the step sets it up instead of typing a key
 };
 
 std::vector<std::vector<Step>> ReadSessions(FuzzBytes& in) {
@@ -150,6 +161,13 @@ std::vector<std::vector<Step>> ReadSessions(FuzzBytes& in) {
   int searches = 0;
   for (std::size_t i = 0; i < keys; ++i) {
     const uint8_t pick = in.Byte();
+    if ((pick & 15) == kFaultPick) {
+      Step step;
+      step.fault = std::string(in.Take(3));
+      step.idle = pick >> 4;
+      sessions.back().push_back(std::move(step));
+      continue;
+    }
     uint8_t index = static_cast<uint8_t>((pick & 15) % kViewerKeys.size());
     if (index == kSearchPick && ++searches > kMaxSearches) index = 0;
     if (index == kEscPick) {
@@ -192,6 +210,15 @@ void ScriptSession(Machine& machine, const std::vector<Step>& steps, const Scree
   const HelpGeometry g = HelpWindowGeometry(kWidth, kRows);
   const auto check = [&before, g](Pc& pc) { CheckOutsideWindow(pc, before, g); };
   for (const Step& step : steps) {
+    if (!step.fault.empty()) {
+      DosFaults& faults = machine.faults;
+      host.Call([&faults, bytes = step.fault](Pc&) {
+        FuzzBytes in(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        faults.Add(in, kFunctions);
+      });
+      host.Idle(step.idle);
+      continue;
+    }
     host.Key(step.key.character, step.key.scan);
     if (step.search) {
       if (step.clearField) host.ExtendedKey(scan::kAltC);
@@ -217,7 +244,8 @@ void RunSessions(Machine& machine, const std::vector<std::vector<Step>>& session
       Require(false, "the viewer closes at its closing keys");
     }
     Require(machine.rig.pc.memory.Screen() == before, "after Esc the screen is what it was, cell for cell");
-    Require(machine.rig.pc.dos.OpenHandleCount() == 0, "the viewer leaves no handle open");
+    Require(machine.faults.closeFailed || machine.rig.pc.dos.OpenHandleCount() == 0,
+            "the viewer leaves no handle open");
     machine.DrainScript();
   }
 }
@@ -287,6 +315,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::size_t copies = copiesByte >= 240 ? std::size_t{2} << (copiesByte - 240) : 1;
   std::string name = "D:\\HELP.TXT";
   if (missing) name = "D:\\" + PrintableText(in.Take(in.Byte()));
+  std::string openingFaults(in.Take(3u * (options >> 2 & 3)));
   const std::vector<std::vector<Step>> sessions = ReadSessions(in);
   const std::string_view given = in.Take(kMaxGivenBytes);
   std::string file;
@@ -298,7 +327,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::ofstream(machine.folder.path / "HELP.TXT", std::ios::binary)
         .write(file.data(), static_cast<std::streamsize>(file.size()));
   }
+  FuzzBytes faultIn(reinterpret_cast<const uint8_t*>(openingFaults.data()), openingFaults.size());
+  while (!faultIn.Empty()) machine.faults.Add(faultIn, kFunctions);
   RunSessions(machine, sessions, name);
+  machine.faults.Clear();
   if (!missing) CheckIndex(machine, stepsFirst, extraRowText);
   return 0;
 }

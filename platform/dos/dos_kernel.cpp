@@ -181,6 +181,10 @@ std::optional<DosResult> DosKernel::TakeInjectedFault(uint8_t function) {
   auto due = std::find_if(faults_.begin(), faults_.end(),
                           [function](const DosFault& fault) { return fault.function == function; });
   if (due == faults_.end()) return std::nullopt;
+  if (due->passFirst > 0) {
+    --due->passFirst;
+    return std::nullopt;
+  }
   const DosFault fault = *due;
   faults_.erase(due);
   if (fault.criticalCode) {
