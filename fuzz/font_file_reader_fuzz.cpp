@@ -1,23 +1,26 @@
-// The font file reader over arbitrary file contents and names: ReadFontFile on each name the folder
-// lists, then the whole load of [Load File] over the folder, the list driven by scripted keys ending
-// in Enter, on the headless machine with the start screen built.
-// Properties: a file shorter than a font or with both its signature and its check word wrong is
-// rejected (the name comes back empty) and leaves the store byte for byte as it was; any other file
-// is accepted and the store's flags and images are the file's bytes 12 to 35,111 as little-endian
-// words; each listed name stands for a file of its own; a direct read gives the screen back cell
-// for cell. The load gives the store a direct read of the chosen name gives (Enter on a font that
-// reads loads it, Esc loads nothing) and leaves the screen outside the FILE panel's pop-up area as
-// it was, except the edit grid, which is blanked exactly when a font was loaded or the folder lists
-// none; no handle stays open; a folder never loads.
+// The font file reader over arbitrary file contents, names and disk faults: ReadFontFile on each
+// name the folder lists, then the whole load of [Load File] over the folder, the list driven by
+// scripted keys ending in Enter, on the headless machine with the start screen built.
+// Properties: a rejected file (the name comes back empty) leaves the store byte for byte as it was;
+// an accepted one gives the store a font file's flags and images, its bytes 12 to 35,111 as
+// little-endian words. On sound disks a file shorter than a font or with both its signature and its
+// check word wrong is rejected and every other file accepted, each listed name standing for a file
+// of its own, and the load gives the store the direct read of the chosen name gave (Enter on a font
+// that reads loads it). Esc loads nothing. Reads and loads leave no handle open (unless a close
+// failed); a direct read gives the screen back cell for cell; the load leaves the screen outside
+// the FILE panel's pop-up area as it was, except the edit grid, which is blanked or kept as a whole,
+// blanked when a font was loaded (on sound disks exactly then, or when the folder lists none).
 //
 // Input: options (bits 0-1 the file's length: 0 a font's, 1 a font's and the next byte more, 2 the
 // next word modulo a font's, 3 as long as the given bytes; bit 2 a folder DIR.LCF beside the file;
 // bit 3 the panel's path names a subfolder; bit 4 the file's real name comes from the input; bit 5
-// a second, valid font beside it, named from the input), the store's seed byte, the number of keys
-// before Enter (low 3 bits) and each key's pick; with bit 4 or 5 the extensions' picks (two bits
-// each) and the names (a length byte, then the stem); then the file's given bytes. A file longer
-// than the given bytes repeats them from byte 12 on (zeros when they end sooner), so that a small
-// input makes a font.
+// a second, valid font beside it, named from the input; bit 6 eleven short files beside them, so
+// that the list scrolls), the store's seed byte, the number of keys before Enter (low 3 bits) and
+// each key's pick; with bit 4 or 5 the extensions' picks (two bits each) and the names (a length
+// byte, then the stem); the number of disk faults before the direct reads (low 2 bits) and before
+// the load (bits 2-3), three bytes each (see DosFaults::Add); then the file's given bytes. A file
+// longer than the given bytes repeats them from byte 12 on (zeros when they end sooner), so that a
+// small input makes a font.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -336,6 +339,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const uint8_t faultCounts = in.Byte();
   std::string faultBytes(in.Take(3u * ((faultCounts & 3) + (faultCounts >> 2 & 3))));
   files[0].bytes = FileBytes(in, options);
+  if ((options & 64) != 0) {
+    // Enough short files beside it for the list to scroll.
+    for (int i = 0; i < 11; ++i) {
+      const std::string name = "X" + std::to_string(10 + i) + ".LCF";
+      if (name != files[0].realName && (files.size() < 2 || name != files[1].realName))
+        files.push_back({name, std::string(100, 'x')});
+    }
+  }
 
   machine.Reset();
   test::AppRig& app = machine.app;
