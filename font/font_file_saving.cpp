@@ -1,5 +1,5 @@
-// The save: the three checks, the overwrite question, the backup, the indicator and the write
-// through the scratch file.
+// The save: the three checks, the overwrite question, the backup and the write, each through the
+// scratch file, and the indicator.
 #include "font/font_file_saving.h"
 
 #include <cctype>
@@ -58,6 +58,24 @@ uint16_t WriteThroughScratchFile(AppContext& app, const FontStore& store, const 
   return error;
 }
 
+// Copies the font file under the scratch name, then puts the copy in the backup's place in one
+// step, so that the backup is only ever replaced by a whole copy: on a failure the old backup stays
+// and the scratch copy goes. The copy keeps the font file's date and time. 0, or the first error
+// number.
+uint16_t BackupThroughScratchFile(DosServices& dos, const std::string& fullName) {
+  const std::string scratch = ScratchFileName(fullName);
+  std::string buffer(kBackupBufferBytes, ' ');
+  uint16_t stage = 0;
+  CopyFile(dos, fullName, scratch, buffer, stage);
+  uint16_t error = GetErrorNumber(dos);
+  if (error == 0) {
+    RenameFile(dos, scratch, BackupFileName(fullName));
+    error = GetErrorNumber(dos);
+    if (error != 0) DeleteFile(dos, scratch);
+  }
+  return error;
+}
+
 void PrintAtLabel(AppContext& app, std::string_view text, uint8_t attribute) {
   MoveCursor(app.console, app.anchors.fileNameLabel.row, app.anchors.fileNameLabel.column);
   PrintAtCursor(app.console, text, attribute);
@@ -70,11 +88,9 @@ void SaveWithBackup(AppContext& app, const FontStore& store) {
     int16_t answer = 0;
     ShowNotice(app, notice::kFileExists, answer);
     if (answer != -1) return;
-    std::string buffer(kBackupBufferBytes, ' ');
-    uint16_t stage = 0;
-    CopyFile(dos, fullName, BackupFileName(fullName), buffer, stage);
-    if (ErrorOccurred(dos) != 0) {
-      ReportFailure(app, GetErrorNumber(dos), notice::kBackupFailed);
+    const uint16_t error = BackupThroughScratchFile(dos, fullName);
+    if (error != 0) {
+      ReportFailure(app, error, notice::kBackupFailed);
       return;
     }
   }

@@ -4,9 +4,10 @@
 // bytes, each refusal being one notice (no character, then no room, then a write-protected disk).
 // An existing file is overwritten only after the user says Yes, and its old content is first
 // copied to the backup name (extension "BAK"), keeping its date and time; when that copy fails the
-// file is left alone. The font is written under a scratch name in the same folder and only a
-// complete one takes the font file's place, so a failure never leaves a part of a font under the
-// font's name: the scratch file is deleted and a notice says the file was not saved. While writing,
+// file is left alone. The backup and then the font are each written under a scratch name in the
+// same folder and only a complete one takes its place, so a failure never leaves a part of a font
+// under the font's or the backup's name (an old backup stays when a new one fails): the scratch
+// file is deleted and a notice says the backup failed or the file was not saved. While writing,
 // a blinking "  SAVING " stands over the "File name :" label for 1500 delay units.
 #pragma once
 

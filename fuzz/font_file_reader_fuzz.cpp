@@ -6,10 +6,10 @@
 // little-endian words. On sound disks a file shorter than a font or with both its signature and its
 // check word wrong is rejected and every other file accepted, each listed name standing for a file
 // of its own, and the load gives the store the direct read of the chosen name gave (Enter on a font
-// that reads loads it). Esc loads nothing. Reads and loads leave no handle open (unless a close
-// failed); a direct read gives the screen back cell for cell; the load leaves the screen outside
-// the FILE panel's pop-up area as it was, except the edit grid, which is blanked or kept as a whole,
-// blanked when a font was loaded (on sound disks exactly then, or when the folder lists none).
+// that reads loads it). Esc loads nothing. Reads and loads leave no handle open; a direct read
+// gives the screen back cell for cell; the load leaves the screen outside the FILE panel's pop-up
+// area as it was, except the edit grid, which is blanked or kept as a whole, blanked when a font
+// was loaded (on sound disks exactly then, or when the folder lists none).
 //
 // Input: options (bits 0-1 the file's length: 0 a font's, 1 a font's and the next byte more, 2 the
 // next word modulo a font's, 3 as long as the given bytes; bit 2 a folder DIR.LCF beside the file;
@@ -187,7 +187,7 @@ std::vector<DirectRead> CheckDirectReads(test::AppRig& app, const std::vector<Ho
     Require(read.accepted ? name == asked : SameStore(read.store, old),
             "a rejected file empties the name and leaves the store as it was");
     Require(app.rig.pc.memory.Screen() == before, "a direct read gives the screen back");
-    Require(faults.closeFailed || app.rig.pc.dos.OpenHandleCount() == 0, "the read leaves no handle open");
+    Require(app.rig.pc.dos.OpenHandleCount() == 0, "the read leaves no handle open");
 
     if (read.accepted) {
       const std::size_t f = FontFileOf(read.store, files, taken, header);
@@ -231,7 +231,7 @@ void CheckLoad(test::AppRig& app, const std::vector<HostFile>& files, const std:
   } catch (const ScriptExhausted&) {
     Require(false, "the list closes at Enter");
   }
-  Require(faults.closeFailed || app.rig.pc.dos.OpenHandleCount() == 0, "the load leaves no handle open");
+  Require(app.rig.pc.dos.OpenHandleCount() == 0, "the load leaves no handle open");
   const std::string& loadedName = program.file.currentFileName;
   const bool loaded = loadedName != untitled;
   const bool sound = !faults.any && soundReads;

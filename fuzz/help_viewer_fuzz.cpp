@@ -1,15 +1,15 @@
 // The help viewer over an arbitrary help file, arbitrary viewer keys and disk faults on the
 // headless machine, and the line index over the same bytes. The viewer opens up to four times in a
 // row with one search state (as the program keeps it); each session runs its keys (Up, Down, PgUp,
-// PgDn, Home, End, Left, Right, Ctrl+Left, F3 with a search text and Enter, keys the viewer ignores)
-// and the faults set up between them, and ends with Esc; a missing file's message gets its Space
-// bar. The keys are bounded, so no run hangs.
-// Properties: each session ends at its closing keys, with no handle left open (unless a close
-// failed); while it runs no cell outside the window and its shadow changes; afterwards the whole
-// screen is what it was before, cell for cell. On sound disks, completing the index in blocks (after
-// any number of line-by-line steps, with the rows holding any amount of text) gives the same line
-// starts, lastLine, maxLength, scratch text, completion and memory-guard outcome as measuring line
-// after line.
+// PgDn, Home, End, Left, Right, Ctrl+Left, F3 with a search text and Enter, keys the viewer
+// ignores) and the faults set up between them, and ends with Esc; a missing file's message gets its
+// Space bar. The keys are bounded, so no run hangs.
+// Properties: each session ends at its closing keys, with no handle left open; while it runs no
+// cell outside the window and its shadow changes; afterwards the whole screen is what it was
+// before, cell for cell. On sound disks, completing the index in blocks (after any number of
+// line-by-line steps, with the rows holding any amount of text) gives the same line starts,
+// lastLine, maxLength, scratch text, completion and memory-guard outcome as measuring line after
+// line.
 //
 // Input: options (bit 0 no help file, the viewer opening the name that follows instead; bit 1 the
 // pointer hidden; bits 2-3 the faults set up before the viewer first opens), the line-by-line steps
@@ -244,8 +244,7 @@ void RunSessions(Machine& machine, const std::vector<std::vector<Step>>& session
       Require(false, "the viewer closes at its closing keys");
     }
     Require(machine.rig.pc.memory.Screen() == before, "after Esc the screen is what it was, cell for cell");
-    Require(machine.faults.closeFailed || machine.rig.pc.dos.OpenHandleCount() == 0,
-            "the viewer leaves no handle open");
+    Require(machine.rig.pc.dos.OpenHandleCount() == 0, "the viewer leaves no handle open");
     machine.DrainScript();
   }
 }

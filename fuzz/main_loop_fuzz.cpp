@@ -2,21 +2,22 @@
 // start-up, the title screen, the main loop and its operations, and quitting. A run ends by Alt+X
 // or [Quit], by the title screen's checks, or when the script is spent; the script is bounded, so
 // no run hangs.
-// Properties: the program ends with exit code 0 and no file open (unless a close failed); every
-// font file and backup on the disk is a whole font (35,112 bytes under the program's header),
-// whatever failed while it was written.
+// Properties: the program ends with exit code 0 and no file open; every font file and backup on the
+// disk is a whole font (35,112 bytes under the program's header), whatever failed while it was
+// written.
 //
 // Input: options (bit 0: no Space bar for the title screen, bit 1: Alt+X after the script, bits
 // 2-3: display adapter, bit 4: no mouse driver, bit 5: disk faults among the items), then items,
-// each a kind byte and its bytes: 0 a key (character, scan); 1 one of the program's keys (index);
-// 2 the pointer at a cell on the screen (row, column, buttons); 3 the pointer anywhere, off the
-// screen included (x, y and buttons as words); 4 a click at a cell on the screen (row, column);
-// 5 polls that find nothing (count); 6 one of the program's keys several times (index, count), so
+// each a kind byte and its bytes: 0 a key (character, scan); 1 one of the program's keys (index); 2
+// the pointer at a cell on the screen (row, column, buttons); 3 the pointer anywhere, off the
+// screen included (x, y and buttons as words); 4 a click at a cell on the screen (row, column); 5
+// polls that find nothing (count); 6 one of the program's keys several times (index, count), so
 // markers reach their limits; with bit 5, 7 a disk fault on drive C: from that point of the script
 // (three bytes, see DosFaults::Add).
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -120,8 +121,9 @@ void CheckFontFiles(const std::filesystem::path& root) {
     if (extension != ".LCF" && extension != ".BAK") continue;
     std::ifstream file(entry.path(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    Require(bytes.size() == 35112 && bytes.compare(0, 12, std::string("TESSALUM\x64\x00\x87\x2B", 12)) == 0,
-            "no part of a font stands under a font's or a backup's name");
+    const bool whole = bytes.size() == 35112 && bytes.compare(0, 12, std::string("TESSALUM\x64\x00\x87\x2B", 12)) == 0;
+    if (!whole) std::fprintf(stderr, "%s: %zu bytes\n", entry.path().c_str(), bytes.size());
+    Require(whole, "no part of a font stands under a font's or a backup's name");
   }
 }
 
@@ -153,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     ended = true;
   } catch (const ScriptExhausted&) {
   }
-  Require(!ended || faults.closeFailed || app.rig.pc.dos.OpenHandleCount() == 0,
+  Require(!ended || app.rig.pc.dos.OpenHandleCount() == 0,
           "the program ends with no file open");
   faults.Clear();
   CheckFontFiles(app.driveC.Path());

@@ -27,37 +27,26 @@ class DosFaults {
     const uint8_t function = functions[in.Byte() % N];
     const auto passFirst = static_cast<uint16_t>(in.Byte() % 8);
     const uint8_t kind = in.Byte();
-    if (function == kClose) closeFailed = true;
     switch (kind % 6) {
       case 0: Inject(function, passFirst, dos_code::kAccessDenied, std::nullopt); break;
       case 1: Inject(function, passFirst, dos_code::kInvalidHandle, std::nullopt); break;
       case 2: Inject(function, passFirst, 0, critical_code::kDriveNotReady); break;
       case 3: Inject(function, passFirst, 0, critical_code::kGeneralFailure); break;
-      case 4:
-        dos_.SetNotReady(drive_, true);
-        closeFailed = true;
-        break;
-      default:
-        dos_.SetGeneralFailure(drive_, true);
-        closeFailed = true;
-        break;
+      case 4: dos_.SetNotReady(drive_, true); break;
+      default: dos_.SetGeneralFailure(drive_, true); break;
     }
     any = true;
   }
 
-  // Sound disks again; handles a failed close left open are closed.
+  // Sound disks again.
   void Clear() {
     dos_.ClearFaults();
     dos_.SetNotReady(drive_, false);
     dos_.SetGeneralFailure(drive_, false);
-    if (closeFailed) {
-      for (uint16_t handle = 5; handle < 256 && dos_.OpenHandleCount() > 0; ++handle) dos_.Close(handle);
-    }
-    any = closeFailed = false;
+    any = false;
   }
 
-  bool any = false;          // a fault was set up
-  bool closeFailed = false;  // a close may have failed, leaving its handle open
+  bool any = false;  // a fault was set up
 
  private:
   void Inject(uint8_t function, uint16_t passFirst, uint16_t code, std::optional<uint8_t> critical) {

@@ -179,7 +179,7 @@ class DosKernel {
   DosResult CreateNew(const char* name, uint16_t attributes);
   // Function 0x3D: opens an existing file with access mode (0 read, 1 write, 2 both); AX = handle.
   DosResult Open(const char* name, uint8_t mode);
-  // Function 0x3E.
+  // Function 0x3E. The handle is given up even when the close fails.
   DosResult Close(uint16_t handle);
   // Function 0x3F: AX = bytes read.
   DosResult Read(uint16_t handle, void* buffer, uint16_t count);

@@ -148,7 +148,7 @@ TEST_F(DosKernelTest, InjectedFaultsAreConsumedOnce) {
   dos.Close(static_cast<uint16_t>(second.value));
 }
 
-TEST_F(DosKernelTest, InjectedFaultCanLetCallsPassFirst) {
+TEST_F(DosKernelTest, InjectedFaultsCanLetCallsPassFirstAndBeCleared) {
   Write("A.TXT", "abcdef");
   const DosResult opened = dos.Open("D:\\A.TXT", 0);
   ASSERT_FALSE(opened.carry);
@@ -170,6 +170,19 @@ TEST_F(DosKernelTest, InjectedFaultCanLetCallsPassFirst) {
   EXPECT_FALSE(dos.Seek(handle, 0, 0).carry);
   for (int read = 0; read < 3; ++read) EXPECT_FALSE(dos.Read(handle, buffer, 2).carry) << "cleared";
   dos.Close(handle);
+}
+
+TEST_F(DosKernelTest, FailedCloseGivesUpTheHandle) {
+  Write("A.TXT", "a");
+  for (const std::optional<uint8_t> critical : {std::optional<uint8_t>(), std::optional<uint8_t>(2)}) {
+    const DosResult opened = dos.Open("D:\\A.TXT", 0);
+    ASSERT_FALSE(opened.carry);
+    dos.InjectFault({0x3E, dos_code::kAccessDenied, 0, critical});
+    EXPECT_TRUE(dos.Close(static_cast<uint16_t>(opened.value)).carry);
+    EXPECT_EQ(dos.OpenHandleCount(), 0u);
+    EXPECT_FALSE(dos.Delete("D:\\A.TXT").carry) << "no longer open";
+    Write("A.TXT", "a");
+  }
 }
 
 TEST_F(DosKernelTest, DriveConfiguration) {
