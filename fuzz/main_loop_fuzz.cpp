@@ -1,18 +1,30 @@
-// The whole program over arbitrary keys and mouse reports on the headless machine: start-up, the
-// title screen, the main loop and its operations, and quitting. A run ends by Alt+X or [Quit], by
-// the title screen's checks, or when the script is spent; the script is bounded, so no run hangs.
-// Property: the program ends with exit code 0.
+// The whole program over arbitrary keys, mouse reports and disk faults on the headless machine:
+// start-up, the title screen, the main loop and its operations, and quitting. A run ends by Alt+X
+// or [Quit], by the title screen's checks, or when the script is spent; the script is bounded, so
+// no run hangs.
+// Properties: the program ends with exit code 0 and no file open; every font file and backup on the
+// disk is a whole font (35,112 bytes under the program's header), whatever failed while it was
+// written.
 //
 // Input: options (bit 0: no Space bar for the title screen, bit 1: Alt+X after the script, bits
-// 2-3: display adapter, bit 4: no mouse driver), then items, each a kind byte and its bytes:
-// 0 a key (character, scan); 1 one of the program's keys (index); 2 the pointer at a cell on the
-// screen (row, column, buttons); 3 the pointer anywhere, off the screen included (x, y and buttons
-// as words); 4 a click at a cell on the screen (row, column); 5 polls that find nothing (count);
-// 6 one of the program's keys several times (index, count), so markers reach their limits.
+// 2-3: display adapter, bit 4: no mouse driver, bit 5: disk faults among the items), then items,
+// each a kind byte and its bytes: 0 a key (character, scan); 1 one of the program's keys (index); 2
+// the pointer at a cell on the screen (row, column, buttons); 3 the pointer anywhere, off the
+// screen included (x, y and buttons as words); 4 a click at a cell on the screen (row, column); 5
+// polls that find nothing (count); 6 one of the program's keys several times (index, count), so
+// markers reach their limits; with bit 5, 7 a disk fault on drive C: from that point of the script
+// (three bytes, see DosFaults::Add).
 #include <array>
+#include <cctype>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "console/keyboard.h"
+#include "fuzz/support/dos_faults.h"
 #include "fuzz/support/fuzz_bytes.h"
 #include "platform/headless/headless_host.h"
 #include "shell/program_end.h"
@@ -49,8 +61,12 @@ AdapterProfile Adapter(uint8_t pick) {
   }
 }
 
-void ScriptItem(FuzzBytes& in, HeadlessHost& host) {
-  switch (in.Byte() % 7) {
+// Every DOS function the program calls on drive C: (the free space query has no faults of its own).
+constexpr std::array<uint8_t, 14> kFunctions = {kOpen,  kClose,     kRead, kSeek, kFindFirst, kFindNext, 0x3C,
+                                                0x40,   0x41,       0x56,  0x43,  0x57,       0x3B,      0x5B};
+
+void ScriptItem(FuzzBytes& in, HeadlessHost& host, DosFaults* faults) {
+  switch (in.Byte() % (faults != nullptr ? 8 : 7)) {
     case 0: {
       const uint8_t character = in.Byte();
       host.Key(character, in.Byte());
@@ -79,11 +95,35 @@ void ScriptItem(FuzzBytes& in, HeadlessHost& host) {
       break;
     }
     case 5: host.Idle(in.Byte() % 16); break;
+    case 7: {
+      host.Call([faults, bytes = std::string(in.Take(3))](Pc&) {
+        FuzzBytes fault(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        faults->Add(fault, kFunctions);
+      });
+      break;
+    }
     default: {
       const Key key = kProgramKeys[in.Byte() % kProgramKeys.size()];
       for (int count = in.Byte() % 16; count > 0; --count) host.Key(key.character, key.scan);
       break;
     }
+  }
+}
+
+// The only font files and backups on the disk are the program's, written whole: each is a font,
+// 35,112 bytes under the program's header, whatever failed while it was written.
+void CheckFontFiles(const std::filesystem::path& root) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root, error)) {
+    if (!entry.is_regular_file(error)) continue;
+    std::string extension = entry.path().extension().string();
+    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (extension != ".LCF" && extension != ".BAK") continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const bool whole = bytes.size() == 35112 && bytes.compare(0, 12, std::string("TESSALUM\x64\x00\x87\x2B", 12)) == 0;
+    if (!whole) std::fprintf(stderr, "%s: %zu bytes\n", entry.path().c_str(), bytes.size());
+    Require(whole, "no part of a font stands under a font's or a backup's name");
   }
 }
 
@@ -102,14 +142,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // A fast clock: the delay calibration at start-up counts clock readings through a whole tick.
   host.clockStepNanos = 100'000;
   if ((options & 1) == 0) host.Key(' ', 57);
-  for (std::size_t items = 0; items < kMaxItems && !in.Empty(); ++items) ScriptItem(in, host);
+  DosFaults faults(app.rig.pc.dos, 'C');
+  DosFaults* const faultItems = (options & 32) != 0 ? &faults : nullptr;
+  for (std::size_t items = 0; items < kMaxItems && !in.Empty(); ++items) ScriptItem(in, host, faultItems);
   if ((options & 2) != 0) host.ExtendedKey(scan::kAltX);
 
+  bool ended = false;
   try {
     StartUp(app.program);
   } catch (const ProgramEnd& end) {
     Require(end.exitCode == 0, "the program ends with exit code 0");
+    ended = true;
   } catch (const ScriptExhausted&) {
   }
+  Require(!ended || app.rig.pc.dos.OpenHandleCount() == 0,
+          "the program ends with no file open");
+  faults.Clear();
+  CheckFontFiles(app.driveC.Path());
   return 0;
 }

@@ -181,6 +181,10 @@ std::optional<DosResult> DosKernel::TakeInjectedFault(uint8_t function) {
   auto due = std::find_if(faults_.begin(), faults_.end(),
                           [function](const DosFault& fault) { return fault.function == function; });
   if (due == faults_.end()) return std::nullopt;
+  if (due->passFirst > 0) {
+    --due->passFirst;
+    return std::nullopt;
+  }
   const DosFault fault = *due;
   faults_.erase(due);
   if (fault.criticalCode) {
@@ -370,7 +374,11 @@ DosResult DosKernel::Open(const char* name, uint8_t mode) {
 DosResult DosKernel::Close(uint16_t handle) {
   ++callCount_;
   return Retrying([&]() -> DosResult {
-    if (auto fault = InjectedFault(0x3E)) return *fault;
+    if (auto fault = InjectedFault(0x3E)) {
+      // A close that fails still gives up the handle, as a failing close of the file does below.
+      if (handle >= DosHandleTable::kFirstFileHandle && handles_->Find(handle) != nullptr) handles_->Remove(handle);
+      return *fault;
+    }
     if (handle < DosHandleTable::kFirstFileHandle) return DosResult::Ok(0);
     const DosOpenFile* file = handles_->Find(handle);
     if (file == nullptr) return Fail(dos_code::kInvalidHandle);

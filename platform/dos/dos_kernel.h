@@ -137,12 +137,13 @@ struct DosFindData {
   std::size_t next = 0;
 };
 
-// A failure the next call of one DOS function gives instead of its own answer (tests).
+// A failure a later call of one DOS function gives instead of its own answer (tests).
 struct DosFault {
   uint8_t function = 0;           // AH of the call, e.g. 0x3D
   uint16_t code = dos_code::kAccessDenied;
   uint16_t extendedCode = 0;      // what function 0x59 reports afterwards; 0 = the code itself
   std::optional<uint8_t> criticalCode;  // raise this critical error instead of failing plainly
+  uint16_t passFirst = 0;         // calls of the function that still succeed before this one fails
 };
 
 class DosKernel {
@@ -178,7 +179,7 @@ class DosKernel {
   DosResult CreateNew(const char* name, uint16_t attributes);
   // Function 0x3D: opens an existing file with access mode (0 read, 1 write, 2 both); AX = handle.
   DosResult Open(const char* name, uint8_t mode);
-  // Function 0x3E.
+  // Function 0x3E. The handle is given up even when the close fails.
   DosResult Close(uint16_t handle);
   // Function 0x3F: AX = bytes read.
   DosResult Read(uint16_t handle, void* buffer, uint16_t count);
@@ -225,8 +226,10 @@ class DosKernel {
   void SetDiskFullAfter(char letter, std::optional<uint64_t> bytes);
   // Every disk access on the drive raises "general failure" (critical code 12).
   void SetGeneralFailure(char letter, bool failing);
-  // The next call of fault.function fails as described.
+  // The next call of fault.function (after fault.passFirst more that succeed) fails as described.
   void InjectFault(const DosFault& fault);
+  // Drops the injected faults still waiting.
+  void ClearFaults() { faults_.clear(); }
   void SetVersion(uint16_t version) { version_ = version; }
   // Whether the process's working directory follows the current directory of the current drive
   // (it does on the machine's own drives until a drive is mapped); turning it on moves it there.

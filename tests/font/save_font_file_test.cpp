@@ -219,6 +219,13 @@ TEST_F(SaveFontFileTest, FailuresAreReportedAndLoseNothing) {
       {"BackupRenameFails", true,
        [](FontRig& r) { r.pc.dos.InjectFault({0x56, dos_code::kAccessDenied, 0, std::nullopt}); },
        notice::kBackupFailed, false},
+      {"RenameFails", true,
+       [](FontRig& r) {
+         DosFault fontRenameFails{0x56, dos_code::kAccessDenied, 0, std::nullopt};
+         fontRenameFails.passFirst = 1;  // the backup's
+         r.pc.dos.InjectFault(fontRenameFails);
+       },
+       notice::kSaveFailed, true},
   };
   const std::string older = ExpectedFontFile(SampleStore(4));
   for (const Case& c : cases) {
@@ -250,6 +257,53 @@ TEST_F(SaveFontFileTest, FailuresAreReportedAndLoseNothing) {
       EXPECT_TRUE(SameBytes(rig.ReadFile("FONT.BAK"), old));
     }
     EXPECT_EQ(rig.EntryCount(), c.existing ? 2u : 1u);
+  }
+}
+
+// A backup that cannot be made whole leaves the backup there was: never a part of a copy under the
+// backup's name, also when the disk fails so that the part cannot even be deleted.
+TEST_F(SaveFontFileTest, FailedBackupKeepsTheOldBackupWhole) {
+  DosFault secondWriteFails{0x40, 0, 0, critical_code::kGeneralFailure};
+  secondWriteFails.passFirst = 2;
+  struct Case {
+    const char* label;
+    std::function<void(FontRig&)> fault;
+    int16_t code;
+    bool scratchLeft;
+  };
+  const std::vector<Case> cases = {
+      {"CopyFailsAndItsDeleteToo",
+       [&](FontRig& r) {
+         r.pc.dos.InjectFault(secondWriteFails);
+         r.pc.dos.InjectFault({0x41, 0, 0, critical_code::kGeneralFailure});
+       },
+       notice::kBackupFailed, true},
+      {"CopyFailsAndItsCloseToo",
+       [&](FontRig& r) {
+         r.pc.dos.InjectFault(secondWriteFails);
+         r.pc.dos.InjectFault({0x3E, dos_code::kAccessDenied, 0, std::nullopt});
+       },
+       notice::kBackupFailed, false},
+      {"CopyCannotTakeTheBackupsPlace",
+       [](FontRig& r) { r.pc.dos.InjectFault({0x56, dos_code::kAccessDenied, 0, std::nullopt}); },
+       notice::kBackupFailed, false},
+      {"DiskFullAtTheBackup", [](FontRig& r) { r.pc.dos.SetDiskFullAfter('C', 5000); }, notice::kDiskFull, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove_all(rig.driveC.Path());
+    std::filesystem::create_directories(rig.driveC.Path());
+    const std::string old = OldFont();
+    const std::string older = ExpectedFontFile(SampleStore(4));
+    rig.WriteFile("FONT.BAK", older);
+    c.fault(rig);
+    rig.host.Key('Y');
+    Save();
+    rig.pc.dos.SetDiskFullAfter('C', std::nullopt);
+    EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(c.code)});
+    EXPECT_EQ(rig.ReadFile("FONT.LCF"), old);
+    EXPECT_EQ(rig.ReadFile("FONT.BAK"), older);
+    EXPECT_EQ(rig.Exists("FONT.$$$"), c.scratchLeft);
   }
 }
 

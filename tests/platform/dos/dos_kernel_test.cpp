@@ -148,6 +148,43 @@ TEST_F(DosKernelTest, InjectedFaultsAreConsumedOnce) {
   dos.Close(static_cast<uint16_t>(second.value));
 }
 
+TEST_F(DosKernelTest, InjectedFaultsCanLetCallsPassFirstAndBeCleared) {
+  Write("A.TXT", "abcdef");
+  const DosResult opened = dos.Open("D:\\A.TXT", 0);
+  ASSERT_FALSE(opened.carry);
+  const auto handle = static_cast<uint16_t>(opened.value);
+  DosFault fault{0x3F, dos_code::kAccessDenied, 0, std::nullopt};
+  fault.passFirst = 2;
+  dos.InjectFault(fault);
+  char buffer[2] = {};
+  EXPECT_FALSE(dos.Read(handle, buffer, 2).carry);
+  EXPECT_FALSE(dos.Read(handle, buffer, 2).carry);
+  const DosResult third = dos.Read(handle, buffer, 2);
+  EXPECT_TRUE(third.carry);
+  EXPECT_EQ(third.value, dos_code::kAccessDenied);
+  const DosResult fourth = dos.Read(handle, buffer, 2);
+  EXPECT_FALSE(fourth.carry);
+  EXPECT_EQ(std::string(buffer, 2), "ef") << "the failed read moved nothing";
+  dos.InjectFault(fault);
+  dos.ClearFaults();
+  EXPECT_FALSE(dos.Seek(handle, 0, 0).carry);
+  for (int read = 0; read < 3; ++read) EXPECT_FALSE(dos.Read(handle, buffer, 2).carry) << "cleared";
+  dos.Close(handle);
+}
+
+TEST_F(DosKernelTest, FailedCloseGivesUpTheHandle) {
+  Write("A.TXT", "a");
+  for (const std::optional<uint8_t> critical : {std::optional<uint8_t>(), std::optional<uint8_t>(2)}) {
+    const DosResult opened = dos.Open("D:\\A.TXT", 0);
+    ASSERT_FALSE(opened.carry);
+    dos.InjectFault({0x3E, dos_code::kAccessDenied, 0, critical});
+    EXPECT_TRUE(dos.Close(static_cast<uint16_t>(opened.value)).carry);
+    EXPECT_EQ(dos.OpenHandleCount(), 0u);
+    EXPECT_FALSE(dos.Delete("D:\\A.TXT").carry) << "no longer open";
+    Write("A.TXT", "a");
+  }
+}
+
 TEST_F(DosKernelTest, DriveConfiguration) {
   EXPECT_EQ(dos.CurrentDrive(), 3);
   dos.SelectDrive(0);  // no drive A: nothing changes
