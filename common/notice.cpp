@@ -23,11 +23,6 @@ bool KnownCode(int16_t code) { return code >= 1 && code <= static_cast<int16_t>(
 
 const NoticeText& TextOf(int16_t code) { return kNotices[static_cast<std::size_t>(code - 1)]; }
 
-void PrintAt(Console& console, int16_t row, int16_t column, std::string_view text) {
-  MoveCursor(console, row, column);
-  PrintAtCursor(console, text, kNoticeAttribute);
-}
-
 }  // namespace
 
 std::string NoticeFirstLine(int16_t code, int16_t value) {
@@ -57,8 +52,8 @@ void ShowNotice(AppContext& app, int16_t code, int16_t& value) {
   PopupBackground(app, saved, kPopupSave);
   PaintAttributes(console, row, column, row + 3, column + width + 2, kNoticeShadowAttribute);
   DrawFrame(console, row - 1, column - 1, row + 2, column + width, kDoubleFrame, kNoticeAttribute);
-  PrintAt(console, row, column, first);
-  PrintAt(console, row + 1, column, text.second);
+  PrintAtPosition(console, row, column, first, kNoticeAttribute);
+  PrintAtPosition(console, row + 1, column, text.second, kNoticeAttribute);
 
   if (text.question) {
     AskYesNo(console, value);
@@ -66,7 +61,7 @@ void ShowNotice(AppContext& app, int16_t code, int16_t& value) {
     Delay(console, kNoticeDelay, app.delayCalibration);
   }
   if (value != -1) {
-    PrintAt(console, row + 1, column, kAbortLine);
+    PrintAtPosition(console, row + 1, column, kAbortLine, kNoticeAttribute);
     Delay(console, kNoticeDelay, app.delayCalibration);
   }
   PopupBackground(app, saved, kPopupRestore);

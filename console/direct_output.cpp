@@ -3,6 +3,8 @@
 // row's cells.
 #include "console/direct_output.h"
 
+#include "console/text_output.h"
+
 #include <algorithm>
 #include <array>
 
@@ -47,6 +49,12 @@ void PrintTextWindow(Console& console, std::span<const std::string> lines, int16
       k += stretch;
     }
   }
+}
+
+void PrintAtPosition(Console& console, int16_t row, int16_t column, std::string_view text,
+                     int16_t attribute) {
+  MoveCursor(console, row, column);
+  PrintAtCursor(console, text, attribute);
 }
 
 }  // namespace tessalum

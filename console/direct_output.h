@@ -14,6 +14,9 @@ namespace tessalum {
 // Writes the text into the cells of page 0 from the cursor on (the cursor position of the active
 // page), in the attribute or under KeepAttribute in each cell's own colours.
 void PrintAtCursor(Console& console, std::string_view text, int16_t attribute);
+// Moves the cursor to (row, column), then PrintAtCursor.
+void PrintAtPosition(Console& console, int16_t row, int16_t column, std::string_view text,
+                     int16_t attribute);
 
 // Writes lineCount (low 8 bits) rows from the cursor of page 0 down: row i shows characters
 // start .. start + width - 1 (1-based) of lines[i], blanks where the line is shorter. Lines past the

@@ -74,8 +74,8 @@ uint16_t MakeBackup(DosServices& dos, const std::string& fullName) {
 }
 
 void PrintAtLabel(AppContext& app, std::string_view text, uint8_t attribute) {
-  MoveCursor(app.console, app.anchors.fileNameLabel.row, app.anchors.fileNameLabel.column);
-  PrintAtCursor(app.console, text, attribute);
+  PrintAtPosition(app.console, app.anchors.fileNameLabel.row, app.anchors.fileNameLabel.column, text,
+                  attribute);
 }
 
 void SaveWithBackup(AppContext& app, const FontStore& store) {

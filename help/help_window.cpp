@@ -33,11 +33,6 @@ void Overwrite(std::string& line, long position, std::string_view text) {
   }
 }
 
-void PrintAt(AppContext& app, int16_t row, int16_t column, std::string_view text, int16_t attribute) {
-  MoveCursor(app.console, row, column);
-  PrintAtCursor(app.console, text, attribute);
-}
-
 char VerticalBarCell(int32_t i, int32_t rows) {
   if (i == 1) return kArrowUp;
   if (i == rows) return kArrowDown;
@@ -63,13 +58,13 @@ void DrawHelpWindow(AppContext& app, const HelpView& view, std::string_view file
   PaintAttributes(console, static_cast<int16_t>(g.top + 1), static_cast<int16_t>(g.left + 1),
                   static_cast<int16_t>(g.bottom + 1), static_cast<int16_t>(g.right + 2), kHelpShadowAttribute);
   BlankRect(console, g.top, g.left, g.bottom, g.right, view.attribute);
-  PrintAt(app, g.top, g.left, HelpTopBorder(fileName, view.width), view.attribute);
+  PrintAtPosition(app.console, g.top, g.left, HelpTopBorder(fileName, view.width), view.attribute);
 
   for (int32_t i = 1; i <= view.rowCount; ++i) {
     const auto row = static_cast<int16_t>(g.top + i);
-    PrintAt(app, row, g.left, std::string_view(&kVertical, 1), view.attribute);
+    PrintAtPosition(app.console, row, g.left, std::string_view(&kVertical, 1), view.attribute);
     const char bar = VerticalBarCell(i, view.rowCount);
-    PrintAt(app, row, g.right, std::string_view(&bar, 1), view.scrollAttr);
+    PrintAtPosition(app.console, row, g.right, std::string_view(&bar, 1), view.scrollAttr);
   }
 
   std::string bottom;
@@ -79,7 +74,7 @@ void DrawHelpWindow(AppContext& app, const HelpView& view, std::string_view file
   bottom.append(static_cast<std::size_t>(std::max(view.width - 3, 0)), kShade);
   bottom += kArrowRight;
   bottom += kBottomRight;
-  PrintAt(app, g.bottom, g.left, bottom, view.attribute);
+  PrintAtPosition(app.console, g.bottom, g.left, bottom, view.attribute);
   PaintAttributes(console, g.bottom, static_cast<int16_t>(g.left + 1), g.bottom,
                   static_cast<int16_t>(g.left + view.width), view.scrollAttr);
 }

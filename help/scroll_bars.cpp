@@ -14,9 +14,9 @@ namespace {
 constexpr std::string_view kThumb = "\x04";
 constexpr std::string_view kShade = "\xB1";
 
-void PrintAt(AppContext& app, int32_t row, int32_t column, std::string_view text, int16_t attribute) {
-  MoveCursor(app.console, static_cast<int16_t>(row), static_cast<int16_t>(column));
-  PrintAtCursor(app.console, text, attribute);
+// Scroll-bar cells lie within the window, so their 32-bit places fit the screen's 16-bit ones.
+void PrintBarCell(AppContext& app, int32_t row, int32_t column, std::string_view glyph, int16_t attribute) {
+  PrintAtPosition(app.console, static_cast<int16_t>(row), static_cast<int16_t>(column), glyph, attribute);
 }
 
 void RefreshHorizontal(AppContext& app, HelpView& view) {
@@ -24,8 +24,8 @@ void RefreshHorizontal(AppContext& app, HelpView& view) {
   if (view.maxLength > view.hOffset) {
     const int64_t p = (int64_t{view.width} - 2) * view.hOffset / view.maxLength;
     const int32_t first = view.geometry.left + 2;
-    PrintAt(app, view.geometry.bottom, first + view.drawnHThumb, kShade, view.scrollAttr);
-    PrintAt(app, view.geometry.bottom, first + static_cast<int32_t>(p), kThumb, view.scrollAttr);
+    PrintBarCell(app, view.geometry.bottom, first + view.drawnHThumb, kShade, view.scrollAttr);
+    PrintBarCell(app, view.geometry.bottom, first + static_cast<int32_t>(p), kThumb, view.scrollAttr);
     view.drawnHThumb = static_cast<int32_t>(p);
   }
   view.drawnHOffset = view.hOffset;
@@ -38,8 +38,8 @@ void RefreshVertical(AppContext& app, HelpView& view) {
                                std::max(view.rowCount - 3, 0));
   if (v == view.drawnVThumb) return;
   const int32_t first = view.geometry.top + 2;
-  PrintAt(app, first + view.drawnVThumb, view.geometry.right, kShade, view.scrollAttr);
-  PrintAt(app, first + v, view.geometry.right, kThumb, view.scrollAttr);
+  PrintBarCell(app, first + view.drawnVThumb, view.geometry.right, kShade, view.scrollAttr);
+  PrintBarCell(app, first + v, view.geometry.right, kThumb, view.scrollAttr);
   view.drawnVThumb = v;
 }
 
