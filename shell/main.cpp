@@ -1,10 +1,14 @@
-// Entry point: runs the program on the terminal it was started in. When the program stopped to say
-// why (a requirement not met), that screen is printed again on the terminal's normal screen once
-// the terminal has been handed back, so the reason stays readable after the program has ended.
+// Entry point. The command line decides: a command (render, info, export, import, --help,
+// --version) runs without the editor; otherwise the program runs on the terminal it was started in.
+// When the program stopped to say why (a requirement not met), that screen is printed again on the
+// terminal's normal screen once the terminal has been handed back, so the reason stays readable
+// after the program has ended.
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
+#include "platform/host/host_files.h"
 #include "platform/pc/code_page_437.h"
 #include "platform/terminal/terminal_host.h"
 #include "platform/terminal/utf8.h"
@@ -23,7 +27,14 @@ void PrintScreen(const std::vector<std::string>& rows) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  tessalum::ToolContext tool(std::cout, std::cerr, tessalum::StandardOutputIsTerminal());
+  const tessalum::CommandLineOutcome outcome = tessalum::RunCommandLine(tool, args);
+  if (!outcome.startEditor) {
+    std::cout.flush();
+    return std::cout.good() ? outcome.exitCode : tessalum::kExitFailure;
+  }
   tessalum::ProgramEnd end;
   const int status = tessalum::RunOnTerminal([&end](tessalum::Pc& pc) {
     end = tessalum::RunProgram(pc);

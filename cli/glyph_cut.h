@@ -1,0 +1,54 @@
+// Glyphs cut out of a font's images for use outside the editor. A cell is blank when it shows
+// nothing: a blank character (code 0, 32 or 255) on a black background. A glyph's columns run from
+// its leftmost to its rightmost non-blank cell; the rows of a font run from the topmost to the
+// bottommost row that any stored glyph uses, so every glyph cut to them shares the baseline the
+// drawings were made on. A stored image without a non-blank cell has width 0.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "font/font_store.h"
+
+namespace tessalum {
+
+inline constexpr int kImageRows = 14;
+inline constexpr int kImageColumns = 16;
+static_assert(kImageRows * kImageColumns == kCellsPerImage);
+
+inline constexpr uint16_t kBlankCell = 0x0020;  // a blank in attribute 0x00, as the grid starts
+
+bool CellBlank(uint16_t cell);
+
+// A rectangle of cells, row by row, each a word with the character low and the attribute high.
+struct Glyph {
+  int width = 0;
+  int height = 0;
+  std::vector<uint16_t> cells;
+  uint16_t At(int row, int column) const { return cells[static_cast<std::size_t>(row * width + column)]; }
+  bool operator==(const Glyph&) const = default;
+};
+
+// Inclusive spans of image rows or columns (0-based).
+struct Span {
+  int first = 0;
+  int last = -1;
+  bool Empty() const { return last < first; }
+  int Length() const { return Empty() ? 0 : last - first + 1; }
+  bool operator==(const Span&) const = default;
+};
+
+Span GlyphColumns(std::span<const uint16_t> image);
+Span GlyphRows(std::span<const uint16_t> image);
+// The rows any stored character of the store uses; empty when none has a non-blank cell.
+Span FontRows(const FontStore& store);
+
+// Character index 1-78 cut to its own columns and to rows; nothing when the slot is empty.
+std::optional<Glyph> CutGlyph(const FontStore& store, int index, Span rows);
+
+// The index 1-78 of a character of the character set; nothing for any other character.
+std::optional<int> CharacterIndexOf(char32_t character);
+
+}  // namespace tessalum

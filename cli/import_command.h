@@ -1,0 +1,13 @@
+// The 'import' command.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "cli/tool_context.h"
+
+namespace tessalum {
+
+int RunImportCommand(ToolContext& tool, std::span<const std::string> args);
+
+}  // namespace tessalum

@@ -1,0 +1,64 @@
+// The argument reader of every command.
+#include "cli/option_reader.h"
+
+#include <charconv>
+
+namespace tessalum {
+
+bool OptionReader::Next() {
+  if (Failed()) return false;
+  while (next_ < args_.size()) {
+    current_ = args_[next_++];
+    if (!operandsOnly_ && current_ == "--") {
+      operandsOnly_ = true;
+      continue;
+    }
+    return true;
+  }
+  return false;
+}
+
+bool OptionReader::Flag(std::string_view name) { return !operandsOnly_ && current_ == name; }
+
+bool OptionReader::Value(std::string_view name, std::string& value) {
+  if (operandsOnly_ || !current_.starts_with(name)) return false;
+  const std::string_view rest = std::string_view(current_).substr(name.size());
+  if (rest.starts_with('=')) {
+    value = rest.substr(1);
+    return true;
+  }
+  if (!rest.empty()) return false;
+  if (next_ >= args_.size()) {
+    problem_ = "option '" + std::string(name) + "' needs a value";
+    return true;
+  }
+  value = args_[next_++];
+  return true;
+}
+
+bool OptionReader::Number(std::string_view name, int low, int high, int& value) {
+  std::string text;
+  if (!Value(name, text)) return false;
+  if (Failed()) return true;
+  int parsed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty() || parsed < low || parsed > high) {
+    problem_ = "option '" + std::string(name) + "' needs a whole number from " + std::to_string(low) + " to " +
+               std::to_string(high) + ", not '" + text + "'";
+    return true;
+  }
+  value = parsed;
+  return true;
+}
+
+bool OptionReader::Operand(std::string& operand) {
+  if (!operandsOnly_ && current_.size() > 1 && current_.starts_with('-')) return false;
+  operand = current_;
+  return true;
+}
+
+void OptionReader::Unknown() {
+  if (problem_.empty()) problem_ = "unknown option '" + current_ + "'";
+}
+
+}  // namespace tessalum

@@ -1,0 +1,44 @@
+// Reading a command's arguments: options in either form "--name VALUE" or "--name=VALUE", flags
+// "--name", and the operands in between, in order. "--" ends the options, so an operand may start
+// with a dash. The reader records the first problem (an unknown option, a missing or malformed value)
+// in words; the command then reports it as a usage error.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessalum {
+
+class OptionReader {
+ public:
+  explicit OptionReader(std::span<const std::string> args) : args_(args) {}
+
+  // Steps to the next argument; false at the end or after a problem.
+  bool Next();
+  // The current argument is the flag name (for example "--force").
+  bool Flag(std::string_view name);
+  // The current argument is option name with a value; the value is taken.
+  bool Value(std::string_view name, std::string& value);
+  // As Value, the value a whole number from low to high.
+  bool Number(std::string_view name, int low, int high, int& value);
+  // The current argument as an operand (not an option); false for an option.
+  bool Operand(std::string& operand);
+  // Records that the current argument is not an option of the command.
+  void Unknown();
+
+  const std::string& Problem() const { return problem_; }
+  bool Failed() const { return !problem_.empty(); }
+
+ private:
+  std::span<const std::string> args_;
+  std::size_t next_ = 0;
+  std::string current_;
+  bool operandsOnly_ = false;
+  std::string problem_;
+};
+
+}  // namespace tessalum

@@ -1,0 +1,13 @@
+// The 'render' command.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "cli/tool_context.h"
+
+namespace tessalum {
+
+int RunRenderCommand(ToolContext& tool, std::span<const std::string> args);
+
+}  // namespace tessalum

@@ -1,0 +1,45 @@
+// What a command-line tool works with: its standard output and error, whether standard output is a
+// terminal, and the font-file constants. Tests hand in string streams; the entry hands in the real
+// streams. A tool builds its whole output first and writes it only when it has succeeded, so a failing
+// command never prints part of a result.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "common/shared_tables.h"
+
+namespace tessalum {
+
+// Exit codes of every command.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+struct ToolContext {
+  std::ostream& out;
+  std::ostream& err;
+  bool outIsTerminal = false;
+  SharedTables tables;
+
+  ToolContext(std::ostream& outIn, std::ostream& errIn, bool terminal) : out(outIn), err(errIn), outIsTerminal(terminal) {
+    FillLcfConstants(tables);
+  }
+
+  // "tessalum: FILE: problem" on standard error; returns kExitFailure.
+  int Fail(std::string_view file, std::string_view problem) const {
+    err << "tessalum: " << file << ": " << problem << '\n';
+    return kExitFailure;
+  }
+  // "tessalum: problem" and a pointer to the command's help; returns kExitUsage.
+  int Usage(std::string_view command, std::string_view problem) const {
+    err << "tessalum: " << problem << "\nTry 'tessalum " << command << (command.empty() ? "" : " ") << "--help'.\n";
+    return kExitUsage;
+  }
+  void Warn(std::string_view file, std::string_view problem) const {
+    err << "tessalum: warning: " << file << ": " << problem << '\n';
+  }
+};
+
+}  // namespace tessalum

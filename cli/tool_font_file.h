@@ -1,0 +1,35 @@
+// Font files as the command-line tools read and write them: the whole file through the host's file
+// system, checked as the editor checks it. A file shorter than a font, or whose header the editor
+// would reject, is refused with the reason; bytes past the font's end are ignored, as the editor
+// ignores them. A font is written whole or not at all.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "cli/tool_context.h"
+#include "font/font_store.h"
+
+namespace tessalum {
+
+// Larger inputs are refused before they are read whole.
+inline constexpr std::size_t kToolInputLimit = 16u << 20;
+
+struct ToolFont {
+  FontStore store;
+  std::size_t fileBytes = 0;
+  bool headerRejected = false;  // the editor would refuse this file
+  uint16_t version = 0;
+};
+
+// Empty when the file was read into font (a rejected header is still read, and flagged, so that
+// info can describe it); otherwise the problem, for "tessalum: PATH: problem".
+std::string ReadToolFont(const ToolContext& tool, const std::string& path, ToolFont& font);
+
+// Reads a font the editor would accept; on failure reports it and returns false.
+bool ReadAcceptedFont(const ToolContext& tool, const std::string& path, ToolFont& font);
+
+// Writes the store as a font file with the program's header; empty on success.
+std::string WriteToolFont(const ToolContext& tool, const std::string& path, const FontStore& store, bool replace);
+
+}  // namespace tessalum
