@@ -15,7 +15,6 @@
 #include "console/direct_output.h"
 #include "console/keyboard.h"
 #include "console/text_output.h"
-#include "dos/file_operations.h"
 #include "shell/program_end.h"
 #include "shell/run_program.h"
 #include "shell/startup_font.h"
