@@ -64,18 +64,20 @@ bool ChooseAndRead(AppContext& app, FontStore& store, const std::string& pattern
              kListChosenAttribute, layout);
   PopupBackground(app, saved, kPopupRestore);
 
-  bool loaded = false;
-  if (key == kEnterKey && chosen >= 1) {
-    const std::string& entry = names[static_cast<std::size_t>(chosen)];
-    std::string fullName = FullFileName(app.file.currentPath, entry);
-    ReadFontFile(app, store, fullName);
-    if (!fullName.empty()) {
-      app.file.currentFileName = TrimTrailingSpaces(entry);
-      loaded = true;
-    }
-  }
+  const bool loaded =
+      key == kEnterKey && chosen >= 1 && ReadChosenFontFile(app, store, names[static_cast<std::size_t>(chosen)]);
   ShowMouse(app.console);
   return loaded;
+}
+
+}  // namespace
+
+bool ReadChosenFontFile(AppContext& app, FontStore& store, std::string_view name) {
+  std::string fullName = FullFileName(app.file.currentPath, name);
+  ReadFontFile(app, store, fullName);
+  if (fullName.empty()) return false;
+  app.file.currentFileName = TrimTrailingSpaces(name);
+  return true;
 }
 
 void ShowFileNameAndStrip(AppContext& app, const FontStore& store) {
@@ -85,8 +87,6 @@ void ShowFileNameAndStrip(AppContext& app, const FontStore& store) {
   RedrawCharacterStrip(app, store, 0);
   ShowMouse(app.console);
 }
-
-}  // namespace
 
 FontFileListWindow FontFileListWindowOf(const ZoneTable& zones) {
   const WindowRect& panel = zones[zone::kFilePanel];

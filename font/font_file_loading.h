@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "common/app_context.h"
 #include "font/font_store.h"
@@ -29,5 +30,14 @@ struct FontFileListWindow {
 FontFileListWindow FontFileListWindowOf(const ZoneTable& zones);
 
 void LoadFontFile(AppContext& app, FontStore& store);
+
+// The read of a chosen file: the file of that name (trailing spaces not significant) in the panel's
+// path replaces the store and becomes the file name, unless it is rejected (its notice shown, the
+// store and the file name as they were). True when a font was loaded.
+bool ReadChosenFontFile(AppContext& app, FontStore& store, std::string_view name);
+
+// The end of every load: the file name at its anchor and the strip marking the store's characters
+// of the current page.
+void ShowFileNameAndStrip(AppContext& app, const FontStore& store);
 
 }  // namespace tessalum

@@ -58,6 +58,14 @@ void WipeEntry(Console& console, CellPosition anchor, std::size_t length) {
   MoveCursor(console, static_cast<int16_t>(anchor.row + 1), 1);
 }
 
+// After the entry was made current: the full path becomes currentPath and the free-space figure
+// is its drive's.
+void TakePath(AppContext& app, const std::string& entry, std::string& currentPath, int32_t& freeBytes) {
+  const std::string path = FullPath(app.dos, entry);
+  ShowBytesFree(app.console, app.dos, app.anchors, path, freeBytes);
+  currentPath = path;
+}
+
 }  // namespace
 
 void SetDirectory(AppContext& app, std::string& path) {
@@ -81,17 +89,28 @@ void ChangePath(AppContext& app, std::string& currentPath, int32_t& freeBytes) {
   if (!entry.empty()) {
     std::string path = CompleteEntry(app.dos, entry, currentPath);
     SetDirectory(app, path);
-    if (!path.empty()) {
-      path = FullPath(app.dos, path);
-      ShowBytesFree(console, app.dos, app.anchors, path, freeBytes);
-      currentPath = path;
-    }
+    if (!path.empty()) TakePath(app, path, currentPath, freeBytes);
     // A full path can be shorter than what was typed (C:\WORK\ gives C:\WORK), so the entry is
     // wiped whatever the outcome.
     WipeEntry(console, anchor, entry.size());
   }
   ShowPathValue(console, app.anchors, currentPath);
   ShowMouse(console);
+}
+
+bool MovePanelPath(AppContext& app, const std::string& path) {
+  ChangeDirectory(app.dos, path);
+  if (ErrorOccurred(app.dos) == -1) return false;
+  Console& console = app.console;
+  HideMouse(console);
+  TakePath(app, path, app.file.currentPath, app.file.freeBytes);
+  // The path shown before may be longer than the new one.
+  MoveCursor(console, app.anchors.pathValue.row, app.anchors.pathValue.column);
+  SetColours(console, kEntryExitAttribute & 0x0F, kEntryExitAttribute >> 4);
+  PrintText(console, std::string(kPathFieldWidth, ' '));
+  ShowPathValue(console, app.anchors, app.file.currentPath);
+  ShowMouse(console);
+  return true;
 }
 
 }  // namespace tessalum

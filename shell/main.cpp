@@ -1,5 +1,6 @@
 // Entry point. The command line decides: a command (render, info, export, import, --help,
-// --version) runs without the editor; otherwise the program runs on the terminal it was started in.
+// --version) runs without the editor; otherwise the program runs on the terminal it was started in,
+// loading the font the command line named, if any.
 // When the program stopped to say why (a requirement not met), that screen is printed again on the
 // terminal's normal screen once the terminal has been handed back, so the reason stays readable
 // after the program has ended.
@@ -36,8 +37,8 @@ int main(int argc, char** argv) {
     return std::cout.good() ? outcome.exitCode : tessalum::kExitFailure;
   }
   tessalum::ProgramEnd end;
-  const int status = tessalum::RunOnTerminal([&end](tessalum::Pc& pc) {
-    end = tessalum::RunProgram(pc);
+  const int status = tessalum::RunOnTerminal([&end, &outcome](tessalum::Pc& pc) {
+    end = tessalum::RunProgram(pc, outcome.fontPath);
     return end.exitCode;
   });
   if (status == 0 && end.keepScreen) PrintScreen(end.screenRows);

@@ -8,12 +8,12 @@
 
 namespace tessalum {
 
-ProgramEnd RunProgram(Pc& pc) {
+ProgramEnd RunProgram(Pc& pc, const std::string& fontPath) {
   Console console(pc);
   DosServices dos(pc);
   Program program(console, dos);
   try {
-    StartUp(program);
+    StartUp(program, fontPath);
   } catch (const ProgramEnd& end) {
     return end;
   }

@@ -1,14 +1,17 @@
 // Running the whole program on a machine: the console and DOS services over it, the program-wide
-// state, the start-up sequence, and the end the program takes (exit code and whether its last
-// screen should stay readable).
+// state, the start-up sequence (with the font named on the command line), and the end the program
+// takes (exit code and whether its last screen should stay readable).
 #pragma once
+
+#include <string>
 
 #include "platform/pc/pc.h"
 #include "shell/program_end.h"
 
 namespace tessalum {
 
-// Runs the program to its end and reports how it ended.
-ProgramEnd RunProgram(Pc& pc);
+// Runs the program to its end and reports how it ended. fontPath: the font to load once the
+// start screen stands (a Linux path, absolute or relative to the working directory); empty for none.
+ProgramEnd RunProgram(Pc& pc, const std::string& fontPath = {});
 
 }  // namespace tessalum

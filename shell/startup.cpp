@@ -11,6 +11,7 @@
 #include "panel/file_panel.h"
 #include "shell/main_event_loop.h"
 #include "shell/program_end.h"
+#include "shell/startup_font.h"
 #include "shell/title_screen.h"
 
 namespace tessalum {
@@ -53,8 +54,9 @@ void BuildStartScreen(Program& program) {
   BuildZoneTable(program.tables.zoneTable, program.anchors.Labels());
 }
 
-void StartUp(Program& program) {
+void StartUp(Program& program, const std::string& fontPath) {
   BuildStartScreen(program);
+  LoadStartupFont(program, fontPath);
   MainEventLoop(program);
   QuitProgram(program);
 }

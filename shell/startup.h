@@ -1,7 +1,10 @@
 // The program's top-level sequence: the shared tables, the title screen, the delay calibration, the
 // background filled row by row, the palette window, the FILE panel, the edit window with its
-// markers, the hot zones of the panel's labels and buttons, then the main loop and the orderly end.
+// markers, the hot zones of the panel's labels and buttons, the font named on the command line,
+// then the main loop and the orderly end.
 #pragma once
+
+#include <string>
 
 #include "shell/program.h"
 
@@ -16,7 +19,8 @@ void FillBackground(Program& program);
 // calibration and the whole start screen, ending with the complete hot-zone table.
 void BuildStartScreen(Program& program);
 
-// BuildStartScreen, MainEventLoop, QuitProgram. Ends the program by throwing ProgramEnd.
-[[noreturn]] void StartUp(Program& program);
+// BuildStartScreen, the font named on the command line (fontPath, a Linux path; empty for none),
+// MainEventLoop, QuitProgram. Ends the program by throwing ProgramEnd.
+[[noreturn]] void StartUp(Program& program, const std::string& fontPath = {});
 
 }  // namespace tessalum

@@ -108,6 +108,21 @@ std::vector<std::string> SplitHostPath(const std::string& path) {
   return parts;
 }
 
+// The components of an absolute Linux path with "." dropped and ".." taking the one before it
+// away ("/.." is "/", as Linux has it).
+std::vector<std::string> NormalHostComponents(const std::string& path) {
+  std::vector<std::string> normal;
+  for (std::string& part : SplitHostPath(path)) {
+    if (part == ".") continue;
+    if (part == "..") {
+      if (!normal.empty()) normal.pop_back();
+      continue;
+    }
+    normal.push_back(std::move(part));
+  }
+  return normal;
+}
+
 // A file open through a handle cannot be emptied or deleted by name (a sharing violation).
 bool OpenElsewhere(const DosHandleTable& handles, const Target& target) {
   return target.exists && handles.IsOpen(target.info.st_dev, target.info.st_ino);
@@ -699,6 +714,33 @@ std::optional<std::string> DosKernel::HostPath(const std::string& dosName) {
   if (target.exists || target.lastGiven.empty()) return target.hostPath;
   std::optional<std::string> shortName = DosShortFormOf(target.lastGiven);
   return DosJoinHostPath(target.directory, shortName ? *shortName : target.lastGiven);
+}
+
+std::optional<std::string> DosKernel::DosNameOfHostPath(const std::string& hostPath) const {
+  if (hostPath.empty()) return std::nullopt;
+  std::string absolute = hostPath;
+  if (absolute.front() != '/') {
+    char* cwd = getcwd(nullptr, 0);
+    if (cwd == nullptr) return std::nullopt;
+    absolute = DosJoinHostPath(cwd, hostPath);
+    free(cwd);
+  }
+  const std::vector<std::string> components = NormalHostComponents(absolute);
+  std::optional<uint8_t> holder;
+  std::size_t rootDepth = 0;
+  for (uint8_t index = 0; index < DosDriveMap::kDriveCount; ++index) {
+    const DosDrive* drive = drives_->Drive(index);
+    if (drive == nullptr) continue;
+    const std::vector<std::string> root = NormalHostComponents(drive->root);
+    const bool holds = root.size() <= components.size() && std::equal(root.begin(), root.end(), components.begin());
+    if (holds && (!holder || root.size() > rootDepth)) {
+      holder = index;
+      rootDepth = root.size();
+    }
+  }
+  if (!holder) return std::nullopt;
+  const std::vector<std::string> below(components.begin() + static_cast<std::ptrdiff_t>(rootDepth), components.end());
+  return std::string(1, static_cast<char>('A' + *holder)) + ":\\" + drives_->ViewOf(*holder, below);
 }
 
 std::size_t DosKernel::OpenHandleCount() const { return handles_->Count(); }

@@ -210,6 +210,15 @@ class DosKernel {
   // Function 0x59.
   DosExtendedError ExtendedError();
 
+  // Not a DOS function: the DOS name of a file or folder of the Linux file system, for a name the
+  // program was handed from outside, such as its command line. A relative path is taken from the
+  // process's working directory, "." and ".." are resolved by name; the drive is the one whose root
+  // holds the path (the deepest such root), and each component below it is shown as a directory
+  // listing shows it, aliases included (the same alias every later call resolves); a name that
+  // does not exist gets its upper-case form, or its first alias when it is not an 8.3 name.
+  // nullopt when no drive holds the path.
+  std::optional<std::string> DosNameOfHostPath(const std::string& hostPath) const;
+
   // --- Configuration of drives and faults, for tests and the headless backend ---
 
   // The letter names a drive whose root is folder and whose current directory is its root. The

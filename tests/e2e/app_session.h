@@ -26,10 +26,12 @@ inline constexpr const char* kShellPrompt = "shell> ";
 class AppSession {
  public:
   // A launcher (direct launch only) is a command and its arguments; the program's path is added as
-  // its last argument, and the launcher is to end by running it in its own process.
+  // its last argument, and the launcher is to end by running it in its own process. arguments
+  // (direct launch only) follow the program's path on its command line.
   explicit AppSession(PtyOptions options = {}, AppLaunch launch = AppLaunch::kDirect,
-                      const std::vector<std::string>& launcher = {})
-      : folder_(MakeFolder()), terminal_(Launch(options, launch, launcher, folder_)) {
+                      const std::vector<std::string>& launcher = {},
+                      const std::vector<std::string>& arguments = {})
+      : folder_(MakeFolder()), terminal_(Launch(options, launch, launcher, arguments, folder_)) {
     // A prompt that never comes shows as a title that never comes.
     if (launch == AppLaunch::kFromShell && terminal_.WaitForText(kShellPrompt, 10s))
       terminal_.Send(TessalumBinary() + "\r");
@@ -116,14 +118,15 @@ class AppSession {
     }
   }
   static PtyTerminal Launch(PtyOptions options, AppLaunch launch, const std::vector<std::string>& launcher,
-                            const std::filesystem::path& folder) {
+                            const std::vector<std::string>& programArguments, const std::filesystem::path& folder) {
     if (options.workingDirectory.empty()) options.workingDirectory = folder.string();
     if (launch == AppLaunch::kDirect && !launcher.empty()) {
       std::vector<std::string> arguments(launcher.begin() + 1, launcher.end());
       arguments.push_back(TessalumBinary());
+      arguments.insert(arguments.end(), programArguments.begin(), programArguments.end());
       return PtyTerminal(launcher.front(), arguments, options);
     }
-    if (launch == AppLaunch::kDirect) return PtyTerminal(TessalumBinary(), {}, options);
+    if (launch == AppLaunch::kDirect) return PtyTerminal(TessalumBinary(), programArguments, options);
     options.environment.push_back(std::string("PS1=") + kShellPrompt);
     options.environment.push_back("HISTFILE=/dev/null");
     return PtyTerminal("/bin/bash", {"--norc", "--noprofile", "-i"}, options);

@@ -1,7 +1,8 @@
 // The DOS kernel stand-in's own answers: errno mapping, free-space figures for large disks, the
-// create-new call, file dates and times, retries of critical errors, injected faults and the
-// drive configuration.
+// create-new call, file dates and times, retries of critical errors, injected faults, the drive
+// configuration and the DOS names of Linux paths.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -237,6 +238,55 @@ TEST_F(DosKernelTest, SearchesShowDosNames) {
   const DosResult end = dos.FindNext(found);
   EXPECT_TRUE(end.carry);
   EXPECT_EQ(end.value, dos_code::kNoMoreFiles);
+}
+
+// A Linux path is shown under the drive whose root holds it, the deepest root winning over C: (the
+// Linux root), and every component as a listing shows it; the name given back opens the file.
+TEST_F(DosKernelTest, HostPathsGetTheirDosNames) {
+  std::filesystem::create_directory(folder / "Font Collection");
+  Write("Font Collection/double line.lcf", "font");
+  Write("FONTS.LCF", "font");
+  const std::string root = folder.string();
+  const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+      {root, "D:\\"},
+      {root + "/", "D:\\"},
+      {root + "/fonts.lcf", "D:\\FONTS.LCF"},
+      {root + "/Font Collection/double line.lcf", "D:\\FONTCO~1\\DOUBLE~1.LCF"},
+      {root + "/./Font Collection/../Font Collection//double line.lcf", "D:\\FONTCO~1\\DOUBLE~1.LCF"},
+      {root + "/new.lcf", "D:\\NEW.LCF"},
+      {root + "/brand new font.lcf", "D:\\BRANDN~1.LCF"},
+      {root + "/Font Collection/..", "D:\\"},
+      {"/", "C:\\"},
+      {"", std::nullopt},
+  };
+  for (const auto& [host, dosName] : cases) EXPECT_EQ(dos.DosNameOfHostPath(host), dosName) << host;
+  for (const char* name : {"D:\\FONTCO~1\\DOUBLE~1.LCF", "D:\\FONTS.LCF"}) {
+    const DosResult opened = dos.Open(name, 0);
+    ASSERT_FALSE(opened.carry) << name;
+    char bytes[4] = {};
+    EXPECT_EQ(dos.Read(static_cast<uint16_t>(opened.value), bytes, 4).value, 4u) << name;
+    EXPECT_EQ(std::string(bytes, 4), "font") << name;
+    dos.Close(static_cast<uint16_t>(opened.value));
+  }
+}
+
+TEST_F(DosKernelTest, RelativeHostPathsStartAtTheWorkingDirectory) {
+  std::filesystem::create_directory(folder / "Fonts");
+  char* cwd = getcwd(nullptr, 0);
+  const std::string before = cwd != nullptr ? cwd : "/";
+  std::free(cwd);
+  ASSERT_EQ(chdir((folder / "Fonts").c_str()), 0);
+  EXPECT_EQ(dos.DosNameOfHostPath("double.lcf"), "D:\\FONTS\\DOUBLE.LCF");
+  EXPECT_EQ(dos.DosNameOfHostPath("../Fonts/./double.lcf"), "D:\\FONTS\\DOUBLE.LCF");
+  EXPECT_EQ(dos.DosNameOfHostPath(".."), "D:\\");
+  ASSERT_EQ(chdir(before.c_str()), 0);
+}
+
+TEST_F(DosKernelTest, HostPathOutsideEveryDriveHasNoDosName) {
+  dos.UnmapDrive('C');
+  EXPECT_EQ(dos.DosNameOfHostPath("/etc/passwd"), std::nullopt);
+  EXPECT_EQ(dos.DosNameOfHostPath(folder.string() + "-beside/A.LCF"), std::nullopt) << "a name that only starts alike";
+  EXPECT_EQ(dos.DosNameOfHostPath(folder.string() + "/A.LCF"), "D:\\A.LCF");
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+// The kernel's view of a Linux path, inside the frame of a DOS service.
+#include "dos/host_path_name.h"
+
+#include "dos/dos_call_guard.h"
+
+namespace tessalum {
+
+std::string DosNameOfHostPath(DosServices& services, const std::string& hostPath) {
+  DosCallGuard guard(services);
+  return guard.Kernel().DosNameOfHostPath(hostPath).value_or(std::string());
+}
+
+}  // namespace tessalum

@@ -1,0 +1,20 @@
+// The font named on the command line, loaded once the start screen stands and before the main
+// loop, as [Load File] loads a chosen file: the file's folder becomes the FILE panel's path (the
+// current directory of its drive, with the path and the free-space figure shown again), the file
+// replaces the whole store and its DOS name (an alias for a Linux name that is not an 8.3 name)
+// becomes the file name; the grid is blanked and the file name and the strip are shown. A file that
+// is missing, unreadable or rejected shows the "File format is..INCORRECT" notice and leaves the
+// store empty; so does a folder that cannot be made current, which leaves the start-up path. The
+// help file and the directory the program returns to stay those of the start-up directory.
+#pragma once
+
+#include <string>
+
+#include "shell/program.h"
+
+namespace tessalum {
+
+// hostPath: a Linux path, absolute or relative to the working directory; empty for none.
+void LoadStartupFont(Program& program, const std::string& hostPath);
+
+}  // namespace tessalum
