@@ -1,0 +1,112 @@
+// Printing a text of 1,000 characters in the sample font Double: `render` in this process (reading
+// the font file, cutting the glyphs, building the whole output), and, for comparison in the same
+// run, the whole `tessalum render` command against Debian's figlet rendering the same font exported
+// as a FIGlet font, each started as a process with its output thrown away. Target: the in-process
+// render under 5 ms; goal: the command faster than figlet.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "tests/e2e/support/pty_terminal.h"
+
+extern char** environ;
+
+namespace tessalum {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Text() {
+  const std::string sentence = "The Quick Brown Fox jumps over the lazy dog; 0123456789 = [a+b]*c! ";
+  std::string text;
+  while (text.size() < 1000) text += sentence;
+  text.resize(1000);
+  return text;
+}
+
+int RunTool(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  ToolContext tool(out, err, false);
+  return RunCommandLine(tool, args).exitCode;
+}
+
+// The sample font as a font file and as a FIGlet font, in a folder of their own.
+struct Fonts {
+  Fonts() {
+    folder = fs::temp_directory_path() / ("tessalum-render-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    lcf = (folder / "DOUBLE.LCF").string();
+    if (RunTool({"import", TESSALUM_SOURCE_DIR "/fonts/double.flf", lcf, "--force"}) != 0 ||
+        RunTool({"export", lcf, "--flf", (folder / "double.flf").string(), "--force"}) != 0)
+      std::abort();
+  }
+  ~Fonts() { fs::remove_all(folder); }
+  fs::path folder;
+  std::string lcf;
+};
+
+Fonts& SampleFonts() {
+  static Fonts fonts;
+  return fonts;
+}
+
+// Runs a program to its end with its output going to /dev/null; false when it failed.
+bool RunProcess(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return false;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_RenderInProcess(benchmark::State& state) {
+  const std::string text = Text();
+  const std::string& lcf = SampleFonts().lcf;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::ostringstream out, err;
+    ToolContext tool(out, err, false);
+    const std::vector<std::string> args = {"render", "--color=never", lcf, text};
+    if (RunCommandLine(tool, args).exitCode != 0) state.SkipWithError("render failed");
+    bytes = out.str().size();
+  }
+  state.counters["output_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_RenderInProcess)->Unit(benchmark::kMillisecond);
+
+void BM_RenderCommand(benchmark::State& state) {
+  const std::vector<std::string> args = {e2e::TessalumBinary(), "render", "--color=never", SampleFonts().lcf, Text()};
+  for (auto _ : state)
+    if (!RunProcess(args)) state.SkipWithError("tessalum render failed");
+}
+BENCHMARK(BM_RenderCommand)->Unit(benchmark::kMillisecond);
+
+void BM_FigletCommand(benchmark::State& state) {
+  const std::vector<std::string> args = {"figlet", "-d", SampleFonts().folder.string(), "-f", "double",
+                                         "-w", "100000", Text()};
+  for (auto _ : state)
+    if (!RunProcess(args)) state.SkipWithError("figlet failed (is it installed?)");
+}
+BENCHMARK(BM_FigletCommand)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tessalum
+
+BENCHMARK_MAIN();
