@@ -20,15 +20,16 @@ namespace {
 
 constexpr std::string_view kInfoUsage =
     "Usage: tessalum info FONT.LCF\n"
-    "Describe the font file FONT.LCF: its size, whether its header is one the editor accepts, its\n"
-    "version word, the rows its glyphs use (those render prints) and the width of a space; then\n"
-    "each stored character with its width, its columns and its rows (counted from 1, as on the\n"
-    "edit grid), and the characters it does not store.\n"
+    "Describe the font file FONT.LCF: its size, whether its header is one the\n"
+    "editor accepts, its version word, the rows its glyphs use (those render\n"
+    "prints) and the width of a space; then each stored character with its width,\n"
+    "its columns and its rows (counted from 1, as on the edit grid), and the\n"
+    "characters it does not store.\n"
     "\n"
     "  -h, --help   show this help and exit\n"
     "\n"
-    "Exit status: 0 on success (a header the editor would reject included), 1 when the file\n"
-    "cannot be read or is shorter than a font file, 2 on a usage error.\n";
+    "Exit status: 0 on success (a header the editor would reject included), 1 when\n"
+    "the file cannot be read or is shorter than a font file, 2 on a usage error.\n";
 
 std::string Hex(unsigned value, int digits) {
   char text[16];
