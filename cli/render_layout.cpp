@@ -46,7 +46,6 @@ void WrapLine(const GlyphLine& line, int spacing, int64_t limit, std::vector<Gly
     while (at < items.size() && items[at].glyph == nullptr) ++at;
     const std::size_t wordStart = at;
     while (at < items.size() && items[at].glyph != nullptr) ++at;
-    const std::span<const LineItem> gap = items.subspan(gapStart, wordStart - gapStart);
     const std::span<const LineItem> word = items.subspan(wordStart, at - wordStart);
     const std::span<const LineItem> gapAndWord = items.subspan(gapStart, at - gapStart);
     if (current.WidthWith(gapAndWord, spacing) <= limit) {
