@@ -1,11 +1,167 @@
-// The 'info' command (not yet built).
+// The 'info' command: describes a font file in a fixed layout of labelled lines and a table, one row
+// per stored character, for people and for scripts alike. Rows and columns are counted from 1 as
+// the edit grid's (rows 1-14, columns 1-16). A header the editor would reject is described, not
+// refused; only a file that cannot be read or is shorter than a font fails.
 #include "cli/info_command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "cli/cut_font.h"
+#include "cli/option_reader.h"
+#include "cli/tool_font_file.h"
+#include "font/lcf_format.h"
 
 namespace tessalum {
 
-int RunInfoCommand(ToolContext& tool, std::span<const std::string>) {
-  tool.err << "tessalum: info: not available yet\n";
-  return kExitFailure;
+namespace {
+
+constexpr std::string_view kInfoUsage =
+    "Usage: tessalum info FONT.LCF\n"
+    "Describe the font file FONT.LCF: its size, whether its header is one the\n"
+    "editor accepts, its version word, the rows its glyphs use (those render\n"
+    "prints) and the width of a space; then each stored character with its width,\n"
+    "its columns and its rows (counted from 1, as on the edit grid), and the\n"
+    "characters it does not store.\n"
+    "\n"
+    "  -h, --help   show this help and exit\n"
+    "\n"
+    "Exit status: 0 on success (a header the editor would reject included), 1 when\n"
+    "the file cannot be read or is shorter than a font file, 2 on a usage error.\n";
+
+std::string Hex(unsigned value, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%0*X", digits, value);
+  return text;
+}
+
+std::string Quoted(std::span<const uint8_t> bytes) {
+  std::string text = "\"";
+  for (uint8_t byte : bytes) {
+    if (byte == '"' || byte == '\\') text += '\\';
+    if (byte >= 0x20 && byte < 0x7F) text += static_cast<char>(byte);
+    else text += "\\x" + Hex(byte, 2).substr(2);
+  }
+  return text + '"';
+}
+
+std::string Range(const Span& span) {
+  if (span.Empty()) return "-";
+  return std::to_string(span.first + 1) + "-" + std::to_string(span.last + 1);
+}
+
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+std::string Label(std::string_view label) { return Padded(std::string(label) + ':', 12); }
+
+std::string SizeLine(std::size_t bytes) {
+  std::string line = Label("Size") + std::to_string(bytes) + " bytes";
+  if (bytes > kLcfFileBytes)
+    line += " (the " + std::to_string(bytes - kLcfFileBytes) + " past the font's " + std::to_string(kLcfFileBytes) +
+            " are ignored)";
+  return line + '\n';
+}
+
+std::string HeaderLine(const ToolFont& font, const LcfHeader& expected) {
+  const std::span<const uint8_t> header(font.header);
+  const std::span<const uint8_t> signature = header.first(8);
+  const uint16_t check = static_cast<uint16_t>(header[10] | (header[11] << 8));
+  const std::span<const uint8_t> wanted(reinterpret_cast<const uint8_t*>(expected.signature.data()), 8);
+  const bool signatureRight = std::equal(signature.begin(), signature.end(), wanted.begin());
+  const bool checkRight = check == expected.check;
+  std::string line = Label("Header");
+  if (font.headerRejected) {
+    line += "rejected by the editor: the signature " + Quoted(signature) + " and the check word " + Hex(check, 4) +
+            " both differ from a font file's (" + Quoted(wanted) + ", " + Hex(expected.check, 4) + ")";
+  } else if (signatureRight && checkRight) {
+    line += "accepted (signature " + Quoted(signature) + ", check word " + Hex(check, 4) + ")";
+  } else if (signatureRight) {
+    line += "accepted (signature " + Quoted(signature) + "; the check word " + Hex(check, 4) + " differs from " +
+            Hex(expected.check, 4) + ", which the editor allows)";
+  } else {
+    line += "accepted (check word " + Hex(check, 4) + "; the signature " + Quoted(signature) + " differs from " +
+            Quoted(wanted) + ", which the editor allows)";
+  }
+  return line + '\n';
+}
+
+std::string RowsLine(const Span& rows) {
+  if (rows.Empty()) return Label("Rows") + "none (no stored character has a visible cell)\n";
+  return Label("Rows") + Range(rows) + " (" + std::to_string(rows.Length()) + " of 14, the rows render prints)\n";
+}
+
+std::string CharacterTable(const FontStore& store, const CutFont& cut) {
+  std::string table = "Character  Width  Columns  Rows\n";
+  for (int index = 1; index <= kCharacterCount; ++index) {
+    const Glyph* glyph = cut.Find(index);
+    if (glyph == nullptr) continue;
+    const std::span<const uint16_t> image = store.Image(index);
+    std::string row = Padded(std::string(1, kCharacterSet[static_cast<std::size_t>(index - 1)]), 9);
+    const std::string width = std::to_string(glyph->width);
+    row += std::string(7 - width.size(), ' ') + width + "  ";
+    if (glyph->width == 0) row += "blank";
+    else row += Padded(Range(GlyphColumns(image)), 9) + Range(GlyphRows(image));
+    table += row + '\n';
+  }
+  return table;
+}
+
+std::string NotStoredLine(const FontStore& store) {
+  std::string line = Label("Not stored");
+  int count = 0;
+  for (int index = 1; index <= kCharacterCount; ++index) {
+    if (store.Stored(index)) continue;
+    if (count++ > 0) line += ' ';
+    line += kCharacterSet[static_cast<std::size_t>(index - 1)];
+  }
+  return (count == 0 ? line + "none" : line) + '\n';
+}
+
+std::string Describe(const std::string& path, const ToolFont& font, const LcfHeader& expected) {
+  const CutFont cut = CutWholeFont(font.store);
+  int stored = 0;
+  for (int index = 1; index <= kCharacterCount; ++index) stored += font.store.Stored(index) ? 1 : 0;
+  std::string text = Label("File") + path + '\n';
+  text += SizeLine(font.fileBytes);
+  text += HeaderLine(font, expected);
+  text += Label("Version") + std::to_string(font.version) + " (" + Hex(font.version, 4) + ")\n";
+  text += Label("Stored") + std::to_string(stored) + " of " + std::to_string(kCharacterCount) + " characters\n";
+  text += RowsLine(cut.rows);
+  text += Label("Space") + std::to_string(cut.narrowest) + (cut.narrowest == 1 ? " column" : " columns") +
+          " (the narrowest glyph, render's default)\n";
+  text += '\n';
+  if (stored > 0) text += CharacterTable(font.store, cut) + '\n';
+  text += NotStoredLine(font.store);
+  return text;
+}
+
+}  // namespace
+
+int RunInfoCommand(ToolContext& tool, std::span<const std::string> args) {
+  OptionReader reader(args);
+  std::vector<std::string> operands;
+  std::string operand;
+  while (reader.Next()) {
+    if (reader.Flag("--help") || reader.Flag("-h")) {
+      tool.out << kInfoUsage;
+      return kExitSuccess;
+    }
+    if (reader.Operand(operand)) operands.push_back(operand);
+    else reader.Unknown();
+  }
+  if (reader.Failed()) return tool.Usage("info", reader.Problem());
+  if (operands.empty()) return tool.Usage("info", "missing font file");
+  if (operands.size() > 1) return tool.Usage("info", "one font file only, not '" + operands[1] + "' too");
+  ToolFont font;
+  if (std::string problem = ReadToolFont(tool, operands.front(), font); !problem.empty())
+    return tool.Fail(operands.front(), problem);
+  tool.out << Describe(operands.front(), font, tool.tables.lcfHeader);
+  return kExitSuccess;
 }
 
 }  // namespace tessalum

@@ -1,6 +1,7 @@
 // Reading and writing whole font files for the command-line tools.
 #include "cli/tool_font_file.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "font/lcf_format.h"
@@ -17,6 +18,7 @@ std::string ReadToolFont(const ToolContext& tool, const std::string& path, ToolF
            std::to_string(kLcfFileBytes);
   font.headerRejected = HeaderRejected(bytes, tool.tables.lcfHeader);
   font.version = static_cast<uint16_t>(bytes[8] | (bytes[9] << 8));
+  std::copy_n(bytes.begin(), font.header.size(), font.header.begin());
   DecodeFontFile(bytes, font.store);
   return {};
 }

@@ -4,7 +4,9 @@
 // ignores them. A font is written whole or not at all.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "cli/tool_context.h"
@@ -20,6 +22,7 @@ struct ToolFont {
   std::size_t fileBytes = 0;
   bool headerRejected = false;  // the editor would refuse this file
   uint16_t version = 0;
+  std::array<uint8_t, 12> header{};  // the file's signature, version and check word as found
 };
 
 // Empty when the file was read into font (a rejected header is still read, and flagged, so that

@@ -1,0 +1,47 @@
+// Laying a text out in a font's glyphs: the lines of glyphs render prints, each a row of items (a
+// glyph or a space) that stand side by side with the spacing between every two neighbours. A newline
+// starts a new line of glyphs (one that ends the text adds none), a TAB is a space. With a width
+// limit the words of a line are wrapped onto further lines so that none is wider than the limit; the
+// spaces at a break are dropped; a word wider than the limit is broken between its glyphs, and a
+// single glyph wider than it stands alone. A character the font lacks stops the layout, or is left
+// out when missing characters are skipped.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "cli/cut_font.h"
+
+namespace tessalum {
+
+struct LineItem {
+  const Glyph* glyph = nullptr;  // nothing for a space
+  int width = 0;
+};
+using GlyphLine = std::vector<LineItem>;
+
+struct LayoutSettings {
+  int spacing = 1;
+  int spaceWidth = 0;
+  std::optional<int> widthLimit;
+  bool skipMissing = false;
+};
+
+struct MissingCharacter {
+  char32_t character = 0;
+  bool inCharacterSet = false;  // a character a font may hold, but this one does not store it
+};
+
+struct TextLayout {
+  std::vector<GlyphLine> lines;
+  std::optional<MissingCharacter> missing;  // the first character the font lacks, when not skipped
+};
+
+TextLayout LayOutText(const CutFont& font, std::u32string_view text, const LayoutSettings& settings);
+
+// The columns a line of glyphs takes.
+int64_t LineWidth(const GlyphLine& line, int spacing);
+
+}  // namespace tessalum

@@ -1,0 +1,68 @@
+// Drawing lines of glyphs as terminal text, row by row.
+#include "cli/render_output.h"
+
+#include "cli/ansi_pen.h"
+#include "cli/text_utf8.h"
+#include "platform/pc/code_page_437.h"
+
+namespace tessalum {
+
+namespace {
+
+// The cells of one row of a line of glyphs, spacing and spaces as blanks.
+void CollectRow(const GlyphLine& line, int row, int spacing, std::vector<uint16_t>& cells) {
+  cells.clear();
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    if (k > 0) cells.insert(cells.end(), static_cast<std::size_t>(spacing), kBlankCell);
+    const LineItem& item = line[k];
+    if (item.glyph == nullptr) {
+      cells.insert(cells.end(), static_cast<std::size_t>(item.width), kBlankCell);
+      continue;
+    }
+    for (int column = 0; column < item.glyph->width; ++column) cells.push_back(item.glyph->At(row, column));
+  }
+  while (!cells.empty() && CellBlank(cells.back())) cells.pop_back();
+}
+
+void AppendCharacter(uint8_t code, bool cp437, std::string& out) {
+  if (code == 0) code = ' ';
+  if (cp437) out.push_back(static_cast<char>(code));
+  else AppendUtf8Text(Cp437ToUnicode(code), out);
+}
+
+void AppendRow(const std::vector<uint16_t>& cells, const OutputStyle& style, std::string& out) {
+  AnsiPen pen;
+  for (uint16_t cell : cells) {
+    if (style.colours) {
+      // A blank cell shows only its background, which is black, so the foreground may stay.
+      AnsiPen next = PenOfAttribute(static_cast<uint8_t>(cell >> 8));
+      if (CellBlank(cell)) next = AnsiPen{pen.foreground, AnsiPen::kDefault};
+      AppendPenChange(pen, next, out);
+      pen = next;
+    }
+    AppendCharacter(static_cast<uint8_t>(cell & 0xFF), style.cp437, out);
+  }
+  if (pen != AnsiPen{}) out += kAnsiReset;
+  out += '\n';
+}
+
+}  // namespace
+
+uint64_t LayoutCells(const std::vector<GlyphLine>& lines, int spacing, int rows) {
+  uint64_t cells = 0;
+  for (const GlyphLine& line : lines) cells += static_cast<uint64_t>(LineWidth(line, spacing)) * static_cast<uint64_t>(rows);
+  return cells;
+}
+
+std::string DrawLines(const std::vector<GlyphLine>& lines, int rows, const OutputStyle& style) {
+  std::string out;
+  std::vector<uint16_t> cells;
+  for (const GlyphLine& line : lines)
+    for (int row = 0; row < rows; ++row) {
+      CollectRow(line, row, style.spacing, cells);
+      AppendRow(cells, style, out);
+    }
+  return out;
+}
+
+}  // namespace tessalum

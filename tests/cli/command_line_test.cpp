@@ -1,0 +1,121 @@
+// The command line: what starts the editor (nothing, one font operand, '--' before a dashed name),
+// what runs a command, the program's and the commands' help, and every usage error of the program,
+// of render and of info: exit code 2, the problem and a pointer to the help on standard error,
+// nothing on standard output.
+#include <string>
+#include <vector>
+
+#include "tests/cli/lcf_tool_rig.h"
+
+namespace tessalum::test::lcftools {
+namespace {
+
+TEST(CommandLineTest, NoArgumentsStartTheEditor) {
+  const CommandRun run = RunTool({});
+  EXPECT_TRUE(run.outcome.startEditor);
+  EXPECT_EQ(run.outcome.fontPath, "");
+  EXPECT_EQ(run.out + run.err, "");
+}
+
+TEST(CommandLineTest, OneOperandStartsTheEditorWithThatFont) {
+  CommandRun run = RunTool({"fonts/DOUBLE.LCF"});
+  EXPECT_TRUE(run.outcome.startEditor);
+  EXPECT_EQ(run.outcome.fontPath, "fonts/DOUBLE.LCF");
+  run = RunTool({"--", "-odd.lcf"});
+  EXPECT_TRUE(run.outcome.startEditor);
+  EXPECT_EQ(run.outcome.fontPath, "-odd.lcf");
+  // A font named like a command is reached after '--'.
+  run = RunTool({"--", "info"});
+  EXPECT_TRUE(run.outcome.startEditor);
+  EXPECT_EQ(run.outcome.fontPath, "info");
+  EXPECT_EQ(run.out + run.err, "");
+}
+
+TEST(CommandLineTest, HelpAndVersion) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"help"}}) {
+    const CommandRun run = RunTool(args);
+    EXPECT_FALSE(run.outcome.startEditor);
+    EXPECT_EQ(run.outcome.exitCode, kExitSuccess);
+    EXPECT_TRUE(run.out.starts_with("Usage: tessalum [FONT.LCF]\n")) << run.out;
+    EXPECT_EQ(run.err, "");
+  }
+  const CommandRun version = RunTool({"--version"});
+  EXPECT_EQ(version.outcome.exitCode, kExitSuccess);
+  EXPECT_EQ(version.out, "tessalum " TESSALUM_VERSION "\n");
+}
+
+TEST(CommandLineTest, EachCommandHasItsHelp) {
+  for (const char* command : {"render", "info"}) {
+    for (const char* flag : {"--help", "-h"}) {
+      const CommandRun run = RunTool({command, flag});
+      EXPECT_EQ(run.outcome.exitCode, kExitSuccess) << command;
+      EXPECT_TRUE(run.out.starts_with(std::string("Usage: tessalum ") + command + " ")) << run.out;
+      EXPECT_EQ(run.err, "");
+    }
+  }
+  // Help is given even after other arguments.
+  EXPECT_EQ(RunTool({"render", "FONT.LCF", "--help"}).outcome.exitCode, kExitSuccess);
+}
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string problem;
+  std::string command;  // the command whose help the message points to
+};
+
+void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
+
+class UsageErrorTest : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageErrorTest, ExitsWithTwoAndSaysWhy) {
+  const CommandRun run = RunTool(GetParam().args);
+  EXPECT_FALSE(run.outcome.startEditor);
+  EXPECT_EQ(run.outcome.exitCode, kExitUsage);
+  EXPECT_EQ(run.out, "");
+  const std::string help = GetParam().command.empty() ? "--help" : GetParam().command + " --help";
+  EXPECT_EQ(run.err, "tessalum: " + GetParam().problem + "\nTry 'tessalum " + help + "'.\n");
+}
+
+const std::string kSpacing = "option '--spacing' needs a whole number from 0 to 100, not ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, UsageErrorTest,
+    ::testing::Values(
+        UsageCase{"UnknownProgramOption", {"--frobnicate"}, "unknown option '--frobnicate'", ""},
+        UsageCase{"UnknownCommand", {"paint", "FONT.LCF"}, "unknown command 'paint'", ""},
+        UsageCase{"NothingAfterDoubleDash", {"--"}, "no font file after '--'", ""},
+        UsageCase{"RenderWithoutOperands", {"render"}, "missing font file and text", "render"},
+        UsageCase{"RenderWithoutText", {"render", "F.LCF"}, "missing text after 'F.LCF'", "render"},
+        UsageCase{"RenderUnknownOption", {"render", "--bold", "F.LCF", "A"}, "unknown option '--bold'", "render"},
+        UsageCase{"RenderDashedText", {"render", "F.LCF", "-A"}, "unknown option '-A'", "render"},
+        UsageCase{"SpacingNotANumber", {"render", "--spacing", "x", "F.LCF", "A"}, kSpacing + "'x'", "render"},
+        UsageCase{"SpacingNegative", {"render", "--spacing=-1", "F.LCF", "A"}, kSpacing + "'-1'", "render"},
+        UsageCase{"SpacingTooLarge", {"render", "--spacing", "101", "F.LCF", "A"}, kSpacing + "'101'", "render"},
+        UsageCase{"SpacingWithTrailingJunk", {"render", "--spacing", "2x", "F.LCF", "A"}, kSpacing + "'2x'", "render"},
+        UsageCase{"SpacingEmpty", {"render", "--spacing=", "F.LCF", "A"}, kSpacing + "''", "render"},
+        UsageCase{"SpacingWithoutValue", {"render", "F.LCF", "A", "--spacing"}, "option '--spacing' needs a value",
+                  "render"},
+        UsageCase{"SpaceTooLarge", {"render", "--space", "1000", "F.LCF", "A"},
+                  "option '--space' needs a whole number from 0 to 100, not '1000'", "render"},
+        UsageCase{"WidthZero", {"render", "--width", "0", "F.LCF", "A"},
+                  "option '--width' needs a whole number from 1 to 1000000, not '0'", "render"},
+        UsageCase{"ColourBogus", {"render", "--color=bogus", "F.LCF", "A"},
+                  "option '--color' takes auto, always or never, not 'bogus'", "render"},
+        UsageCase{"ColourEmpty", {"render", "--color=", "F.LCF", "A"},
+                  "option '--color' takes auto, always or never, not ''", "render"},
+        UsageCase{"ColourMisspelt", {"render", "--colour", "F.LCF", "A"}, "unknown option '--colour'", "render"},
+        UsageCase{"InfoWithoutFont", {"info"}, "missing font file", "info"},
+        UsageCase{"InfoWithTwoFonts", {"info", "A.LCF", "B.LCF"}, "one font file only, not 'B.LCF' too", "info"},
+        UsageCase{"InfoUnknownOption", {"info", "--all", "A.LCF"}, "unknown option '--all'", "info"}),
+    [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+// A usage error is found before any file is read: the font named need not exist.
+TEST(CommandLineTest, UsageErrorsComeBeforeTheFont) {
+  const CommandRun run = RunTool({"render", "/nonexistent/F.LCF", "A", "--width", "x"});
+  EXPECT_EQ(run.outcome.exitCode, kExitUsage);
+  EXPECT_EQ(run.err.find("No such file"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tessalum::test::lcftools

@@ -1,0 +1,174 @@
+// 'tessalum render' on the small test font: a table of texts and options with the exact output they
+// give (spacing, spaces, newlines, wrapping, code page 437 bytes, colours, trimming), the characters
+// a font lacks, fonts the editor refuses, and the texts that are refused before anything is printed.
+#include <string>
+#include <vector>
+
+#include "tests/cli/lcf_tool_rig.h"
+
+namespace tessalum::test::lcftools {
+namespace {
+
+// The four rows of A and of b cut to the font's rows, trailing blanks trimmed.
+const std::vector<std::string> kA = {"", " #", "###", "# #"};
+const std::vector<std::string> kB = {"#", "#", "##", "##"};
+const std::vector<std::string> kAb = {"    #", " #  #", "### ##", "# # ##"};
+
+std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+struct RenderCase {
+  const char* name;
+  std::vector<std::string> options;  // before the font
+  std::vector<std::string> texts;
+  std::string expected;
+  bool terminal = false;
+};
+
+void PrintTo(const RenderCase& c, std::ostream* out) { *out << c.name; }
+
+class RenderTest : public LcfToolTest, public ::testing::WithParamInterface<RenderCase> {};
+
+TEST_P(RenderTest, PrintsTheExpectedText) {
+  const RenderCase& c = GetParam();
+  std::vector<std::string> args = {"render"};
+  args.insert(args.end(), c.options.begin(), c.options.end());
+  args.push_back(WriteFont("SMALL.LCF", SmallFont()));
+  args.insert(args.end(), c.texts.begin(), c.texts.end());
+  const CommandRun run = RunTool(args, c.terminal);
+  EXPECT_EQ(run.outcome.exitCode, kExitSuccess) << run.err;
+  EXPECT_FALSE(run.outcome.startEditor);
+  EXPECT_EQ(run.out, c.expected);
+  EXPECT_EQ(run.err, "");
+}
+
+const std::string kEsc = "\x1b[";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RenderTest,
+    ::testing::Values(
+        RenderCase{"OneBlankColumnBetweenLetters", {}, {"Ab"}, Lines(kAb)},
+        RenderCase{"NoSpacing", {"--spacing", "0"}, {"Ab"}, Lines({"   #", " # #", "#####", "# ###"})},
+        RenderCase{"WideSpacing", {"--spacing=3"}, {"Ab"}, Lines({"      #", " #    #", "###   ##", "# #   ##"})},
+        // The narrowest glyph with a visible cell is 2 wide (the blank '.' does not count).
+        RenderCase{"SpaceAsWideAsTheNarrowestGlyph", {}, {"A A"}, Lines({"", " #      #", "###    ###", "# #    # #"})},
+        RenderCase{"SpaceOfGivenWidth", {"--space", "0"}, {"A A"}, Lines({"", " #    #", "###  ###", "# #  # #"})},
+        RenderCase{"ArgumentsJoinedBySpaces", {}, {"A", "A"}, Lines({"", " #      #", "###    ###", "# #    # #"})},
+        RenderCase{"TabIsASpace", {}, {"A\tA"}, Lines({"", " #      #", "###    ###", "# #    # #"})},
+        RenderCase{"BlankGlyphTakesNoColumns", {}, {"A.A"}, Lines({"", " #    #", "###  ###", "# #  # #"})},
+        RenderCase{"NewlineStartsALineOfGlyphs", {}, {"A\nb"}, Lines(Then(kA, kB))},
+        RenderCase{"EmptyLineBetweenKeepsItsRows", {}, {"A\n\nb"}, Lines(Then(Then(kA, {"", "", "", ""}), kB))},
+        RenderCase{"NewlineEndingTheTextAddsNoLine", {}, {"A\n"}, Lines(kA)},
+        RenderCase{"EmptyTextPrintsNothing", {}, {""}, ""},
+        RenderCase{"SkipMissing", {"--skip-missing"}, {"Azb?"}, Lines(kAb)},
+        // "Ab Ab" is 6 + 1 + 2 + 1 + 6 = 16 columns.
+        RenderCase{"WidthThatHoldsTheLine", {"--width", "16"}, {"Ab Ab"},
+                   Lines({"    #         #", " #  #      #  #", "### ##    ### ##", "# # ##    # # ##"})},
+        RenderCase{"WrapsAtTheSpace", {"--width", "15"}, {"Ab Ab"}, Lines(Then(kAb, kAb))},
+        RenderCase{"SpacesAtABreakAreDropped", {"--width=6"}, {"Ab  Ab"}, Lines(Then(kAb, kAb))},
+        RenderCase{"BreaksAWordWiderThanTheLimit", {"--width", "5"}, {"Ab Ab"}, Lines(Then(Then(kA, kB), Then(kA, kB)))},
+        RenderCase{"GlyphWiderThanTheLimitStandsAlone", {"--width", "2"}, {"bA"}, Lines(Then(kB, kA))},
+        RenderCase{"WrapsEachLineOfTheText", {"--width", "7"}, {"Ab\nb A"}, Lines(Then(kAb, Then(kB, kA)))},
+        RenderCase{"Utf8ByDefault", {}, {"="}, Lines({"", "", "\u2550\u2550", ""})},
+        RenderCase{"Cp437Bytes", {"--cp437"}, {"="}, Lines({"", "", "\xCD\xCD", ""})},
+        RenderCase{"ColoursAlways", {"--color=always"}, {"-"}, Lines({"", "", kEsc + "93;44m==" + kEsc + "0m", ""})},
+        RenderCase{"ColourFlagAlone", {"--color"}, {"-"}, Lines({"", "", kEsc + "93;44m==" + kEsc + "0m", ""})},
+        RenderCase{"ColoursOnATerminal", {}, {"-"}, Lines({"", "", kEsc + "93;44m==" + kEsc + "0m", ""}), true},
+        RenderCase{"AutoColoursOnATerminal", {"--color=auto"}, {"-"}, Lines({"", "", kEsc + "93;44m==" + kEsc + "0m", ""}),
+                   true},
+        RenderCase{"NoColoursIntoAPipe", {}, {"-"}, Lines({"", "", "==", ""})},
+        RenderCase{"NeverColours", {"--color=never"}, {"-"}, Lines({"", "", "==", ""}), true},
+        RenderCase{"GreyOnBlackIsPlainText", {"--color=always"}, {"Ab"}, Lines(kAb)},
+        // Escapes only where the pen changes: a blank keeps the foreground and drops the background.
+        RenderCase{"PenChangesOnly", {"--color=always"}, {"A-A"},
+                   Lines({"", " #      #", "### " + kEsc + "93;44m==" + kEsc + "49m " + kEsc + "39m###",
+                          "# #    # #"})},
+        RenderCase{"BlankInsideKeepsTheForeground", {"--color=always"}, {"c"},
+                   Lines({"", "", kEsc + "91m# #" + kEsc + "0m", ""})},
+        RenderCase{"TextAfterDoubleDash", {"--"}, {"-"}, Lines({"", "", "==", ""})}),
+    [](const ::testing::TestParamInfo<RenderCase>& info) { return std::string(info.param.name); });
+
+struct FailingCase {
+  const char* name;
+  std::vector<std::string> texts;
+  std::string problem;  // after "tessalum: FONT: "
+};
+
+void PrintTo(const FailingCase& c, std::ostream* out) { *out << c.name; }
+
+class RenderMissingTest : public LcfToolTest, public ::testing::WithParamInterface<FailingCase> {};
+
+TEST_P(RenderMissingTest, NamesTheFontAndTheCharacterAndPrintsNothing) {
+  const std::string font = WriteFont("SMALL.LCF", SmallFont());
+  std::vector<std::string> args = {"render", font};
+  args.insert(args.end(), GetParam().texts.begin(), GetParam().texts.end());
+  const CommandRun run = RunTool(args);
+  EXPECT_EQ(run.outcome.exitCode, kExitFailure);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "tessalum: " + font + ": " + GetParam().problem + "\n");
+}
+
+const std::string kOnly = ": a font holds only A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\";
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, RenderMissingTest,
+    ::testing::Values(FailingCase{"NotStored", {"Ab", "z"}, "the font does not store 'z'"},
+                      FailingCase{"NotInTheSet", {"A?"}, "no font holds '?'" + kOnly},
+                      FailingCase{"NotAscii", {"A\u00e9"}, "no font holds '\u00e9' (U+00E9)" + kOnly},
+                      FailingCase{"Control", {"A\r"}, "no font holds U+000D" + kOnly}),
+    [](const ::testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.name); });
+
+class RenderRefusalTest : public LcfToolTest {
+ protected:
+  CommandRun Render(const std::string& font, const std::string& text) { return RunTool({"render", font, text}); }
+  void ExpectFailure(const CommandRun& run, const std::string& err) {
+    EXPECT_EQ(run.outcome.exitCode, kExitFailure);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, err);
+  }
+};
+
+TEST_F(RenderRefusalTest, FontsTheEditorRefuses) {
+  std::string foreign = FontBytes(SmallFont());
+  foreign.replace(0, 12, std::string("FOREIGN!\x64\x00\x00\x00", 12));
+  const std::string rejected = WriteBytes("FOREIGN.LCF", foreign);
+  ExpectFailure(Render(rejected, "A"),
+                "tessalum: " + rejected + ": not a font file: its header is not a font file's (the editor refuses it)\n");
+  const std::string shortFile = WriteBytes("SHORT.LCF", FontBytes(SmallFont()).substr(0, 35111));
+  ExpectFailure(Render(shortFile, "A"), "tessalum: " + shortFile + ": not a font file: 35111 bytes, a font file has 35112\n");
+  const std::string absent = folder.Host("ABSENT.LCF");
+  ExpectFailure(Render(absent, "A"), "tessalum: " + absent + ": No such file or directory\n");
+}
+
+TEST_F(RenderRefusalTest, AFontWithOnlyOneOfTheHeaderFieldsRightIsRendered) {
+  std::string bytes = FontBytes(SmallFont());
+  bytes[11] = 0;  // the check word
+  const CommandRun run = Render(WriteBytes("CHECK.LCF", bytes), "Ab");
+  EXPECT_EQ(run.outcome.exitCode, kExitSuccess) << run.err;
+  EXPECT_EQ(run.out, Lines(kAb));
+}
+
+TEST_F(RenderRefusalTest, MalformedUtf8) {
+  const std::string font = WriteFont("SMALL.LCF", SmallFont());
+  ExpectFailure(Render(font, "A\xC3("), "tessalum: render: the text is not valid UTF-8 (at byte 2)\n");
+  ExpectFailure(Render(font, "\xED\xA0\x80"), "tessalum: render: the text is not valid UTF-8 (at byte 1)\n");
+}
+
+TEST_F(RenderRefusalTest, AnOutputTooLargeToBuild) {
+  const CommandRun run = RunTool({"render", "--spacing", "100", WriteFont("SMALL.LCF", SmallFont()), std::string(20000, 'A')});
+  // 20,000 glyphs of 3 columns with 100 between, 4 rows each.
+  ExpectFailure(run, "tessalum: render: the output would take 8239600 cells, more than 4194304\n");
+}
+
+TEST_F(RenderRefusalTest, AFontWithoutVisibleCellsPrintsNoRows) {
+  FontStore blank;
+  blank.Flag(1) = -1;
+  const CommandRun run = Render(WriteFont("BLANK.LCF", blank), "A A");
+  EXPECT_EQ(run.outcome.exitCode, kExitSuccess);
+  EXPECT_EQ(run.out, "");
+}
+
+}  // namespace
+}  // namespace tessalum::test::lcftools
