@@ -112,6 +112,10 @@ int RunExportCommand(ToolContext& tool, std::span<const std::string> args) {
   const GlyphSet glyphs = CutGlyphSet(font.store);
   if (glyphs.Count() == 0) return tool.Fail(parsed.font, "no stored character has a visible cell: there is nothing to export");
 
+  if (!parsed.force)
+    for (const std::string& path : {parsed.flf, parsed.tdf})
+      if (!path.empty() && HostFileExists(path)) return tool.Fail(path, "the file exists (--force replaces it)");
+
   std::vector<Output> outputs;
   if (!parsed.flf.empty()) {
     std::string text;
@@ -130,9 +134,6 @@ int RunExportCommand(ToolContext& tool, std::span<const std::string> args) {
                             "show no more than " + std::to_string(kTdfCommonRows));
     outputs.push_back({parsed.tdf, std::move(tdf.bytes)});
   }
-  if (!parsed.force)
-    for (const Output& output : outputs)
-      if (HostFileExists(output.path)) return tool.Fail(output.path, "the file exists (--force replaces it)");
   for (const Output& output : outputs) {
     const HostProblem problem =
         WriteHostFileWhole(output.path, output.bytes, parsed.force ? ExistingFile::kReplace : ExistingFile::kRefuse);
