@@ -1,11 +1,145 @@
-// The 'export' command (not yet built).
+// The 'export' command: a font file's glyphs as a FIGlet font and/or a TheDraw-style colour font.
+// Every problem with the arguments, the font or an output is found before any output is written;
+// each output is then written whole or not at all.
 #include "cli/export_command.h"
+
+#include <string_view>
+#include <vector>
+
+#include "cli/flf_font.h"
+#include "cli/glyph_set.h"
+#include "cli/option_reader.h"
+#include "cli/tdf_font.h"
+#include "cli/tool_font_file.h"
+#include "platform/host/host_files.h"
 
 namespace tessalum {
 
-int RunExportCommand(ToolContext& tool, std::span<const std::string>) {
-  tool.err << "tessalum: export: not available yet\n";
-  return kExitFailure;
+namespace {
+
+constexpr std::string_view kExportUsage =
+    "Usage: tessalum export FONT.LCF [--flf OUT.flf] [--tdf OUT.tdf] [--force]\n"
+    "\n"
+    "Writes the font's glyphs, each cut to the columns it uses and all to the rows the font uses,\n"
+    "as a FIGlet font, a TheDraw-style colour font, or both. Characters the font lacks are left out.\n"
+    "\n"
+    "  --flf FILE   write a FIGlet font: full width, the glyphs as UTF-8, colours not kept, the space\n"
+    "               as wide as the narrowest glyph. figlet counts bytes, so give it a wide -w\n"
+    "               (figlet -d DIR -f NAME -w 1000 TEXT)\n"
+    "  --tdf FILE   write a TheDraw-style colour font, attributes kept\n"
+    "  --force      replace an output file that exists\n"
+    "  -h, --help   show this help and exit\n"
+    "\n"
+    "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
+
+struct ExportArguments {
+  std::string font;
+  std::string flf;
+  std::string tdf;
+  bool force = false;
+  bool help = false;
+};
+
+// Reads the arguments; empty on success, otherwise the usage problem.
+std::string ReadArguments(std::span<const std::string> args, ExportArguments& parsed) {
+  OptionReader reader(args);
+  std::vector<std::string> operands;
+  int flfCount = 0;
+  int tdfCount = 0;
+  std::string value;
+  while (reader.Next()) {
+    if (reader.Flag("--help") || reader.Flag("-h")) {
+      parsed.help = true;
+      return {};
+    }
+    if (reader.Flag("--force")) {
+      parsed.force = true;
+    } else if (reader.Value("--flf", value)) {
+      parsed.flf = value;
+      ++flfCount;
+    } else if (reader.Value("--tdf", value)) {
+      parsed.tdf = value;
+      ++tdfCount;
+    } else if (reader.Operand(value)) {
+      operands.push_back(value);
+    } else {
+      reader.Unknown();
+    }
+  }
+  if (reader.Failed()) return reader.Problem();
+  if (flfCount > 1 || tdfCount > 1) return std::string("option '") + (flfCount > 1 ? "--flf" : "--tdf") + "' is given twice";
+  if ((flfCount == 1 && parsed.flf.empty()) || (tdfCount == 1 && parsed.tdf.empty()))
+    return std::string("option '") + (flfCount == 1 && parsed.flf.empty() ? "--flf" : "--tdf") + "' needs a file name";
+  if (operands.empty()) return "export needs the font file to read (FONT.LCF)";
+  if (operands.size() > 1) return "export reads one font file, not '" + operands[1] + "' as well";
+  if (flfCount + tdfCount == 0) return "export needs an output: --flf OUT.flf, --tdf OUT.tdf or both";
+  if (parsed.flf == parsed.tdf) return "--flf and --tdf name the same file '" + parsed.flf + "'";
+  parsed.font = operands.front();
+  return {};
+}
+
+// The file name without its folders, as the FIGlet font's comments name it.
+std::string_view BaseName(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// The rows a TheDraw-style editor's glyphs have at most.
+constexpr int kTdfCommonRows = 12;
+
+int GlyphHeight(const GlyphSet& glyphs) {
+  for (const std::optional<Glyph>& glyph : glyphs.glyphs)
+    if (glyph) return glyph->height;
+  return 0;
+}
+
+struct Output {
+  std::string path;
+  std::vector<uint8_t> bytes;
+};
+
+}  // namespace
+
+int RunExportCommand(ToolContext& tool, std::span<const std::string> args) {
+  ExportArguments parsed;
+  if (std::string problem = ReadArguments(args, parsed); !problem.empty()) return tool.Usage("export", problem);
+  if (parsed.help) {
+    tool.out << kExportUsage;
+    return kExitSuccess;
+  }
+  ToolFont font;
+  if (!ReadAcceptedFont(tool, parsed.font, font)) return kExitFailure;
+  const GlyphSet glyphs = CutGlyphSet(font.store);
+  if (glyphs.Count() == 0) return tool.Fail(parsed.font, "no stored character has a visible cell: there is nothing to export");
+
+  if (!parsed.force)
+    for (const std::string& path : {parsed.flf, parsed.tdf})
+      if (!path.empty() && HostFileExists(path)) return tool.Fail(path, "the file exists (--force replaces it)");
+
+  std::vector<Output> outputs;
+  if (!parsed.flf.empty()) {
+    std::string text;
+    if (std::string problem = EncodeFlfFont(glyphs, BaseName(parsed.font), text); !problem.empty())
+      return tool.Fail(parsed.flf, problem);
+    outputs.push_back({parsed.flf, std::vector<uint8_t>(text.begin(), text.end())});
+  }
+  if (!parsed.tdf.empty()) {
+    TdfEncoding tdf = EncodeTdfFont(glyphs, TdfFontName(parsed.font));
+    for (int index : tdf.notesChanged)
+      tool.Warn(parsed.tdf, "character " + CharacterLabel(index) +
+                                ": code 13 (a note) ends a row in this format, so its cells of that code are "
+                                "written as code 14 (a double note)");
+    if (const int height = GlyphHeight(glyphs); height > kTdfCommonRows)
+      tool.Warn(parsed.tdf, "the glyphs are " + std::to_string(height) + " rows high; TheDraw-style editors may "
+                            "show no more than " + std::to_string(kTdfCommonRows));
+    outputs.push_back({parsed.tdf, std::move(tdf.bytes)});
+  }
+  for (const Output& output : outputs) {
+    const HostProblem problem =
+        WriteHostFileWhole(output.path, output.bytes, parsed.force ? ExistingFile::kReplace : ExistingFile::kRefuse);
+    if (!problem.empty()) return tool.Fail(output.path, problem);
+  }
+  return kExitSuccess;
 }
 
 }  // namespace tessalum

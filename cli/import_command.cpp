@@ -1,11 +1,107 @@
-// The 'import' command (not yet built).
+// The 'import' command: a font file made from a FIGlet or TheDraw-style font. The input's format
+// is told by its first bytes, never by its name. The output is written whole or not at all, and an
+// existing one only with --force.
 #include "cli/import_command.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "cli/flf_font.h"
+#include "cli/glyph_set.h"
+#include "cli/option_reader.h"
+#include "cli/tdf_font.h"
+#include "cli/tool_font_file.h"
+#include "platform/host/host_files.h"
 
 namespace tessalum {
 
-int RunImportCommand(ToolContext& tool, std::span<const std::string>) {
-  tool.err << "tessalum: import: not available yet\n";
-  return kExitFailure;
+namespace {
+
+constexpr std::string_view kImportUsage =
+    "Usage: tessalum import IN.flf|IN.tdf OUT.LCF [--force]\n"
+    "\n"
+    "Makes a font file of the characters A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\ of a FIGlet font or of\n"
+    "the first font of a TheDraw-style font file (colour or block; the format is told by the file's\n"
+    "contents). Each glyph goes to the top left of its 14 x 16 image; a larger one is cut to that, with a\n"
+    "warning. FIGlet glyphs get light grey on black; every glyph must be one of code page 437.\n"
+    "\n"
+    "  --force      replace OUT.LCF if it exists\n"
+    "  -h, --help   show this help and exit\n"
+    "\n"
+    "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
+
+struct ImportArguments {
+  std::string input;
+  std::string output;
+  bool force = false;
+  bool help = false;
+};
+
+std::string ReadArguments(std::span<const std::string> args, ImportArguments& parsed) {
+  OptionReader reader(args);
+  std::vector<std::string> operands;
+  std::string operand;
+  while (reader.Next()) {
+    if (reader.Flag("--help") || reader.Flag("-h")) {
+      parsed.help = true;
+      return {};
+    }
+    if (reader.Flag("--force")) parsed.force = true;
+    else if (reader.Operand(operand)) operands.push_back(operand);
+    else reader.Unknown();
+  }
+  if (reader.Failed()) return reader.Problem();
+  if (operands.empty()) return "import needs the font to read (IN.flf or IN.tdf) and the font file to write (OUT.LCF)";
+  if (operands.size() == 1) return "import needs the font file to write (OUT.LCF) after '" + operands[0] + "'";
+  if (operands.size() > 2) return "import reads one font into one font file, not '" + operands[2] + "' as well";
+  parsed.input = operands[0];
+  parsed.output = operands[1];
+  return {};
+}
+
+bool StartsWith(std::span<const uint8_t> bytes, std::string_view prefix) {
+  return bytes.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), bytes.begin(), [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; });
+}
+
+// Decodes bytes by the format their first bytes show; empty on success, otherwise the problem.
+std::string DecodeForeignFont(std::span<const uint8_t> bytes, ImportedFont& font) {
+  if (StartsWith(bytes, kFlfSignature)) return DecodeFlfFont(bytes, font);
+  if (HasTdfSignature(bytes)) return DecodeTdfFont(bytes, font);
+  if (StartsWith(bytes, "PK\x03\x04")) return "a zipped FIGlet font is not supported: unzip it first";
+  if (bytes.empty()) return "the file is empty, not a FIGlet or TheDraw-style font";
+  return "not a FIGlet font (\"flf2a\") or a TheDraw-style font (\"TheDraw FONTS file\")";
+}
+
+}  // namespace
+
+int RunImportCommand(ToolContext& tool, std::span<const std::string> args) {
+  ImportArguments parsed;
+  if (std::string problem = ReadArguments(args, parsed); !problem.empty()) return tool.Usage("import", problem);
+  if (parsed.help) {
+    tool.out << kImportUsage;
+    return kExitSuccess;
+  }
+  if (!parsed.force && HostFileExists(parsed.output))
+    return tool.Fail(parsed.output, "the file exists (--force replaces it)");
+  std::vector<uint8_t> bytes;
+  if (HostProblem problem = ReadHostFile(parsed.input, kToolInputLimit, bytes); !problem.empty())
+    return tool.Fail(parsed.input, problem);
+  ImportedFont font;
+  if (std::string problem = DecodeForeignFont(bytes, font); !problem.empty()) return tool.Fail(parsed.input, problem);
+  if (font.glyphs.Count() == 0)
+    return tool.Fail(parsed.input, "it holds none of the 78 characters of a font (A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\)");
+  for (int index = 1; index <= kCharacterCount; ++index) {
+    const std::optional<GlyphSize>& size = font.cutFrom[static_cast<std::size_t>(index - 1)];
+    if (size)
+      tool.Warn(parsed.input, "character " + CharacterLabel(index) + " is " + std::to_string(size->rows) + " rows by " +
+                                  std::to_string(size->columns) + " columns; cut to " + std::to_string(kImageRows) +
+                                  " by " + std::to_string(kImageColumns));
+  }
+  if (std::string problem = WriteToolFont(tool, parsed.output, StoreOfGlyphs(font.glyphs), parsed.force); !problem.empty())
+    return tool.Fail(parsed.output, problem);
+  return kExitSuccess;
 }
 
 }  // namespace tessalum

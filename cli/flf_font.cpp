@@ -1,0 +1,369 @@
+// Writing and reading FIGlet fonts.
+#include "cli/flf_font.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "cli/utf8_text.h"
+#include "platform/pc/code_page_437.h"
+
+namespace tessalum {
+
+namespace {
+
+// After codes 32-126 every FIGfont holds these seven, in this order.
+constexpr std::array<int, 7> kDeutschCodes = {196, 214, 220, 228, 246, 252, 223};
+constexpr int kFirstAscii = 32;
+constexpr int kLastAscii = 126;
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+using Rows = std::vector<std::u32string>;
+
+// A blank cell is a space; any other shows its code page 437 glyph.
+Rows RowsOf(const Glyph& glyph) {
+  Rows rows(static_cast<std::size_t>(glyph.height));
+  for (int row = 0; row < glyph.height; ++row)
+    for (int column = 0; column < glyph.width; ++column) {
+      const uint16_t cell = glyph.At(row, column);
+      rows[static_cast<std::size_t>(row)] += CellBlank(cell) ? U' ' : Cp437ToUnicode(static_cast<uint8_t>(cell & 0xFF));
+    }
+  return rows;
+}
+
+// The hardblank is '$' unless a glyph shows '$'; then the first printable ASCII character none
+// shows ('@', the usual endmark, last of all).
+std::optional<char32_t> ChooseHardblank(const std::array<bool, 128>& shown) {
+  if (!shown['$']) return U'$';
+  for (char32_t c = U'!'; c <= U'~'; ++c)
+    if (c != U'@' && !shown[c]) return c;
+  if (!shown['@']) return U'@';
+  return std::nullopt;
+}
+
+// figlet strips from the end of every row its blanks and then every copy of the last character:
+// the endmark must differ from the last character of each row, or that character would go too.
+char32_t ChooseEndmark(const Rows& rows, char32_t hardblank) {
+  const auto fits = [&](char32_t mark) {
+    if (mark == hardblank) return false;
+    return std::none_of(rows.begin(), rows.end(), [mark](const std::u32string& row) { return !row.empty() && row.back() == mark; });
+  };
+  if (fits(U'@')) return U'@';
+  // At most 14 rows and the hardblank rule characters out, so one of the 94 always fits.
+  for (char32_t mark = U'!'; mark <= U'~'; ++mark)
+    if (fits(mark)) return mark;
+  return U'@';
+}
+
+void AppendFigCharacter(const Rows& rows, int height, char32_t hardblank, std::string& out, std::size_t& longest) {
+  const char32_t endmark = ChooseEndmark(rows, hardblank);
+  for (int row = 0; row < height; ++row) {
+    std::string line;
+    if (static_cast<std::size_t>(row) < rows.size())
+      for (char32_t c : rows[static_cast<std::size_t>(row)]) EncodeUtf8(c, line);
+    line += static_cast<char>(endmark);
+    if (row == height - 1) line += static_cast<char>(endmark);
+    longest = std::max(longest, line.size());
+    out += line;
+    out += '\n';
+  }
+}
+
+// A file name as a comment shows it: control characters would break the line count.
+std::string CommentText(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown)
+    if (static_cast<uint8_t>(c) < 0x20 || c == 0x7F) c = '?';
+  return shown;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+  // The next line without its LF or CR-LF; false at the end of the text.
+  bool Next(std::string_view& line) {
+    if (at_ >= text_.size()) return false;
+    const std::size_t end = std::min(text_.find('\n', at_), text_.size());
+    line = text_.substr(at_, end - at_);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    at_ = end + 1;
+    ++number_;
+    return true;
+  }
+  bool AtEnd() const { return at_ >= text_.size(); }
+  // The number of the line last read, from 1.
+  long long Number() const { return number_; }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  long long number_ = 0;
+};
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool BlankCode(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == U'\v' || c == U'\f'; }
+
+// The next blank-separated word of text, taken off its front; empty at the end.
+std::string_view NextWord(std::string_view& text) {
+  std::size_t start = 0;
+  while (start < text.size() && Blank(text[start])) ++start;
+  std::size_t end = start;
+  while (end < text.size() && !Blank(text[end])) ++end;
+  const std::string_view word = text.substr(start, end - start);
+  text.remove_prefix(end);
+  return word;
+}
+
+// Bytes of the file quoted in a message: at most 24, anything unprintable as '?'.
+std::string Quoted(std::string_view bytes) {
+  std::string shown = "'";
+  for (char c : bytes.substr(0, 24)) shown += static_cast<uint8_t>(c) >= 0x20 && static_cast<uint8_t>(c) < 0x7F ? c : '?';
+  return shown + (bytes.size() > 24 ? "...'" : "'");
+}
+
+std::string CodeLabel(long long code) {
+  if (code > 32 && code < 127) return "'" + std::string(1, static_cast<char>(code)) + "' (code " + std::to_string(code) + ")";
+  return "code " + std::to_string(code);
+}
+
+std::string UnicodeName(char32_t c) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string digits;
+  for (char32_t rest = c; rest != 0 || digits.size() < 4; rest >>= 4) digits.insert(digits.begin(), kHex[rest & 0xF]);
+  return "U+" + digits;
+}
+
+struct FlfHeader {
+  char32_t hardblank = U'$';
+  int height = 0;
+  int commentLines = 0;
+};
+
+constexpr std::array<std::string_view, 8> kHeaderFields = {
+    "height", "baseline", "longest line length", "old layout", "comment line count",
+    "print direction", "full layout", "code-tag count"};
+
+std::string ReadHeader(LineReader& lines, FlfHeader& header) {
+  std::string_view line;
+  if (!lines.Next(line) || !line.starts_with(kFlfSignature)) return "not a FIGlet font: it does not start with \"flf2a\"";
+  if (line.size() < kFlfSignature.size() + 1) return "the header line ends before its hardblank";
+  header.hardblank = static_cast<uint8_t>(line[kFlfSignature.size()]);
+  std::string_view rest = line.substr(kFlfSignature.size() + 1);
+  std::array<long long, kHeaderFields.size()> values{};
+  std::size_t count = 0;
+  for (; count < kHeaderFields.size(); ++count) {
+    const std::string_view word = NextWord(rest);
+    if (word.empty()) break;
+    const std::string field(kHeaderFields[count]);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error == std::errc::result_out_of_range) return "the header's " + field + " " + Quoted(word) + " is out of range";
+    if (error != std::errc() || end != word.data() + word.size()) {
+      if (count < 5) return "the header's " + field + " is not a whole number: " + Quoted(word);
+      break;  // figlet reads no further either
+    }
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+      return "the header's " + field + " " + std::to_string(value) + " is out of range";
+    values[count] = value;
+  }
+  if (count < 5) return "the header has no " + std::string(kHeaderFields[count]);
+  if (values[0] < 1) return "the header's height " + std::to_string(values[0]) + " is not at least 1";
+  if (values[2] < 1) return "the header's longest line length " + std::to_string(values[2]) + " is not at least 1";
+  if (values[4] < 0) return "the header's comment line count " + std::to_string(values[4]) + " is negative";
+  if (count == kHeaderFields.size() && values[7] < 0)
+    return "the header's code-tag count " + std::to_string(values[7]) + " is negative";
+  header.height = static_cast<int>(values[0]);
+  header.commentLines = static_cast<int>(values[4]);
+  return {};
+}
+
+// A code tag as figlet reads it: an optional sign, then "0x" hex, "0" octal or decimal digits.
+enum class TagResult { kCode, kNotANumber, kOutOfRange };
+TagResult ParseCodeTag(std::string_view word, long long& code) {
+  const bool negative = word.starts_with('-');
+  if (negative || word.starts_with('+')) word.remove_prefix(1);
+  int base = 10;
+  if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
+    base = 16;
+    word.remove_prefix(2);
+  } else if (word.size() > 1 && word[0] == '0') {
+    base = 8;
+    word.remove_prefix(1);
+  }
+  if (word.empty() || word.starts_with('-') || word.starts_with('+')) return TagResult::kNotANumber;
+  long long value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, base);
+  if (error == std::errc::result_out_of_range) return TagResult::kOutOfRange;
+  if (error != std::errc() || end != word.data() + word.size()) return TagResult::kNotANumber;
+  code = negative ? -value : value;
+  if (code < std::numeric_limits<int32_t>::min() || code > std::numeric_limits<int32_t>::max())
+    return TagResult::kOutOfRange;
+  return TagResult::kCode;
+}
+
+// The character index a FIGcharacter's code stands for; 0 when it is not one of the set.
+int TakenIndex(long long code) {
+  if (code <= 0 || code > 0x7F) return 0;
+  return CharacterIndexOf(static_cast<char32_t>(code)).value_or(0);
+}
+
+class FlfReader {
+ public:
+  FlfReader(std::string_view text, ImportedFont& font) : lines_(text), font_(font) {}
+
+  std::string Read() {
+    if (std::string problem = ReadHeader(lines_, header_); !problem.empty()) return problem;
+    std::string_view line;
+    for (int k = 0; k < header_.commentLines; ++k)
+      if (!lines_.Next(line))
+        return "the file ends in its comments, after " + std::to_string(k) + " of the " +
+               std::to_string(header_.commentLines) + " comment lines the header gives";
+    for (int code = kFirstAscii; code <= kLastAscii; ++code) {
+      if (lines_.AtEnd())
+        return "the file ends before the FIGcharacter of " + CodeLabel(code) +
+               ": a FIGlet font holds every code from 32 to 126";
+      if (std::string problem = ReadFigCharacter(code); !problem.empty()) return problem;
+    }
+    // Fonts that end before these (or after some of them) are common and lose nothing of the set.
+    for (int code : kDeutschCodes) {
+      if (lines_.AtEnd()) return {};
+      if (std::string problem = ReadFigCharacter(code); !problem.empty()) return problem;
+    }
+    return ReadCodeTagged();
+  }
+
+ private:
+  std::string ReadCodeTagged() {
+    std::string_view line;
+    while (lines_.Next(line)) {
+      std::string_view rest = line;
+      const std::string_view word = NextWord(rest);
+      if (word.empty()) continue;  // blank lines between code-tagged characters
+      long long code = 0;
+      switch (ParseCodeTag(word, code)) {
+        case TagResult::kNotANumber:
+          return "line " + std::to_string(lines_.Number()) + ": a code tag was expected, not " + Quoted(word);
+        case TagResult::kOutOfRange:
+          return "line " + std::to_string(lines_.Number()) + ": code tag " + Quoted(word) + " is out of range";
+        case TagResult::kCode: break;
+      }
+      if (std::string problem = ReadFigCharacter(code); !problem.empty()) return problem;
+    }
+    return {};
+  }
+
+  // Reads the rows of the FIGcharacter of code; keeps the glyph when code is one of the set.
+  std::string ReadFigCharacter(long long code) {
+    const int index = TakenIndex(code);
+    GlyphBuilder builder;
+    std::string_view line;
+    for (int row = 0; row < header_.height; ++row) {
+      if (!lines_.Next(line))
+        return "the file ends in the FIGcharacter of " + CodeLabel(code) + ", after " + std::to_string(row) +
+               " of its " + std::to_string(header_.height) + " rows";
+      if (index == 0) continue;
+      if (std::string problem = ReadRow(line, index, row, builder); !problem.empty()) return problem;
+    }
+    if (index == 0) return {};
+    builder.Reach(header_.height, 0);
+    KeepGlyph(font_, index, builder);
+    return {};
+  }
+
+  std::string ReadRow(std::string_view line, int index, int row, GlyphBuilder& builder) {
+    const std::string where = "character " + CharacterLabel(index) + ", row " + std::to_string(row + 1);
+    if (const std::optional<std::size_t> bad = DecodeUtf8(line, codes_))
+      return where + " (line " + std::to_string(lines_.Number()) + "): malformed UTF-8 at byte " +
+             std::to_string(*bad + 1);
+    while (!codes_.empty() && BlankCode(codes_.back())) codes_.pop_back();
+    if (!codes_.empty()) {
+      const char32_t endmark = codes_.back();
+      while (!codes_.empty() && codes_.back() == endmark) codes_.pop_back();
+    }
+    for (std::size_t at = 0; at < codes_.size(); ++at) {
+      const char32_t c = codes_[at];
+      const int column = static_cast<int>(std::min<std::size_t>(at, std::numeric_limits<int>::max() - 1));
+      const bool kept = row < kImageRows && column < kImageColumns;
+      if (c == U' ' || c == header_.hardblank || !kept) {
+        builder.Put(row, column, kBlankCell);
+        continue;
+      }
+      const std::optional<uint8_t> glyph = UnicodeToCp437(c);
+      if (!glyph)
+        return where + ", column " + std::to_string(column + 1) + ": " + UnicodeName(c) +
+               " has no code page 437 glyph";
+      builder.Put(row, column, static_cast<uint16_t>(kPlainAttribute << 8 | *glyph));
+    }
+    return {};
+  }
+
+  LineReader lines_;
+  ImportedFont& font_;
+  FlfHeader header_;
+  std::u32string codes_;
+};
+
+}  // namespace
+
+std::string EncodeFlfFont(const GlyphSet& glyphs, std::string_view sourceName, std::string& bytes) {
+  std::array<Rows, kCharacterCount + 1> rows{};
+  std::array<bool, 128> shown{};
+  int height = 0;
+  int narrowest = kImageColumns;
+  for (int index = 1; index <= kCharacterCount; ++index) {
+    const std::optional<Glyph>& glyph = glyphs[index];
+    if (!glyph) continue;
+    height = std::max(height, glyph->height);
+    narrowest = std::min(narrowest, glyph->width);
+    rows[static_cast<std::size_t>(index)] = RowsOf(*glyph);
+    for (const std::u32string& row : rows[static_cast<std::size_t>(index)])
+      for (char32_t c : row)
+        if (c < shown.size()) shown[c] = true;
+  }
+  if (height == 0) return "no character with a visible cell to write";
+  const std::optional<char32_t> hardblank = ChooseHardblank(shown);
+  if (!hardblank) return "the glyphs show every printable ASCII character, and a FIGlet font needs one for its hardblank";
+
+  std::string body;
+  std::size_t longest = 0;
+  const Rows none;
+  for (int code = kFirstAscii; code <= kLastAscii; ++code) {
+    if (code == ' ') {
+      const Rows space(static_cast<std::size_t>(height), std::u32string(static_cast<std::size_t>(narrowest), *hardblank));
+      AppendFigCharacter(space, height, *hardblank, body, longest);
+      continue;
+    }
+    const int index = TakenIndex(code);
+    AppendFigCharacter(index == 0 ? none : rows[static_cast<std::size_t>(index)], height, *hardblank, body, longest);
+  }
+  for (std::size_t k = 0; k < kDeutschCodes.size(); ++k) AppendFigCharacter(none, height, *hardblank, body, longest);
+
+  const std::array<std::string, 3> comments = {
+      "Made by tessalum from " + CommentText(sourceName) + ": code page 437 glyphs written as UTF-8.",
+      "Cell colours are not kept; characters the font lacks are empty.",
+      "figlet counts bytes, up to 3 a cell: give it a wide -w (figlet -w 1000)."};
+  const std::string h = std::to_string(height);
+  bytes = std::string(kFlfSignature);
+  EncodeUtf8(*hardblank, bytes);
+  bytes += " " + h + " " + h + " " + std::to_string(longest) + " -1 " + std::to_string(comments.size()) + " 0 0 0\n";
+  for (const std::string& comment : comments) bytes += comment + "\n";
+  bytes += body;
+  return {};
+}
+
+std::string DecodeFlfFont(std::span<const uint8_t> bytes, ImportedFont& font) {
+  font = ImportedFont{};
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return FlfReader(text, font).Read();
+}
+
+}  // namespace tessalum

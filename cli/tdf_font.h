@@ -1,0 +1,51 @@
+// TheDraw-style font files and the 78 glyphs of a font. The file: the signature (byte 19, "TheDraw
+// FONTS file", byte 26), then fonts, each a 213-byte header (the marker 55 AA 00 FF, the name's
+// length and 12 bytes of name, 4 bytes unused, the type: 0 outline, 1 block, 2 colour, the letter
+// spacing, the size of its glyph block as a little-endian word, and 94 word offsets into that
+// block for the characters '!' to '~', FFFF for one the font lacks) and its glyph block. A glyph is
+// its width and height bytes, then its rows, each ended by 13 (CR), the glyph ended by 0; in a
+// colour font a cell is a character byte and an attribute byte, in a block font a character byte.
+//
+// Written: one colour font (type 2), letter spacing 1, named after the font file (its base name cut
+// to 12), glyphs as CutGlyphSet gives them with their attributes exactly, every row ended by 13,
+// and a 0 after the font, ending the file's list of fonts. Character codes 0 and 13 cannot stand in
+// a cell, since they end a glyph and a row: code 0 is written as 32 (both show a blank in the cell's
+// colours) and code 13 (a note) as 14 (a double note), which the encoder reports.
+// Read: the file's first font; colour cells as they are, block cells in attribute 0x07, their
+// blanks (32 and 255) blank cells; an outline font is refused. A glyph's size is the larger of the
+// size it declares and the rows it holds. Every offset and every cell is checked against the glyph
+// block, and the block against the file, before it is read.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/glyph_set.h"
+
+namespace tessalum {
+
+inline constexpr std::string_view kTdfSignature = "\x13TheDraw FONTS file\x1A";
+inline constexpr std::size_t kTdfNameBytes = 12;
+
+struct TdfEncoding {
+  std::vector<uint8_t> bytes;
+  // The character indexes with a cell of code 13, written as code 14.
+  std::vector<int> notesChanged;
+};
+
+TdfEncoding EncodeTdfFont(const GlyphSet& glyphs, std::string_view name);
+
+// The font's name in the file for a font file's path: its base name without extension, cut to 12
+// bytes, control characters as '_'.
+std::string TdfFontName(std::string_view path);
+
+bool HasTdfSignature(std::span<const uint8_t> bytes);
+
+// The characters of the character set in the first font of a TheDraw-style font file's bytes. Empty
+// on success; otherwise the problem, in words that name where it is.
+std::string DecodeTdfFont(std::span<const uint8_t> bytes, ImportedFont& font);
+
+}  // namespace tessalum

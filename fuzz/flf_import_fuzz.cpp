@@ -1,0 +1,75 @@
+// The FIGlet font reader over any bytes, and the writer over what it reads.
+// Properties: a file the reader accepts gives only glyphs of at most 14 x 16 cells holding width x
+// height cells, each with a visible cell, every cell blank or in attribute 0x07; a glyph is marked
+// as cut only when its size in the file was over 14 x 16 in some direction. Writing the accepted
+// glyphs (cut from a store as export cuts them) gives a font the reader accepts, and reading it back
+// gives the same cut glyphs, cell for cell, blank cells matching blank cells whatever their codes.
+//
+// Input: the font file's bytes.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "cli/flf_font.h"
+#include "cli/glyph_set.h"
+#include "fuzz/support/fuzz_bytes.h"
+
+namespace tessalum::fuzz {
+namespace {
+
+bool SameLook(const GlyphSet& a, const GlyphSet& b) {
+  for (int index = 1; index <= kCharacterCount; ++index) {
+    if (a[index].has_value() != b[index].has_value()) return false;
+    if (!a[index]) continue;
+    const Glyph& x = *a[index];
+    const Glyph& y = *b[index];
+    if (x.width != y.width || x.height != y.height) return false;
+    for (std::size_t k = 0; k < x.cells.size(); ++k) {
+      const bool blank = CellBlank(x.cells[k]);
+      if (blank != CellBlank(y.cells[k]) || (!blank && x.cells[k] != y.cells[k])) return false;
+    }
+  }
+  return true;
+}
+
+void CheckGlyphs(const ImportedFont& font) {
+  for (int index = 1; index <= kCharacterCount; ++index) {
+    const std::optional<Glyph>& glyph = font.glyphs[index];
+    const std::optional<GlyphSize>& cut = font.cutFrom[static_cast<std::size_t>(index - 1)];
+    if (!glyph) {
+      Require(!cut, "a missing character is never marked as cut");
+      continue;
+    }
+    Require(glyph->width >= 1 && glyph->width <= kImageColumns && glyph->height >= 1 && glyph->height <= kImageRows,
+            "a glyph is at most 14 x 16");
+    Require(glyph->cells.size() == static_cast<std::size_t>(glyph->width * glyph->height), "a glyph holds width x height cells");
+    bool visible = false;
+    for (uint16_t cell : glyph->cells) {
+      Require(cell == kBlankCell || cell >> 8 == kPlainAttribute, "a FIGlet cell is blank or light grey on black");
+      visible = visible || !CellBlank(cell);
+    }
+    Require(visible, "a kept glyph shows something");
+    if (cut) Require(cut->rows > kImageRows || cut->columns > kImageColumns, "a glyph marked as cut was larger");
+  }
+}
+
+}  // namespace
+}  // namespace tessalum::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  using namespace tessalum;
+  using namespace tessalum::fuzz;
+  ImportedFont font;
+  if (!DecodeFlfFont(std::span<const uint8_t>(data, size), font).empty()) return 0;
+  CheckGlyphs(font);
+  const GlyphSet cut = CutGlyphSet(StoreOfGlyphs(font.glyphs));
+  if (cut.Count() == 0) return 0;
+  std::string text;
+  if (!EncodeFlfFont(cut, "FUZZ.LCF", text).empty()) return 0;  // no printable character left for a hardblank
+  ImportedFont again;
+  const std::span<const uint8_t> written(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  Require(DecodeFlfFont(written, again).empty(), "the reader accepts what the writer writes");
+  Require(SameLook(cut, CutGlyphSet(StoreOfGlyphs(again.glyphs))), "writing and reading back keeps the cut glyphs");
+  return 0;
+}

@@ -1,0 +1,184 @@
+// The export and import commands as the command line runs them: every usage error (exit 2 and a
+// pointer to the command's help), the help texts, outputs that exist (kept without --force, replaced
+// with it, and nothing written while any is in the way), the input's format told by its contents,
+// the warnings (a glyph cut to 14 x 16, a code changed, glyphs too tall for other editors), and the
+// failures that leave no output behind.
+#include <string>
+#include <vector>
+
+#include "cli/tdf_font.h"
+#include "tests/cli/conversion_rig.h"
+
+namespace tessalum::test::conversion {
+namespace {
+
+class CommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { folder.Write("SAMPLE.LCF", LcfBytesOf(SampleStore())); }
+  std::string Path(const std::string& name) const { return folder.Host(name); }
+  std::string Failure(const std::string& name, const std::string& problem) const {
+    return "tessalum: " + Path(name) + ": " + problem + "\n";
+  }
+
+  TempFolder folder;
+};
+
+struct UsageCase {
+  std::vector<std::string> args;  // "@NAME" stands for the file NAME in the folder
+  std::string problem;
+};
+
+TEST_F(CommandsTest, UsageErrorsExitTwoAndPointToTheHelp) {
+  const std::vector<UsageCase> cases = {
+      {{"export"}, "export needs the font file to read (FONT.LCF)"},
+      {{"export", "@SAMPLE.LCF"}, "export needs an output: --flf OUT.flf, --tdf OUT.tdf or both"},
+      {{"export", "@SAMPLE.LCF", "@MORE.LCF", "--flf", "@o.flf"}, "export reads one font file, not '@MORE.LCF' as well"},
+      {{"export", "@SAMPLE.LCF", "--flf"}, "option '--flf' needs a value"},
+      {{"export", "@SAMPLE.LCF", "--tdf="}, "option '--tdf' needs a file name"},
+      {{"export", "@SAMPLE.LCF", "--flf", "@a.flf", "--flf=@b.flf"}, "option '--flf' is given twice"},
+      {{"export", "@SAMPLE.LCF", "--flf", "@o.x", "--tdf", "@o.x"}, "--flf and --tdf name the same file '@o.x'"},
+      {{"export", "@SAMPLE.LCF", "--png", "@o.png"}, "unknown option '--png'"},
+      {{"export", "@SAMPLE.LCF", "--flf", "@o.flf", "--forced"}, "unknown option '--forced'"},
+      {{"import"}, "import needs the font to read (IN.flf or IN.tdf) and the font file to write (OUT.LCF)"},
+      {{"import", "@in.flf"}, "import needs the font file to write (OUT.LCF) after '@in.flf'"},
+      {{"import", "@in.flf", "@OUT.LCF", "@THIRD"}, "import reads one font into one font file, not '@THIRD' as well"},
+      {{"import", "@in.flf", "@OUT.LCF", "--tdf", "@x"}, "unknown option '--tdf'"},
+      {{"import", "-f", "@in.flf", "@OUT.LCF"}, "unknown option '-f'"},
+  };
+  for (const UsageCase& usage : cases) {
+    SCOPED_TRACE(usage.args[0] + " " + usage.problem);
+    const CommandRun run = RunTool(usage.args);
+    EXPECT_EQ(run.code, kExitUsage);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tessalum: " + usage.problem + "\nTry 'tessalum " + usage.args[0] + " --help'.\n");
+  }
+  EXPECT_EQ(folder.EntryCount(), 1u) << "no file was written";
+}
+
+TEST_F(CommandsTest, HelpGoesToStandardOutput) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"export", "--help"}, {"export", Path("SAMPLE.LCF"), "-h", "--bogus"}, {"import", "--help"}, {"import", "-h"}}) {
+    const CommandRun run = RunTool(args);
+    EXPECT_EQ(run.code, kExitSuccess);
+    EXPECT_TRUE(run.out.starts_with("Usage: tessalum " + args[0] + " ")) << run.out;
+    EXPECT_NE(run.out.find("--force"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST_F(CommandsTest, ExistingOutputsAreKeptWithoutForce) {
+  folder.Write("old.tdf", "old");
+  // One output in the way: neither is written.
+  CommandRun run = RunTool({"export", Path("SAMPLE.LCF"), "--flf", Path("new.flf"), "--tdf", Path("old.tdf")});
+  EXPECT_EQ(run.code, kExitFailure);
+  EXPECT_EQ(run.err, Failure("old.tdf", "the file exists (--force replaces it)"));
+  EXPECT_EQ(folder.Read("old.tdf"), "old");
+  EXPECT_FALSE(folder.Exists("new.flf"));
+
+  run = RunTool({"export", "--force", Path("SAMPLE.LCF"), "--flf", Path("new.flf"), "--tdf", Path("old.tdf")});
+  EXPECT_EQ(run.code, kExitSuccess) << run.err;
+  EXPECT_TRUE(folder.Read("old.tdf").starts_with(kTdfSignature));
+  EXPECT_TRUE(folder.Read("new.flf").starts_with("flf2a"));
+
+  folder.Write("OLD.LCF", "old font");
+  run = RunTool({"import", Path("new.flf"), Path("OLD.LCF")});
+  EXPECT_EQ(run.code, kExitFailure);
+  EXPECT_EQ(run.err, Failure("OLD.LCF", "the file exists (--force replaces it)"));
+  EXPECT_EQ(folder.Read("OLD.LCF"), "old font");
+  run = RunTool({"import", Path("new.tdf"), Path("OLD.LCF"), "--force"});
+  EXPECT_EQ(run.code, kExitFailure) << "a missing input is not forced";
+  EXPECT_EQ(run.err, Failure("new.tdf", "No such file or directory"));
+  EXPECT_EQ(folder.Read("OLD.LCF"), "old font");
+  run = RunTool({"import", Path("new.flf"), Path("OLD.LCF"), "--force"});
+  EXPECT_EQ(run.code, kExitSuccess) << run.err;
+  EXPECT_EQ(folder.Read("OLD.LCF").size(), kLcfFileBytes);
+  EXPECT_EQ(folder.EntryCount(), 4u) << "no scratch file is left";
+}
+
+TEST_F(CommandsTest, TheInputsFormatIsToldByItsContents) {
+  ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--flf", Path("figlet.tdf"), "--tdf", Path("thedraw.flf")}).code,
+            kExitSuccess);
+  EXPECT_EQ(RunTool({"import", Path("figlet.tdf"), Path("A.LCF")}).code, kExitSuccess);
+  EXPECT_EQ(RunTool({"import", Path("thedraw.flf"), Path("B.LCF")}).code, kExitSuccess);
+  ExpectSameCharacters(CutGlyphSet(SampleStore()), CutGlyphSet(StoreOfLcf(folder.Read("A.LCF"))));
+  EXPECT_EQ(CutGlyphSet(SampleStore()).glyphs, CutGlyphSet(StoreOfLcf(folder.Read("B.LCF"))).glyphs);
+
+  const std::vector<std::pair<std::string, std::string>> others = {
+      {std::string("PK\x03\x04\x14\0\0\0", 8), "a zipped FIGlet font is not supported: unzip it first"},
+      {"", "the file is empty, not a FIGlet or TheDraw-style font"},
+      {"hello\n", "not a FIGlet font (\"flf2a\") or a TheDraw-style font (\"TheDraw FONTS file\")"},
+      {"\xEF\xBB\xBF" "flf2a$ 1 1 2 -1 0\n", "not a FIGlet font (\"flf2a\") or a TheDraw-style font (\"TheDraw FONTS file\")"},
+      {LcfBytesOf(SampleStore()), "not a FIGlet font (\"flf2a\") or a TheDraw-style font (\"TheDraw FONTS file\")"},
+      {FlfText("$ 1 1 3 -1 0", 1, {{'?', {"?@@"}}, {'b', {" $ @@"}}}),
+       "it holds none of the 78 characters of a font (A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\)"},
+  };
+  for (const auto& [bytes, problem] : others) {
+    SCOPED_TRACE(problem);
+    folder.Write("in.flf", bytes);
+    const CommandRun run = RunTool({"import", Path("in.flf"), Path("OUT.LCF")});
+    EXPECT_EQ(run.code, kExitFailure);
+    EXPECT_EQ(run.err, Failure("in.flf", problem));
+    EXPECT_FALSE(folder.Exists("OUT.LCF"));
+  }
+}
+
+TEST_F(CommandsTest, ImportWarnsOfEveryGlyphItCuts) {
+  std::vector<std::string> tall(15, "▓@");
+  tall.back() += "@";
+  folder.Write("tall.flf", FlfText("$ 15 15 20 -1 0", 15, {{'T', tall}, {'i', tall}}));
+  const CommandRun run = RunTool({"import", Path("tall.flf"), Path("OUT.LCF")});
+  EXPECT_EQ(run.code, kExitSuccess);
+  EXPECT_EQ(run.err, "tessalum: warning: " + Path("tall.flf") + ": character 'T' is 15 rows by 1 columns; cut to 14 by 16\n" +
+                         "tessalum: warning: " + Path("tall.flf") + ": character 'i' is 15 rows by 1 columns; cut to 14 by 16\n");
+  const FontStore store = StoreOfLcf(folder.Read("OUT.LCF"));
+  EXPECT_EQ(GlyphRows(store.Image(CharacterIndexOf(U'T').value())), (Span{0, 13}));
+}
+
+TEST_F(CommandsTest, ACharacterCodePage437LacksStopsTheImport) {
+  folder.Write("snow.flf", FlfText("$ 2 2 8 -1 0", 2, {{'A', {"ab@", "cd@@"}}, {'q', {"ab@", "a☃@@"}}}));
+  const CommandRun run = RunTool({"import", Path("snow.flf"), Path("OUT.LCF")});
+  EXPECT_EQ(run.code, kExitFailure);
+  EXPECT_EQ(run.err, Failure("snow.flf", "character 'q', row 2, column 2: U+2603 has no code page 437 glyph"));
+  EXPECT_EQ(folder.EntryCount(), 2u);
+}
+
+TEST_F(CommandsTest, ExportWarnsOfChangedCodesAndTallGlyphs) {
+  FontStore store;
+  store.images.fill(kBlankCell);
+  Paint(store, 'n', 0, 0, U"♪", 0x1E);
+  Paint(store, 'l', 13, 0, U"█", 0x1E);
+  folder.Write("NOTE.LCF", LcfBytesOf(store));
+  const CommandRun run = RunTool({"export", Path("NOTE.LCF"), "--tdf", Path("note.tdf")});
+  EXPECT_EQ(run.code, kExitSuccess);
+  EXPECT_EQ(run.err, "tessalum: warning: " + Path("note.tdf") +
+                         ": character 'n': code 13 (a note) ends a row in this format, so its cells of that code are "
+                         "written as code 14 (a double note)\n"
+                         "tessalum: warning: " + Path("note.tdf") +
+                         ": the glyphs are 14 rows high; TheDraw-style editors may show no more than 12\n");
+  EXPECT_TRUE(folder.Exists("note.tdf"));
+}
+
+TEST_F(CommandsTest, ExportFailuresWriteNothing) {
+  FontStore blank;
+  blank.images.fill(kBlankCell);
+  blank.Flag(3) = -1;  // stored, but nothing visible
+  folder.Write("BLANK.LCF", LcfBytesOf(blank));
+  folder.Write("SHORT.LCF", "TESSALUM");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"BLANK.LCF", "no stored character has a visible cell: there is nothing to export"},
+      {"SHORT.LCF", "not a font file: 8 bytes, a font file has 35112"},
+      {"MISSING.LCF", "No such file or directory"},
+  };
+  for (const auto& [name, problem] : cases) {
+    const CommandRun run = RunTool({"export", Path(name), "--flf", Path("o.flf"), "--tdf", Path("o.tdf")});
+    EXPECT_EQ(run.code, kExitFailure);
+    EXPECT_EQ(run.err, Failure(name, problem));
+  }
+  const CommandRun run = RunTool({"export", Path("SAMPLE.LCF"), "--flf", Path("no/such/folder.flf")});
+  EXPECT_EQ(run.code, kExitFailure);
+  EXPECT_EQ(run.err, Failure("no/such/folder.flf", "No such file or directory"));
+  EXPECT_EQ(folder.EntryCount(), 3u);
+}
+
+}  // namespace
+}  // namespace tessalum::test::conversion

@@ -1,0 +1,201 @@
+// The FIGlet font writer and reader: the header and the layout figlet needs (byte-counted longest
+// line, full width, the space of hardblanks, empty FIGcharacters), the hardblank and endmarks moved
+// off characters the glyphs show; reading LF and CR-LF lines, endmarks, hardblanks, code tags in
+// three bases, glyphs cut to 14 x 16 with their size kept, and the files refused with the reason.
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/flf_font.h"
+#include "tests/cli/conversion_rig.h"
+
+namespace tessalum::test::conversion {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The FIGcharacter rows of the k-th character in the file (0 the space) of a font without code tags.
+std::vector<std::string> FigCharacter(const std::vector<std::string>& lines, int comments, int height, int k) {
+  const auto first = lines.begin() + 1 + comments + k * height;
+  return {first, first + height};
+}
+
+std::string Encoded(const GlyphSet& glyphs) {
+  std::string text;
+  EXPECT_EQ(EncodeFlfFont(glyphs, "SAMPLE.LCF", text), "");
+  return text;
+}
+
+std::string Decoded(const std::string& text, ImportedFont& font) { return DecodeFlfFont(BytesOf(text), font); }
+
+TEST(FlfWriterTest, HeaderAndLayoutAreWhatFigletReads) {
+  FontStore store;
+  store.images.fill(kBlankCell);
+  Paint(store, 'A', 2, 5, U"╔═╗", 0x1E);
+  Paint(store, 'A', 3, 5, U"╠═╣", 0x1E);
+  Paint(store, 'i', 3, 0, U"║", 0x1E);
+  const std::string text = Encoded(CutGlyphSet(store));
+  const std::vector<std::string> lines = Lines(text);
+  // Longest line: "╠═╣@@", three 3-byte glyphs and two endmarks.
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "flf2a$ 2 2 11 -1 3 0 0 0");
+  EXPECT_EQ(lines.size(), 1u + 3 + 102 * 2) << "95 + 7 required FIGcharacters of 2 rows, no code tags";
+  EXPECT_TRUE(text.ends_with("@@\n"));
+  EXPECT_NE(lines[1].find("SAMPLE.LCF"), std::string::npos);
+  std::size_t longest = 0;
+  for (std::size_t k = 4; k < lines.size(); ++k) longest = std::max(longest, lines[k].size());
+  EXPECT_EQ(longest, 11u);
+
+  EXPECT_EQ(FigCharacter(lines, 3, 2, 0), (std::vector<std::string>{"$@", "$@@"})) << "the space: as wide as 'i'";
+  EXPECT_EQ(FigCharacter(lines, 3, 2, 'A' - 32), (std::vector<std::string>{"╔═╗@", "╠═╣@@"}));
+  EXPECT_EQ(FigCharacter(lines, 3, 2, 'i' - 32), (std::vector<std::string>{" @", "║@@"})) << "rows 2 and 3 of the font";
+  EXPECT_EQ(FigCharacter(lines, 3, 2, 'B' - 32), (std::vector<std::string>{"@", "@@"})) << "a missing character is empty";
+  EXPECT_EQ(FigCharacter(lines, 3, 2, '~' - 32), (std::vector<std::string>{"@", "@@"}));
+  EXPECT_EQ(FigCharacter(lines, 3, 2, 101), (std::vector<std::string>{"@", "@@"})) << "223, the last required";
+}
+
+TEST(FlfWriterTest, HardblankAndEndmarksAvoidWhatTheGlyphsShow) {
+  FontStore store;
+  store.images.fill(kBlankCell);
+  Paint(store, '$', 0, 0, U"$@", 0x07);
+  Paint(store, '$', 1, 0, U"@!", 0x07);
+  Paint(store, 'x', 0, 0, U"#", 0x07);
+  Paint(store, 'x', 1, 0, U"#", 0x07);
+  const std::string text = Encoded(CutGlyphSet(store));
+  const std::vector<std::string> lines = Lines(text);
+  ASSERT_FALSE(lines.empty());
+  // '$' and '!' are shown: the hardblank is the next printable character no glyph shows.
+  EXPECT_TRUE(lines[0].starts_with("flf2a\" 2 2 ")) << lines[0];
+  EXPECT_EQ(FigCharacter(lines, 3, 2, 0), (std::vector<std::string>{"\"@", "\"@@"}));
+  // A row ending in '@' takes the next endmark that is neither a row's end nor the hardblank.
+  EXPECT_EQ(FigCharacter(lines, 3, 2, '$' - 32), (std::vector<std::string>{"$@#", "@!##"}));
+  EXPECT_EQ(FigCharacter(lines, 3, 2, 'x' - 32), (std::vector<std::string>{"#@", "#@@"}));
+
+  ImportedFont font;
+  ASSERT_EQ(Decoded(text, font), "");
+  ExpectSameCharacters(CutGlyphSet(store), font.glyphs);
+}
+
+TEST(FlfReaderTest, ReadsRowsEndmarksHardblanksAndCodeTags) {
+  // LF and CR-LF lines mixed; blanks before the endmark are the glyph's; '#' is the hardblank;
+  // blanks after the endmark are ignored; a later code tag replaces a required character; tags in
+  // decimal, hex and octal; a negative tag, a character outside the set and blank lines skipped.
+  std::string text = FlfText("# 2 2 12 -1 2 0 0 4", 2,
+                             {{'A', {"╔═╗ @\r", "║#║ @@  "}}, {'B', {"xx@", "xx@@"}}, {'.', {"  $", "▄ $$"}}},
+                             {"a comment", "another\r"},
+                             "\n66\r\n██@\n██@@\n0x61 small a\n░@\n▒@@\n\n061\n1@\n1@@\n-2\n?@\n?@@\n196\n=@\n=@@\n");
+  ImportedFont font;
+  ASSERT_EQ(Decoded(text, font), "");
+  EXPECT_EQ(font.glyphs.Count(), 5);
+  const Glyph& a = *font.glyphs[CharacterIndexOf(U'A').value()];
+  EXPECT_EQ(a.width, 4);
+  EXPECT_EQ(a.height, 2);
+  EXPECT_EQ(a.cells, (std::vector<uint16_t>{0x07C9, 0x07CD, 0x07BB, kBlankCell, 0x07BA, kBlankCell, 0x07BA, kBlankCell}));
+  EXPECT_EQ(RowsShown(*font.glyphs[CharacterIndexOf(U'B').value()]), (std::vector<std::string>{"██", "██"}));
+  EXPECT_EQ(RowsShown(*font.glyphs[CharacterIndexOf(U'a').value()]), (std::vector<std::string>{"░", "▒"}));
+  EXPECT_EQ(RowsShown(*font.glyphs[CharacterIndexOf(U'1').value()]), (std::vector<std::string>{"1", "1"}));
+  EXPECT_EQ(RowsShown(*font.glyphs[CharacterIndexOf(U'.').value()]), (std::vector<std::string>{"  ", "▄ "}));
+  for (const auto& cut : font.cutFrom) EXPECT_FALSE(cut.has_value());
+}
+
+TEST(FlfReaderTest, FontsEndingBeforeTheSevenExtraCharactersAreRead) {
+  std::string text = FlfText("$ 1 1 4 -1 0", 1, {{'Z', {"Z@@"}}});
+  for (int k = 0; k < 7; ++k) text.resize(text.size() - 3);  // each "@@\n"
+  ImportedFont font;
+  ASSERT_EQ(Decoded(text, font), "");
+  EXPECT_TRUE(font.glyphs[CharacterIndexOf(U'Z').value()].has_value());
+}
+
+TEST(FlfReaderTest, GlyphsOverFourteenBySixteenAreCutAndTheirSizeKept) {
+  std::vector<std::string> tall(15, std::string("▓") + "@");
+  tall.back() += "@";
+  const std::string wide = std::string(17, 'W') + "@";
+  ImportedFont font;
+  ASSERT_EQ(Decoded(FlfText("$ 15 15 20 -1 0", 15, {{'T', tall}, {'W', std::vector<std::string>(15, wide)}}), font), "");
+  const Glyph& t = *font.glyphs[CharacterIndexOf(U'T').value()];
+  EXPECT_EQ(t.height, 14);
+  EXPECT_EQ(t.width, 1);
+  EXPECT_EQ(font.cutFrom[CharacterIndexOf(U'T').value() - 1], (GlyphSize{15, 1}));
+  const Glyph& w = *font.glyphs[CharacterIndexOf(U'W').value()];
+  EXPECT_EQ(w.width, 16);
+  EXPECT_EQ(font.cutFrom[CharacterIndexOf(U'W').value() - 1], (GlyphSize{15, 17}));
+}
+
+TEST(FlfReaderTest, ACharacterCodePage437LacksIsNamedWithItsPlace) {
+  ImportedFont font;
+  EXPECT_EQ(Decoded(FlfText("$ 2 2 8 -1 0", 2, {{'q', {"ab@", "a☃@@"}}}), font),
+            "character 'q', row 2, column 2: U+2603 has no code page 437 glyph");
+  EXPECT_EQ(Decoded(FlfText("$ 1 1 8 -1 0", 1, {{'k', {"\ta@@"}}}), font),
+            "character 'k', row 1, column 1: U+0009 has no code page 437 glyph");
+  // Outside the 78 characters anything goes, even bytes that are not UTF-8.
+  EXPECT_EQ(Decoded(FlfText("$ 1 1 8 -1 0", 1, {{'?', {"\xFF\xFE@@"}}, {'a', {"a@@"}}}), font), "");
+}
+
+struct BadFile {
+  const char* name;
+  std::string bytes;
+  std::string problem;  // a part of the message
+};
+
+std::vector<BadFile> BadFiles() {
+  const std::string good = FlfText("$ 2 2 8 -1 0", 2, {{'A', {"ab@", "cd@@"}}});
+  std::string truncated = good.substr(0, good.find("ab@") + 4);
+  return {
+      {"signature only", "flf2a", "ends before its hardblank"},
+      {"height not a number", "flf2a$ x 1 2 -1 0\n", "height is not a whole number: 'x'"},
+      {"height 2^31", "flf2a$ 2147483648 1 2 -1 0\n", "height 2147483648 is out of range"},
+      {"height far too large", "flf2a$ 99999999999999999999 1 2 -1 0\n", "is out of range"},
+      {"height 2^31 - 1", "flf2a$ 2147483647 1 2 -1 0\n@\n", "ends in the FIGcharacter of code 32, after 1 of its 2147483647 rows"},
+      {"height 0", "flf2a$ 0 1 2 -1 0\n", "height 0 is not at least 1"},
+      {"negative height", "flf2a$ -4 1 2 -1 0\n", "height -4 is not at least 1"},
+      {"longest line 0", "flf2a$ 2 2 0 -1 0\n", "longest line length 0 is not at least 1"},
+      {"longest line huge", "flf2a$ 2 2 4294967296 -1 0\n", "longest line length 4294967296 is out of range"},
+      {"comment lines 10^9", "flf2a$ 2 2 8 -1 1000000000\nonly one\n", "after 1 of the 1000000000 comment lines"},
+      {"negative comment lines", "flf2a$ 2 2 8 -1 -1\n", "comment line count -1 is negative"},
+      {"negative code-tag count", "flf2a$ 2 2 8 -1 0 0 0 -3\n", "code-tag count -3 is negative"},
+      {"no comment line count", "flf2a$ 2 2 8 -1\n", "the header has no comment line count"},
+      {"ends before the characters", "flf2a$ 2 2 8 -1 0\n", "ends before the FIGcharacter of code 32"},
+      {"ends inside a character", truncated, "ends in the FIGcharacter of 'A' (code 65), after 1 of its 2 rows"},
+      {"ends between characters", good.substr(0, good.find("ab@")), "ends before the FIGcharacter of 'A' (code 65)"},
+      {"malformed UTF-8", FlfText("$ 1 1 8 -1 0", 1, {{'b', {"\xC3(@@"}}}), "character 'b', row 1 (line 68): malformed UTF-8 at byte 1"},
+      {"overlong UTF-8", FlfText("$ 1 1 8 -1 0", 1, {{'b', {"a\xC0\xAF@@"}}}), "malformed UTF-8 at byte 2"},
+      {"UTF-8 cut short", FlfText("$ 1 1 8 -1 0", 1, {{'b', {"\xE2\x95"}}}), "malformed UTF-8 at byte 1"},
+      {"surrogate in UTF-8", FlfText("$ 1 1 8 -1 0", 1, {{'b', {"\xED\xA0\x80@@"}}}), "malformed UTF-8 at byte 1"},
+      {"code tag not a number", good + "sixty-five\nx@\nx@@\n", "a code tag was expected, not 'sixty-five'"},
+      {"code tag out of range", good + "0x1FFFFFFFF\nx@\nx@@\n", "code tag '0x1FFFFFFFF' is out of range"},
+      {"code-tagged character cut short", good + "0x41\nx@\n", "ends in the FIGcharacter of 'A' (code 65), after 1 of its 2 rows"},
+  };
+}
+
+TEST(FlfReaderTest, BadFilesAreRefusedWithTheReason) {
+  for (const BadFile& bad : BadFiles()) {
+    SCOPED_TRACE(bad.name);
+    ImportedFont font;
+    const std::string problem = Decoded(bad.bytes, font);
+    EXPECT_NE(problem.find(bad.problem), std::string::npos) << problem;
+  }
+}
+
+// The same files through the command: exit 1, the file and the problem named, no font file.
+TEST(FlfReaderTest, BadFilesGiveNoFontFile) {
+  TempFolder folder;
+  for (const BadFile& bad : BadFiles()) {
+    SCOPED_TRACE(bad.name);
+    folder.Write("bad.flf", bad.bytes);
+    const CommandRun run = RunTool({"import", folder.Host("bad.flf"), folder.Host("OUT.LCF")});
+    EXPECT_EQ(run.code, kExitFailure);
+    EXPECT_TRUE(run.err.starts_with("tessalum: " + folder.Host("bad.flf") + ": ")) << run.err;
+    EXPECT_NE(run.err.find(bad.problem), std::string::npos) << run.err;
+    EXPECT_FALSE(folder.Exists("OUT.LCF"));
+    EXPECT_EQ(folder.EntryCount(), 1u) << "nothing but the input";
+  }
+}
+
+}  // namespace
+}  // namespace tessalum::test::conversion

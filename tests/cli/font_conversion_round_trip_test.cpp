@@ -1,0 +1,111 @@
+// A font sent through the FIGlet and the TheDraw-style formats and back by the export and import
+// commands keeps its glyphs as render cuts them: the FIGlet way their characters (in light grey),
+// the TheDraw-style way every cell with its attribute. Debian's figlet renders the exported FIGlet
+// font as the glyphs show.
+#include <string>
+#include <vector>
+
+#include "tests/cli/conversion_rig.h"
+
+namespace tessalum::test::conversion {
+namespace {
+
+class RoundTripTest : public ::testing::Test {
+ protected:
+  void SetUp() override { folder.Write("SAMPLE.LCF", LcfBytesOf(SampleStore())); }
+  std::string Path(const std::string& name) const { return folder.Host(name); }
+  GlyphSet CutOf(const std::string& name) const { return CutGlyphSet(StoreOfLcf(folder.Read(name))); }
+
+  TempFolder folder;
+};
+
+TEST_F(RoundTripTest, FigletWayKeepsTheCharacters) {
+  ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--flf", Path("sample.flf")}).code, kExitSuccess);
+  const CommandRun run = RunTool({"import", Path("sample.flf"), Path("BACK.LCF")});
+  ASSERT_EQ(run.code, kExitSuccess) << run.err;
+  EXPECT_EQ(run.err, "");
+  const GlyphSet original = CutOf("SAMPLE.LCF");
+  const GlyphSet back = CutOf("BACK.LCF");
+  EXPECT_EQ(original.Count(), 8) << "the stored glyph without a visible cell and the erased slot are left out";
+  ExpectSameCharacters(original, back);
+  for (const std::optional<Glyph>& glyph : back.glyphs) {
+    if (!glyph) continue;
+    for (uint16_t cell : glyph->cells) EXPECT_TRUE(cell == kBlankCell || cell >> 8 == 0x07) << std::hex << cell;
+  }
+
+  // The imported glyphs stand at the top left of their images; the rest of every image is blank.
+  const FontStore store = StoreOfLcf(folder.Read("BACK.LCF"));
+  const int a = CharacterIndexOf(U'A').value();
+  EXPECT_EQ(GlyphColumns(store.Image(a)), (Span{0, 2}));
+  EXPECT_EQ(GlyphRows(store.Image(a)), (Span{0, 2}));
+  EXPECT_EQ(store.Image(a)[0], 0x07C9) << "╔ in light grey";
+  EXPECT_FALSE(store.Stored(CharacterIndexOf(U'x').value()));
+  EXPECT_FALSE(store.Stored(CharacterIndexOf(U'y').value()));
+  for (int index = 1; index <= kCharacterCount; ++index) {
+    for (std::size_t k = 0; k < kCellsPerImage; ++k) {
+      if (k / kImageColumns < 7) continue;
+      EXPECT_EQ(store.Image(index)[k], kBlankCell) << "the font's rows are 3 to 9";
+    }
+  }
+}
+
+TEST_F(RoundTripTest, TheDrawWayKeepsEveryCellAndAttribute) {
+  ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--tdf", Path("sample.tdf")}).code, kExitSuccess);
+  const CommandRun run = RunTool({"import", Path("sample.tdf"), Path("BACK.LCF")});
+  ASSERT_EQ(run.code, kExitSuccess) << run.err;
+  const GlyphSet original = CutOf("SAMPLE.LCF");
+  const GlyphSet back = CutOf("BACK.LCF");
+  for (int index = 1; index <= kCharacterCount; ++index) EXPECT_EQ(original[index], back[index]) << CharacterLabel(index);
+  const Glyph& t = *back[CharacterIndexOf(U'T').value()];
+  EXPECT_EQ(t.At(1, 2), 0x4020) << "the blank on red is kept as it is";
+  EXPECT_EQ(back[CharacterIndexOf(U'A').value()]->At(2, 1), 0x07FF) << "and so is a blank of code 255";
+}
+
+TEST_F(RoundTripTest, BothFormatsAtOnceMatchEachOnItsOwn) {
+  ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--tdf=" + Path("both.tdf"), "--flf", Path("both.flf")}).code,
+            kExitSuccess);
+  ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--flf", Path("one.flf")}).code, kExitSuccess);
+  ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--tdf", Path("one.tdf")}).code, kExitSuccess);
+  EXPECT_EQ(folder.Read("both.flf"), folder.Read("one.flf"));
+  EXPECT_EQ(folder.Read("both.tdf"), folder.Read("one.tdf"));
+}
+
+// What figlet prints for text in the exported font: the glyphs side by side (full width), the space
+// as wide as the narrowest glyph, a character the font lacks as nothing.
+std::vector<std::string> ExpectedRows(const GlyphSet& glyphs, std::string_view text) {
+  int height = 0;
+  int narrowest = kImageColumns;
+  for (const std::optional<Glyph>& glyph : glyphs.glyphs)
+    if (glyph) {
+      height = glyph->height;
+      narrowest = std::min(narrowest, glyph->width);
+    }
+  std::vector<std::string> rows(static_cast<std::size_t>(height));
+  for (char c : text) {
+    const std::optional<int> index = CharacterIndexOf(static_cast<char32_t>(c));
+    for (int row = 0; row < height; ++row) {
+      std::string& line = rows[static_cast<std::size_t>(row)];
+      if (c == ' ') line += std::string(static_cast<std::size_t>(narrowest), ' ');
+      else if (index && glyphs[*index]) line += RowsShown(*glyphs[*index])[static_cast<std::size_t>(row)];
+    }
+  }
+  for (std::string& row : rows) row = TrimRight(row);
+  return rows;
+}
+
+TEST_F(RoundTripTest, FigletRendersTheExportedFontAsTheGlyphsShow) {
+  if (!FigletInstalled()) GTEST_SKIP() << "figlet is not installed (scripts/ensure-packages installs it)";
+  ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--flf", Path("sample.flf")}).code, kExitSuccess);
+  const GlyphSet glyphs = CutOf("SAMPLE.LCF");
+  // '#' makes '$' and '@' sub-characters (another hardblank, another endmark); 'x' and '?' are
+  // missing; the W is the widest glyph.
+  for (const std::string text : {"Tea. 7#", "gW xA?W", "A"}) {
+    SCOPED_TRACE(text);
+    std::vector<std::string> rows = FigletRows(folder.path, "sample", text);
+    for (std::string& row : rows) row = TrimRight(row);
+    EXPECT_EQ(rows, ExpectedRows(glyphs, text));
+  }
+}
+
+}  // namespace
+}  // namespace tessalum::test::conversion

@@ -1,0 +1,174 @@
+// The TheDraw-style font writer and reader: the bytes of an exported font (signature, header,
+// offsets, glyph records), the two codes that cannot stand in a cell, block and colour fonts read,
+// the first font of a file taken, and the files refused with the reason.
+#include <string>
+#include <vector>
+
+#include "cli/tdf_font.h"
+#include "tests/cli/conversion_rig.h"
+
+namespace tessalum::test::conversion {
+namespace {
+
+uint16_t WordAt(const std::vector<uint8_t>& bytes, std::size_t at) {
+  return static_cast<uint16_t>(bytes.at(at) | bytes.at(at + 1) << 8);
+}
+
+// A file of one font of type with glyphs (character, record bytes), then after.
+std::string TdfFile(uint8_t type, const std::vector<std::pair<char, std::string>>& glyphs, const std::string& after = "",
+                    int blockSizeChange = 0) {
+  std::string block;
+  std::string offsets(188, '\xFF');
+  for (const auto& [c, record] : glyphs) {
+    const auto slot = static_cast<std::size_t>(c - '!');
+    offsets[2 * slot] = static_cast<char>(block.size() & 0xFF);
+    offsets[2 * slot + 1] = static_cast<char>(block.size() >> 8);
+    block += record;
+  }
+  const std::size_t size = static_cast<std::size_t>(static_cast<int>(block.size()) + blockSizeChange);
+  std::string file = std::string(kTdfSignature) + std::string("\x55\xAA\x00\xFF\x04TEST", 9) +
+                     std::string(8 + 4, '\0') + std::string(1, static_cast<char>(type)) + "\x01" +
+                     std::string(1, static_cast<char>(size & 0xFF)) + std::string(1, static_cast<char>(size >> 8));
+  return file + offsets + block + after;
+}
+
+std::string Record(uint8_t width, uint8_t height, const std::string& cells) {
+  return std::string(1, static_cast<char>(width)) + std::string(1, static_cast<char>(height)) + cells;
+}
+
+TEST(TdfWriterTest, FileHoldsOneColourFontWithItsGlyphs) {
+  FontStore store;
+  store.images.fill(kBlankCell);
+  Paint(store, 'A', 2, 5, U"╔╗", 0x1E);
+  Paint(store, 'A', 3, 5, U"╚╝", 0x4F);
+  Paint(store, '!', 3, 9, U"▄", 0x0C);
+  const TdfEncoding encoding = EncodeTdfFont(CutGlyphSet(store), TdfFontName("fonts/LONGFONTNAMEHERE.LCF"));
+  const std::vector<uint8_t>& bytes = encoding.bytes;
+  EXPECT_TRUE(encoding.notesChanged.empty());
+  ASSERT_GE(bytes.size(), 233u);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 20), "\x13TheDraw FONTS file\x1A");
+  EXPECT_EQ(std::string(bytes.begin() + 20, bytes.begin() + 24), std::string("\x55\xAA\x00\xFF", 4));
+  EXPECT_EQ(bytes[24], 12);
+  EXPECT_EQ(std::string(bytes.begin() + 25, bytes.begin() + 37), "LONGFONTNAME");
+  EXPECT_EQ(std::string(bytes.begin() + 37, bytes.begin() + 41), std::string(4, '\0'));
+  EXPECT_EQ(bytes[41], 2) << "a colour font";
+  EXPECT_EQ(bytes[42], 1) << "letter spacing";
+  // '!' first (offset 0): width 1, height 2 (the font's rows 2 and 3), a blank row then the block.
+  const std::string bang = Record(1, 2, std::string("\x20\x00\r\xDC\x0C\r\0", 7));
+  const std::string a = Record(2, 2, std::string("\xC9\x1E\xBB\x1E\r\xC8\x4F\xBC\x4F\r\0", 11));
+  EXPECT_EQ(WordAt(bytes, 43), bang.size() + a.size());
+  EXPECT_EQ(WordAt(bytes, 45), 0) << "'!'";
+  EXPECT_EQ(WordAt(bytes, 45 + 2 * ('A' - '!')), bang.size());
+  for (char c : {'"', 'B', '~', '@'}) EXPECT_EQ(WordAt(bytes, 45 + 2 * static_cast<std::size_t>(c - '!')), 0xFFFF) << c;
+  EXPECT_EQ(std::string(bytes.begin() + 233, bytes.end()), bang + a + std::string(1, '\0')) << "then no further font";
+}
+
+TEST(TdfWriterTest, FontNameIsTheBaseNameCutToTwelve) {
+  EXPECT_EQ(TdfFontName("DOUBLE.LCF"), "DOUBLE");
+  EXPECT_EQ(TdfFontName("/a.b/fonts/double.line.lcf"), "double.line");
+  EXPECT_EQ(TdfFontName("dir/NOEXT"), "NOEXT");
+  EXPECT_EQ(TdfFontName("x/A\tB.LCF"), "A_B");
+}
+
+TEST(TdfWriterTest, CodesThatEndRowsAndGlyphsAreReplaced) {
+  FontStore store;
+  store.images.fill(kBlankCell);
+  Paint(store, 'n', 0, 0, U"♪█", 0x1E);
+  SetCell(store, 'n', 1, 0, 0x2000);  // code 0 on green
+  SetCell(store, 'n', 1, 1, 0x0DDB);
+  const TdfEncoding encoding = EncodeTdfFont(CutGlyphSet(store), "N");
+  EXPECT_EQ(encoding.notesChanged, std::vector<int>{CharacterIndexOf(U'n').value()});
+  ImportedFont font;
+  ASSERT_EQ(DecodeTdfFont(encoding.bytes, font), "");
+  const Glyph& n = *font.glyphs[CharacterIndexOf(U'n').value()];
+  EXPECT_EQ(n.cells, (std::vector<uint16_t>{0x1E0E, 0x1EDB, 0x2020, 0x0DDB}))
+      << "the note becomes a double note, code 0 a blank in the same colours; attribute 0x0D stays";
+}
+
+TEST(TdfReaderTest, ReadsColourAndBlockFontsAndOnlyTheFirstFont) {
+  // Colour: rows of different lengths, the last without its CR, a declared size larger than the cells.
+  const std::string colour = TdfFile(2, {{'Z', Record(4, 3, std::string("\xDB\x1E\xDB\x4F\r\r\xB0\x07", 8) + '\0')}},
+                                     TdfFile(2, {{'Y', Record(1, 1, std::string("\xDB\x1E\0", 3))}}).substr(20));
+  ImportedFont font;
+  ASSERT_EQ(DecodeTdfFont(BytesOf(colour), font), "");
+  EXPECT_EQ(font.glyphs.Count(), 1) << "the second font's 'Y' is not taken";
+  const Glyph& z = *font.glyphs[CharacterIndexOf(U'Z').value()];
+  EXPECT_EQ(z.width, 4);
+  EXPECT_EQ(z.height, 3);
+  EXPECT_EQ(z.cells, (std::vector<uint16_t>{0x1EDB, 0x4FDB, kBlankCell, kBlankCell, kBlankCell, kBlankCell, kBlankCell,
+                                            kBlankCell, 0x07B0, kBlankCell, kBlankCell, kBlankCell}));
+  // Block: light grey cells, blanks (32 and 255) blank; characters outside the set are skipped.
+  const std::string block = TdfFile(1, {{'b', Record(3, 1, "\xDB \xFF\xDC\r" + std::string(1, '\0'))},
+                                        {'?', Record(1, 1, std::string("\xDB\0", 2))}});
+  ASSERT_EQ(DecodeTdfFont(BytesOf(block), font), "");
+  EXPECT_EQ(font.glyphs.Count(), 1);
+  EXPECT_EQ(font.glyphs[CharacterIndexOf(U'b').value()]->cells,
+            (std::vector<uint16_t>{0x07DB, kBlankCell, kBlankCell, 0x07DC}));
+}
+
+TEST(TdfReaderTest, GlyphsOverFourteenBySixteenAreCutAndTheirSizeKept) {
+  std::string rows;
+  for (int row = 0; row < 15; ++row) rows += std::string(20, '\xDB') + "\r";
+  ImportedFont font;
+  ASSERT_EQ(DecodeTdfFont(BytesOf(TdfFile(1, {{'W', Record(20, 15, rows + '\0')}, {'w', Record(255, 255, std::string("\xB1\0", 2))}})), font), "");
+  EXPECT_EQ(font.glyphs[CharacterIndexOf(U'W').value()]->width, 16);
+  EXPECT_EQ(font.glyphs[CharacterIndexOf(U'W').value()]->height, 14);
+  EXPECT_EQ(font.cutFrom[CharacterIndexOf(U'W').value() - 1], (GlyphSize{15, 20}));
+  EXPECT_EQ(font.cutFrom[CharacterIndexOf(U'w').value() - 1], (GlyphSize{255, 255})) << "the size it declares";
+}
+
+struct BadFile {
+  const char* name;
+  std::string bytes;
+  std::string problem;
+};
+
+std::vector<BadFile> BadFiles() {
+  const std::string good = TdfFile(2, {{'A', Record(1, 1, std::string("\xDB\x1E\r\0", 4))}});
+  std::string badMarker = good;
+  badMarker[21] = 'X';
+  return {
+      {"signature cut short", std::string(kTdfSignature.substr(0, 12)), "does not start with the signature"},
+      {"signature only", std::string(kTdfSignature), "ends in its first font's header, 0 of its 213 bytes"},
+      {"header cut short", good.substr(0, 100), "ends in its first font's header, 80 of its 213 bytes"},
+      {"no font marker", badMarker, "the font marker 55 AA 00 FF is missing"},
+      {"outline font", TdfFile(0, {{'A', Record(1, 1, std::string("A\0", 2))}}), "an outline font is not supported"},
+      {"unknown type", TdfFile(9, {}), "unknown font type 9"},
+      {"block past the end", TdfFile(2, {{'A', Record(1, 1, std::string("\xDB\x1E\0", 3))}}, "", 1),
+       "glyph block of 6 bytes runs past the end of the file (5 bytes follow its header)"},
+      {"block of 65535 bytes", TdfFile(2, {}, "", 65535), "glyph block of 65535 bytes runs past the end"},
+      {"offset outside the block", TdfFile(2, {{'A', ""}}), "character 'A': its offset 0 lies outside the glyph block of 0 bytes"},
+      {"size bytes cut short", TdfFile(2, {{'A', "\x01"}}), "character 'A': the glyph block ends in its width and height"},
+      {"no end byte", TdfFile(2, {{'A', Record(1, 1, "\xDB\x1E\r")}}), "character 'A': its cells run past the end of the glyph block"},
+      {"attribute missing", TdfFile(2, {{'A', Record(1, 1, "\xDB")}}), "ends inside a cell, before its attribute"},
+      {"widths 255 without an end", TdfFile(1, {{'A', Record(255, 255, std::string(300, '\xDB'))}}), "no end byte 0"},
+  };
+}
+
+TEST(TdfReaderTest, BadFilesAreRefusedWithTheReason) {
+  for (const BadFile& bad : BadFiles()) {
+    SCOPED_TRACE(bad.name);
+    ImportedFont font;
+    const std::string problem = DecodeTdfFont(BytesOf(bad.bytes), font);
+    EXPECT_NE(problem.find(bad.problem), std::string::npos) << problem;
+  }
+}
+
+TEST(TdfReaderTest, BadFilesGiveNoFontFile) {
+  TempFolder folder;
+  for (const BadFile& bad : BadFiles()) {
+    SCOPED_TRACE(bad.name);
+    folder.Write("bad.tdf", bad.bytes);
+    const CommandRun run = RunTool({"import", folder.Host("bad.tdf"), folder.Host("OUT.LCF")});
+    EXPECT_EQ(run.code, kExitFailure);
+    ImportedFont font;
+    const std::string problem = DecodeTdfFont(BytesOf(bad.bytes), font);
+    if (bad.bytes.size() >= kTdfSignature.size()) {
+      EXPECT_EQ(run.err, "tessalum: " + folder.Host("bad.tdf") + ": " + problem + "\n");
+    }
+    EXPECT_EQ(folder.EntryCount(), 1u) << "nothing but the input";
+  }
+}
+
+}  // namespace
+}  // namespace tessalum::test::conversion
