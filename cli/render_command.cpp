@@ -9,7 +9,7 @@
 #include "cli/option_reader.h"
 #include "cli/render_layout.h"
 #include "cli/render_output.h"
-#include "cli/text_utf8.h"
+#include "cli/utf8_text.h"
 #include "cli/tool_font_file.h"
 
 namespace tessalum {
@@ -127,7 +127,7 @@ std::string CodeName(char32_t character) {
 std::string ShownCharacter(char32_t character) {
   if (character < 0x20 || (character >= 0x7F && character < 0xA0)) return CodeName(character);
   std::string shown = "'";
-  AppendUtf8Text(character, shown);
+  EncodeUtf8(character, shown);
   shown += '\'';
   if (character > 0x7F) shown += " (" + CodeName(character) + ")";
   return shown;
@@ -154,14 +154,14 @@ int RunRenderCommand(ToolContext& tool, std::span<const std::string> args) {
     return kExitSuccess;
   }
   const std::string joined = JoinedText(request.texts);
-  const Utf8Decoding text = DecodeUtf8Text(joined);
-  if (!text.valid)
-    return tool.Fail("render", "the text is not valid UTF-8 (at byte " + std::to_string(text.badOffset + 1) + ")");
+  std::u32string text;
+  if (const std::optional<std::size_t> bad = DecodeUtf8(joined, text))
+    return tool.Fail("render", "the text is not valid UTF-8 (at byte " + std::to_string(*bad + 1) + ")");
   ToolFont font;
   if (!ReadAcceptedFont(tool, request.fontPath, font)) return kExitFailure;
   const CutFont cut = CutWholeFont(font.store);
   request.layout.spaceWidth = request.spaceWidth.value_or(cut.narrowest);
-  const TextLayout layout = LayOutText(cut, text.text, request.layout);
+  const TextLayout layout = LayOutText(cut, text, request.layout);
   if (layout.missing) return tool.Fail(request.fontPath, MissingProblem(*layout.missing));
   const int rows = cut.rows.Length();
   if (const uint64_t cells = LayoutCells(layout.lines, request.layout.spacing, rows); cells > kMostCells)

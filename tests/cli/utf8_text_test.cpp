@@ -34,6 +34,9 @@ TEST(Utf8TextTest, MalformedSequencesAreFoundAtTheirFirstByte) {
       {"\xFF", 0},
       {"ok\xE2\x95", 2},         // cut short at the end
       {"\xE2(\x90", 0},          // a continuation byte missing
+      {"a\xC3", 1},              // a two-byte lead at the end
+      {"a\xC3x", 1},             // a two-byte lead without its continuation
+      {"\xF8\x88\x80\x80\x80", 0},  // a five-byte form
   };
   for (const auto& [bytes, at] : cases) {
     std::u32string decoded;
