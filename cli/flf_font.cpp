@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/utf8_text.h"
+#include "platform/pc/utf8.h"
 #include "platform/pc/code_page_437.h"
 
 namespace tessalum {
@@ -66,7 +67,7 @@ void AppendFigCharacter(const Rows& rows, int height, char32_t hardblank, std::s
   for (int row = 0; row < height; ++row) {
     std::string line;
     if (static_cast<std::size_t>(row) < rows.size())
-      for (char32_t c : rows[static_cast<std::size_t>(row)]) EncodeUtf8(c, line);
+      for (char32_t c : rows[static_cast<std::size_t>(row)]) AppendUtf8(c, line);
     line += static_cast<char>(endmark);
     if (row == height - 1) line += static_cast<char>(endmark);
     longest = std::max(longest, line.size());
@@ -353,7 +354,7 @@ std::string EncodeFlfFont(const GlyphSet& glyphs, std::string_view sourceName, s
       "figlet counts bytes, up to 3 a cell: give it a wide -w (figlet -w 1000)."};
   const std::string h = std::to_string(height);
   bytes = std::string(kFlfSignature);
-  EncodeUtf8(*hardblank, bytes);
+  AppendUtf8(*hardblank, bytes);
   bytes += " " + h + " " + h + " " + std::to_string(longest) + " -1 " + std::to_string(comments.size()) + " 0 0 0\n";
   for (const std::string& comment : comments) bytes += comment + "\n";
   bytes += body;

@@ -10,6 +10,7 @@
 #include "cli/render_layout.h"
 #include "cli/render_output.h"
 #include "cli/utf8_text.h"
+#include "platform/pc/utf8.h"
 #include "cli/tool_font_file.h"
 
 namespace tessalum {
@@ -127,7 +128,7 @@ std::string CodeName(char32_t character) {
 std::string ShownCharacter(char32_t character) {
   if (character < 0x20 || (character >= 0x7F && character < 0xA0)) return CodeName(character);
   std::string shown = "'";
-  EncodeUtf8(character, shown);
+  AppendUtf8(character, shown);
   shown += '\'';
   if (character > 0x7F) shown += " (" + CodeName(character) + ")";
   return shown;

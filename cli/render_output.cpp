@@ -3,6 +3,7 @@
 
 #include "cli/ansi_pen.h"
 #include "cli/utf8_text.h"
+#include "platform/pc/utf8.h"
 #include "platform/pc/code_page_437.h"
 
 namespace tessalum {
@@ -27,7 +28,7 @@ void CollectRow(const GlyphLine& line, int row, int spacing, std::vector<uint16_
 void AppendCharacter(uint8_t code, bool cp437, std::string& out) {
   if (code == 0) code = ' ';
   if (cp437) out.push_back(static_cast<char>(code));
-  else EncodeUtf8(Cp437ToUnicode(code), out);
+  else AppendUtf8(Cp437ToUnicode(code), out);
 }
 
 void AppendRow(const std::vector<uint16_t>& cells, const OutputStyle& style, std::string& out) {

@@ -12,7 +12,7 @@
 #include "platform/host/host_files.h"
 #include "platform/pc/code_page_437.h"
 #include "platform/terminal/terminal_host.h"
-#include "platform/terminal/utf8.h"
+#include "platform/pc/utf8.h"
 #include "shell/run_program.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/pc/code_page_437.h"
-#include "platform/terminal/utf8.h"
+#include "platform/pc/utf8.h"
 
 namespace tessalum {
 

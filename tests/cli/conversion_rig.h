@@ -17,6 +17,7 @@
 #include "cli/command_line.h"
 #include "cli/glyph_set.h"
 #include "cli/utf8_text.h"
+#include "platform/pc/utf8.h"
 #include "common/shared_tables.h"
 #include "font/lcf_format.h"
 #include "platform/pc/code_page_437.h"
@@ -124,7 +125,7 @@ inline std::vector<std::string> RowsShown(const Glyph& glyph) {
   std::vector<std::string> rows;
   for (int row = 0; row < glyph.height; ++row) {
     std::string text;
-    for (int column = 0; column < glyph.width; ++column) EncodeUtf8(Shown(glyph.At(row, column)), text);
+    for (int column = 0; column < glyph.width; ++column) AppendUtf8(Shown(glyph.At(row, column)), text);
     rows.push_back(text);
   }
   return rows;

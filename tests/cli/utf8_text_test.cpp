@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/utf8_text.h"
+#include "platform/pc/utf8.h"
 
 namespace tessalum {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 TEST(Utf8TextTest, EncodesAndDecodesEveryLength) {
   const std::u32string text = {U'A', 0x7F, 0x80, 0x7FF, 0x800, 0x2550, 0xFFFD, 0x10000, 0x10FFFF};
   std::string bytes;
-  for (char32_t c : text) EncodeUtf8(c, bytes);
+  for (char32_t c : text) AppendUtf8(c, bytes);
   EXPECT_EQ(bytes, "A\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xE2\x95\x90\xEF\xBF\xBD\xF0\x90\x80\x80\xF4\x8F\xBF\xBF");
   std::u32string decoded;
   EXPECT_EQ(DecodeUtf8(bytes, decoded), std::nullopt);

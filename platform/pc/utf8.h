@@ -1,4 +1,5 @@
-// UTF-8 encoding of a Unicode code point (the terminal's character encoding).
+// UTF-8 encoding of a Unicode code point: the terminal's character encoding, and the text the
+// command-line tools read and print.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // UTF-8 encoding.
-#include "platform/terminal/utf8.h"
+#include "platform/pc/utf8.h"
 
 namespace tessalum {
 
