@@ -1,0 +1,56 @@
+// The sample font Double: its font file is what the import command makes of its FIGlet source, so
+// the two never drift apart (after changing the source, run
+// `tessalum import fonts/double.flf fonts/DOUBLE.LCF --force`); it holds every character, and the
+// README's example prints legibly.
+#include <fstream>
+#include <iterator>
+
+#include "cli/glyph_cut.h"
+#include "cli/tool_font_file.h"
+#include "tests/cli/lcf_tool_rig.h"
+
+namespace tessalum::test::lcftools {
+namespace {
+
+const std::string kSource = TESSALUM_SOURCE_DIR "/fonts/double.flf";
+const std::string kFont = TESSALUM_SOURCE_DIR "/fonts/DOUBLE.LCF";
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SampleFontTest : public LcfToolTest {};
+
+TEST_F(SampleFontTest, FontFileIsTheImportOfItsSource) {
+  const std::string built = folder.Host("DOUBLE.LCF");
+  const CommandRun run = RunTool({"import", kSource, built});
+  ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(Contents(built) == Contents(kFont)) << "fonts/DOUBLE.LCF is out of step with fonts/double.flf";
+}
+
+TEST_F(SampleFontTest, HoldsEveryCharacterAndPrintsAWord) {
+  std::ostringstream out, err;
+  ToolContext tool(out, err, false);
+  ToolFont font;
+  ASSERT_TRUE(ReadAcceptedFont(tool, kFont, font)) << err.str();
+  for (int index = 1; index <= kCharacterCount; ++index) {
+    const std::optional<Glyph> glyph = CutGlyph(font.store, index, FontRows(font.store));
+    ASSERT_TRUE(glyph) << kCharacterSet[static_cast<std::size_t>(index - 1)];
+    EXPECT_GT(glyph->width, 0) << kCharacterSet[static_cast<std::size_t>(index - 1)];
+  }
+  const CommandRun run = RunTool({"render", "--color=never", kFont, "Hi"});
+  ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, Lines({"",
+                            "║   ║",
+                            "║   ║ ■",
+                            "╠═══╣ ║",
+                            "║   ║ ║",
+                            "║   ║ ║",
+                            "",
+                            ""}));
+}
+
+}  // namespace
+}  // namespace tessalum::test::lcftools
