@@ -1,8 +1,8 @@
 // Printing a text of 1,000 characters in the sample font Double: `render` in this process (reading
 // the font file, cutting the glyphs, building the whole output), and, for comparison in the same
 // run, the whole `tessalum render` command against Debian's figlet rendering the same font exported
-// as a FIGlet font, each started as a process with its output thrown away. Target: the in-process
-// render under 5 ms; goal: the command faster than figlet.
+// as a FIGlet font, each started as a process with its output thrown away, and each program's
+// start-up alone. Target: the in-process render under 5 ms; goal: the command faster than figlet.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -105,6 +105,21 @@ void BM_FigletCommand(benchmark::State& state) {
     if (!RunProcess(args)) state.SkipWithError("figlet failed (is it installed?)");
 }
 BENCHMARK(BM_FigletCommand)->Unit(benchmark::kMillisecond);
+
+// The start-up of each program alone (printing its version), to tell start-up from rendering.
+void BM_TessalumStartOnly(benchmark::State& state) {
+  const std::vector<std::string> args = {e2e::TessalumBinary(), "--version"};
+  for (auto _ : state)
+    if (!RunProcess(args)) state.SkipWithError("tessalum --version failed");
+}
+BENCHMARK(BM_TessalumStartOnly)->Unit(benchmark::kMillisecond);
+
+void BM_FigletStartOnly(benchmark::State& state) {
+  const std::vector<std::string> args = {"figlet", "-I", "0"};
+  for (auto _ : state)
+    if (!RunProcess(args)) state.SkipWithError("figlet -I 0 failed");
+}
+BENCHMARK(BM_FigletStartOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessalum

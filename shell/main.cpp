@@ -34,7 +34,10 @@ int main(int argc, char** argv) {
   const tessalum::CommandLineOutcome outcome = tessalum::RunCommandLine(tool, args);
   if (!outcome.startEditor) {
     std::cout.flush();
-    return std::cout.good() ? outcome.exitCode : tessalum::kExitFailure;
+    if (std::cout.good()) return outcome.exitCode;
+    // A full disk or a closed pipe: the output is not whole, so the command has failed.
+    std::cerr << "tessalum: standard output: write error\n";
+    return tessalum::kExitFailure;
   }
   tessalum::ProgramEnd end;
   const int status = tessalum::RunOnTerminal([&end, &outcome](tessalum::Pc& pc) {
