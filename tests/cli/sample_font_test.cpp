@@ -1,12 +1,14 @@
 // The sample font Double: its font file is what the import command makes of its FIGlet source, so
 // the two never drift apart (after changing the source, run
-// `tessalum import fonts/double.flf fonts/DOUBLE.LCF --force`); it holds every character, and the
-// README's example prints legibly.
+// `tessalum import fonts/double.flf fonts/DOUBLE.LCF --force`); it holds every character, the
+// README's example prints legibly, and figlet prints the exported font as render does with no gap
+// between letters.
 #include <fstream>
 #include <iterator>
 
 #include "cli/glyph_cut.h"
 #include "cli/tool_font_file.h"
+#include "tests/cli/conversion_rig.h"
 #include "tests/cli/lcf_tool_rig.h"
 
 namespace tessalum::test::lcftools {
@@ -50,6 +52,19 @@ TEST_F(SampleFontTest, HoldsEveryCharacterAndPrintsAWord) {
                             "║   ║ ║",
                             "",
                             ""}));
+}
+
+TEST_F(SampleFontTest, FigletPrintsTheExportedFontAsRenderDoes) {
+  if (!conversion::FigletInstalled()) GTEST_SKIP() << "figlet is not installed (scripts/ensure-packages installs it)";
+  ASSERT_EQ(RunTool({"export", kFont, "--flf", folder.Host("double.flf")}).outcome.exitCode, 0);
+  for (const std::string text : {"Hello World", "The quick brown fox; 0123456789", ".,;:!#$%&*-+=[]"}) {
+    SCOPED_TRACE(text);
+    const CommandRun run = RunTool({"render", "--color=never", "--spacing", "0", kFont, text});
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    std::vector<std::string> figlet = conversion::FigletRows(folder.path, "double", text);
+    for (std::string& row : figlet) row = conversion::TrimRight(row);
+    EXPECT_EQ(Lines(figlet), run.out);
+  }
 }
 
 }  // namespace
