@@ -61,6 +61,9 @@ void WrapLine(const GlyphLine& line, int spacing, int64_t limit, std::vector<Gly
       current = LineFill{};
       rest = word;
     }
+    // Opening spaces stay only while the whole word still fits after them; a line holding only
+    // them would print nothing but blank rows.
+    if (current.WidthWith(rest, spacing) > limit) rest = word;
     if (current.WidthWith(rest, spacing) <= limit) {
       current.Add(rest, spacing);
       continue;

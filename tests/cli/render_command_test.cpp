@@ -70,6 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"SpacesAtABreakAreDropped", {"--width=6"}, {"Ab  Ab"}, Lines(Then(kAb, kAb))},
         RenderCase{"BreaksAWordWiderThanTheLimit", {"--width", "5"}, {"Ab Ab"}, Lines(Then(Then(kA, kB), Then(kA, kB)))},
         RenderCase{"GlyphWiderThanTheLimitStandsAlone", {"--width", "2"}, {"bA"}, Lines(Then(kB, kA))},
+        // " Ab" is 2 + 1 + 6 = 9 columns: the opening space stays only when all of it fits.
+        RenderCase{"OpeningSpaceKeptWhenTheWordStillFits", {"--width", "9"}, {" Ab"},
+                   Lines({"       #", "    #  #", "   ### ##", "   # # ##"})},
+        RenderCase{"OpeningSpaceDroppedWhenTheWordWouldNotFit", {"--width", "8"}, {" Ab"}, Lines(kAb)},
+        RenderCase{"OpeningSpaceDroppedBeforeABrokenWord", {"--width", "4"}, {" Ab"}, Lines(Then(kA, kB))},
         RenderCase{"WrapsEachLineOfTheText", {"--width", "7"}, {"Ab\nb A"}, Lines(Then(kAb, Then(kB, kA)))},
         RenderCase{"Utf8ByDefault", {}, {"="}, Lines({"", "", "\u2550\u2550", ""})},
         RenderCase{"Cp437Bytes", {"--cp437"}, {"="}, Lines({"", "", "\xCD\xCD", ""})},

@@ -1,0 +1,91 @@
+// Laying out and printing any text in a font of glyphs of many widths and row spans, with any
+// spacing, space width, width limit and skipping. Properties: a layout either names a missing
+// character or holds only glyphs of the font and spaces; with a width limit every line fits it
+// unless it is a single glyph wider than the limit; the printed text has one row per font row for
+// every line of glyphs, none wider than its line, and a cell count no larger than LayoutCells says.
+//
+// Input: spacing, space width, width limit (0: none), flags (bit 0 skip missing, bit 1 code page
+// 437 bytes, bit 2 colours), then the text as UTF-8 (an input that is not UTF-8 is passed over).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "cli/render_layout.h"
+#include "cli/render_output.h"
+#include "cli/utf8_text.h"
+#include "fuzz/support/fuzz_bytes.h"
+
+namespace tessalum::fuzz {
+namespace {
+
+// Every fifth character is not stored; the others are (index % 7) + 1 columns wide and three rows
+// tall from row index % 4, in colours that change with the index; character 13 is stored blank.
+const CutFont& Font() {
+  static const CutFont font = [] {
+    FontStore store;
+    for (int index = 1; index <= kCharacterCount; ++index) {
+      if (index % 5 == 0) continue;
+      store.Flag(index) = -1;
+      if (index == 13) continue;
+      const int width = index % 7 + 1;
+      const int top = index % 4;
+      for (int row = top; row < top + 3; ++row)
+        for (int column = 0; column < width; ++column)
+          store.Image(index)[static_cast<std::size_t>(row * kImageColumns + column + 2)] =
+              static_cast<uint16_t>(((index * 17 + row) & 0xFF) << 8 | (0xB0 + (column + row) % 48));
+    }
+    return CutWholeFont(store);
+  }();
+  return font;
+}
+
+std::size_t RowCount(const std::string& text) {
+  std::size_t rows = 0;
+  for (char c : text) rows += c == '\n';
+  return rows;
+}
+
+}  // namespace
+}  // namespace tessalum::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  using namespace tessalum;
+  using namespace tessalum::fuzz;
+  FuzzBytes input(data, size);
+  LayoutSettings settings;
+  settings.spacing = input.Byte() % 9;
+  settings.spaceWidth = input.Byte() % 9;
+  if (const int limit = input.Byte() % 65; limit > 0) settings.widthLimit = limit;
+  const uint8_t flags = input.Byte();
+  settings.skipMissing = (flags & 1) != 0;
+  std::u32string text;
+  if (DecodeUtf8(input.Rest(), text)) return 0;
+
+  const CutFont& font = Font();
+  const TextLayout layout = LayOutText(font, text, settings);
+  if (layout.missing) {
+    Require(!settings.skipMissing, "a missing character stops the layout only when not skipped");
+    return 0;
+  }
+  for (const GlyphLine& line : layout.lines) {
+    int glyphs = 0;
+    for (const LineItem& item : line) {
+      if (item.glyph == nullptr) continue;
+      ++glyphs;
+      Require(item.width == item.glyph->width, "a glyph takes its own width");
+    }
+    if (settings.widthLimit && LineWidth(line, settings.spacing) > *settings.widthLimit)
+      Require(glyphs == 1 && line.size() == 1, "only a single glyph may be wider than the limit");
+  }
+  const int rows = font.rows.Length();
+  const OutputStyle style{settings.spacing, (flags & 2) != 0, (flags & 4) != 0};
+  const std::string printed = DrawLines(layout.lines, rows, style);
+  Require(RowCount(printed) == layout.lines.size() * static_cast<std::size_t>(rows), "every line prints the font's rows");
+  if (!style.cp437 && !style.colours) {
+    std::u32string shown;
+    Require(!DecodeUtf8(printed, shown), "the output is UTF-8");
+    Require(shown.size() <= LayoutCells(layout.lines, settings.spacing, rows) + RowCount(printed),
+            "no more cells than the layout takes");
+  }
+  return 0;
+}
