@@ -14,6 +14,7 @@
 #include "cli/flf_font.h"
 #include "cli/glyph_set.h"
 #include "fuzz/support/fuzz_bytes.h"
+#include "fuzz/support/imported_glyphs.h"
 
 namespace tessalum::fuzz {
 namespace {
@@ -33,27 +34,6 @@ bool SameLook(const GlyphSet& a, const GlyphSet& b) {
   return true;
 }
 
-void CheckGlyphs(const ImportedFont& font) {
-  for (int index = 1; index <= kCharacterCount; ++index) {
-    const std::optional<Glyph>& glyph = font.glyphs[index];
-    const std::optional<GlyphSize>& cut = font.cutFrom[static_cast<std::size_t>(index - 1)];
-    if (!glyph) {
-      Require(!cut, "a missing character is never marked as cut");
-      continue;
-    }
-    Require(glyph->width >= 1 && glyph->width <= kImageColumns && glyph->height >= 1 && glyph->height <= kImageRows,
-            "a glyph is at most 14 x 16");
-    Require(glyph->cells.size() == static_cast<std::size_t>(glyph->width * glyph->height), "a glyph holds width x height cells");
-    bool visible = false;
-    for (uint16_t cell : glyph->cells) {
-      Require(cell == kBlankCell || cell >> 8 == kPlainAttribute, "a FIGlet cell is blank or light grey on black");
-      visible = visible || !CellBlank(cell);
-    }
-    Require(visible, "a kept glyph shows something");
-    if (cut) Require(cut->rows > kImageRows || cut->columns > kImageColumns, "a glyph marked as cut was larger");
-  }
-}
-
 }  // namespace
 }  // namespace tessalum::fuzz
 
@@ -62,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace tessalum::fuzz;
   ImportedFont font;
   if (!DecodeFlfFont(std::span<const uint8_t>(data, size), font).empty()) return 0;
-  CheckGlyphs(font);
+  const auto plain = [](uint16_t cell) { return cell == kBlankCell || cell >> 8 == kPlainAttribute; };
+  CheckImportedGlyphs(font, plain, "a FIGlet cell is blank or light grey on black");
   const GlyphSet cut = CutGlyphSet(StoreOfGlyphs(font.glyphs));
   if (cut.Count() == 0) return 0;
   std::string text;

@@ -13,40 +13,15 @@
 #include "cli/glyph_set.h"
 #include "cli/tdf_font.h"
 #include "fuzz/support/fuzz_bytes.h"
-
-namespace tessalum::fuzz {
-namespace {
-
-void CheckGlyphs(const ImportedFont& font) {
-  for (int index = 1; index <= kCharacterCount; ++index) {
-    const std::optional<Glyph>& glyph = font.glyphs[index];
-    const std::optional<GlyphSize>& cut = font.cutFrom[static_cast<std::size_t>(index - 1)];
-    if (!glyph) {
-      Require(!cut, "a missing character is never marked as cut");
-      continue;
-    }
-    Require(glyph->width >= 1 && glyph->width <= kImageColumns && glyph->height >= 1 && glyph->height <= kImageRows,
-            "a glyph is at most 14 x 16");
-    Require(glyph->cells.size() == static_cast<std::size_t>(glyph->width * glyph->height), "a glyph holds width x height cells");
-    bool visible = false;
-    for (uint16_t cell : glyph->cells) {
-      Require((cell & 0xFF) != 0 && (cell & 0xFF) != 13, "no cell has a code that ends a glyph or a row");
-      visible = visible || !CellBlank(cell);
-    }
-    Require(visible, "a kept glyph shows something");
-    if (cut) Require(cut->rows > kImageRows || cut->columns > kImageColumns, "a glyph marked as cut was larger");
-  }
-}
-
-}  // namespace
-}  // namespace tessalum::fuzz
+#include "fuzz/support/imported_glyphs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace tessalum;
   using namespace tessalum::fuzz;
   ImportedFont font;
   if (!DecodeTdfFont(std::span<const uint8_t>(data, size), font).empty()) return 0;
-  CheckGlyphs(font);
+  const auto noTerminator = [](uint16_t cell) { return (cell & 0xFF) != 0 && (cell & 0xFF) != 13; };
+  CheckImportedGlyphs(font, noTerminator, "no cell has a code that ends a glyph or a row");
   const GlyphSet cut = CutGlyphSet(StoreOfGlyphs(font.glyphs));
   const TdfEncoding written = EncodeTdfFont(cut, "FUZZ");
   Require(written.notesChanged.empty(), "no code is changed on the way out");

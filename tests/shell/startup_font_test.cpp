@@ -18,6 +18,7 @@
 #include "shell/program_end.h"
 #include "shell/run_program.h"
 #include "shell/startup_font.h"
+#include "tests/font/font_file_rig.h"
 #include "tests/support/app_rig.h"
 
 namespace tessalum {
@@ -30,18 +31,6 @@ using test::TempFolder;
 constexpr int kPathRow = 18, kFileNameRow = 19, kBytesFreeRow = 20, kValueColumn = 49;
 constexpr int kStripRow = 15, kStripLeft = 49;
 constexpr int kNoticeRow = 19, kNoticeColumn = 41;
-
-// A font file as the format lays it out: the header, the 78 flags, the 78 images, little-endian.
-std::string FontFileOf(const FontStore& store) {
-  std::string bytes("TESSALUM\x64\x00\x87\x2B", 12);
-  const auto put = [&bytes](uint16_t word) {
-    bytes += static_cast<char>(word & 0xFF);
-    bytes += static_cast<char>(word >> 8);
-  };
-  for (int16_t flag : store.savedFlags) put(static_cast<uint16_t>(flag));
-  for (uint16_t cell : store.images) put(cell);
-  return bytes;
-}
 
 // A, C and Z stored on page 1 and b on page 2, each image its own cells.
 FontStore SampleFont() {
@@ -126,7 +115,7 @@ struct StartupRig {
 class StartupFontTest : public ::testing::Test, public StartupRig {};
 
 TEST_F(StartupFontTest, FontFromItsFolderFillsTheStoreAndThePanel) {
-  WriteFile("FONTS/DOUBLE.LCF", FontFileOf(SampleFont()));
+  WriteFile("FONTS/DOUBLE.LCF", test::fontfiles::ExpectedFontFile(SampleFont()));
   StartAndLoad(Host("FONTS/DOUBLE.LCF"));
   EXPECT_TRUE(Notices().empty());
   EXPECT_TRUE(SameStore(app.program.fontStore, SampleFont()));
@@ -144,7 +133,7 @@ TEST_F(StartupFontTest, FontFromItsFolderFillsTheStoreAndThePanel) {
 }
 
 TEST_F(StartupFontTest, LongLinuxNamesGiveTheirAliases) {
-  WriteFile("Banner Fonts/double line.lcf", FontFileOf(SampleFont()));
+  WriteFile("Banner Fonts/double line.lcf", test::fontfiles::ExpectedFontFile(SampleFont()));
   StartAndLoad(Host("Banner Fonts/double line.lcf"));
   EXPECT_TRUE(Notices().empty());
   EXPECT_TRUE(SameStore(app.program.fontStore, SampleFont()));
@@ -161,7 +150,7 @@ TEST_F(StartupFontTest, FolderOnAnotherDriveShowsThatDrivesFreeSpace) {
   app.rig.pc.dos.MapDrive('D', driveD.Path().string());
   app.rig.pc.dos.SetDiskFullAfter('D', 60 * 512);
   std::filesystem::create_directories(driveD.Path() / "ART");
-  std::ofstream(driveD.Path() / "ART" / "D.LCF", std::ios::binary) << FontFileOf(SampleFont());
+  std::ofstream(driveD.Path() / "ART" / "D.LCF", std::ios::binary) << test::fontfiles::ExpectedFontFile(SampleFont());
   StartAndLoad((driveD.Path() / "ART" / "D.LCF").string());
   EXPECT_TRUE(SameStore(app.program.fontStore, SampleFont()));
   EXPECT_EQ(app.program.file.currentPath, "D:\\ART");
@@ -189,7 +178,7 @@ TEST(StartupFontFailureTest, FontThatCannotBeLoadedShowsNoticeFiveWithTheStoreEm
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     StartupRig rig;
-    rig.WriteFile("FONTS/SHORT.LCF", FontFileOf(SampleFont()).substr(0, 200));
+    rig.WriteFile("FONTS/SHORT.LCF", test::fontfiles::ExpectedFontFile(SampleFont()).substr(0, 200));
     rig.WriteFile("FONTS/FOREIGN.LCF", std::string(35112, 'z'));
     rig.app.MakeFolder("FONTS/INNER.LCF");
     AppRig& app = rig.app;
@@ -208,7 +197,7 @@ TEST(StartupFontFailureTest, FontThatCannotBeLoadedShowsNoticeFiveWithTheStoreEm
 }
 
 TEST_F(StartupFontTest, HelpStillComesFromTheStartUpFolder) {
-  WriteFile("FONTS/DOUBLE.LCF", FontFileOf(SampleFont()));
+  WriteFile("FONTS/DOUBLE.LCF", test::fontfiles::ExpectedFontFile(SampleFont()));
   WriteFile("FONTS/TESSHELP.TXT", "Font folder help\r\n");
   StartAndLoad(Host("FONTS/DOUBLE.LCF"));
   ASSERT_EQ(app.program.file.currentPath, "C:\\FONTS");
@@ -222,7 +211,7 @@ TEST_F(StartupFontTest, HelpStillComesFromTheStartUpFolder) {
 // The whole program with the font's path: the start screen with the font loaded, and the start-up
 // directory current again after quitting.
 TEST_F(StartupFontTest, RunProgramLoadsTheFontAndQuitsToTheStartUpDirectory) {
-  WriteFile("FONTS/DOUBLE.LCF", FontFileOf(SampleFont()));
+  WriteFile("FONTS/DOUBLE.LCF", test::fontfiles::ExpectedFontFile(SampleFont()));
   app.Script().Key(' ').Idle(20);
   app.Look();
   app.TypeExtended(scan::kAltX);
