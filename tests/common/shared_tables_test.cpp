@@ -1,11 +1,11 @@
-// The shared tables and their helpers: the palette cell by cell as it is listed, the character pages
-// and the zone-to-character lookup, the image offsets, and which hot zone a click reports on the
-// screen start-up builds (a button wins over the panel around it; gaps fall to the panel).
+// The shared tables and their helpers: the character pages and the zone-to-character lookup, the
+// image offsets, and which hot zone a click reports on the screen start-up builds (a button wins over
+// the panel around it; gaps fall to the panel). The palette is checked where it is seen: in the
+// " ASCII " window's expected screen (tests/editor), and by picking and painting every one of its cells.
 #include "common/shared_tables.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <utility>
 
 #include "console/mouse.h"
@@ -15,31 +15,6 @@ namespace tessalum {
 namespace {
 
 using test::AppRig;
-
-TEST(PaletteTest, HoldsTheListedCodesAndBlanksElsewhere) {
-  // Row by row, column: code; every cell not listed is a blank.
-  const std::map<std::pair<int, int>, int> listed = {
-      {{0, 1}, 201},  {{0, 3}, 203},  {{0, 5}, 187},  {{0, 8}, 218},  {{0, 10}, 194}, {{0, 12}, 191},
-      {{0, 16}, 213}, {{0, 18}, 209}, {{0, 20}, 184}, {{0, 23}, 214}, {{0, 25}, 210}, {{0, 27}, 183},
-      {{2, 1}, 204},  {{2, 3}, 206},  {{2, 5}, 185},  {{2, 8}, 195},  {{2, 10}, 197}, {{2, 12}, 180},
-      {{2, 16}, 198}, {{2, 18}, 216}, {{2, 20}, 181}, {{2, 23}, 199}, {{2, 25}, 215}, {{2, 27}, 182},
-      {{4, 1}, 200},  {{4, 3}, 202},  {{4, 5}, 188},  {{4, 8}, 192},  {{4, 10}, 193}, {{4, 12}, 217},
-      {{4, 16}, 212}, {{4, 18}, 207}, {{4, 20}, 190}, {{4, 23}, 211}, {{4, 25}, 208}, {{4, 27}, 189},
-      {{5, 2}, 186},  {{5, 4}, 205},  {{5, 9}, 179},  {{5, 11}, 196}, {{5, 17}, 179}, {{5, 19}, 205},
-      {{5, 24}, 186}, {{5, 26}, 196}, {{7, 1}, 176},  {{7, 3}, 177},  {{7, 5}, 178},  {{7, 12}, 219},
-      {{7, 14}, 220}, {{7, 16}, 223}, {{7, 23}, 221}, {{7, 25}, 222}, {{7, 27}, 254},
-  };
-  Palette palette{};
-  LoadPalette(palette);
-  for (int r = 0; r < kPaletteRows; ++r) {
-    for (int c = 0; c < kPaletteColumns; ++c) {
-      const auto found = listed.find({r, c});
-      const int want = found == listed.end() ? 32 : found->second;
-      EXPECT_EQ(palette[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], want)
-          << "row " << r << ", column " << c;
-    }
-  }
-}
 
 TEST(CharacterPageTest, CyclesOneTwoThreeFromTheInitialZero) {
   int16_t page = 0;

@@ -1,41 +1,32 @@
-// The " EDIT " window compared cell by cell with the layout it must have: window frame and title,
-// interior, grid frame, blank grid, the six markers and their labels, and the shadow.
+// The " EDIT " window drawn over the background, compared with expected screens: window frame and
+// title, interior, grid frame, blank grid, the six markers and their labels, the shadow, and nothing
+// written outside the window and its shadow.
 #include "editor/edit_window.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/editor/editor_screen.h"
-#include "tests/editor/expected_edit_window.h"
+#include "tests/support/screen_snapshot.h"
 
 namespace tessalum {
 namespace {
 
-void ExpectDrawnWindow(const GuideMarkers& markers) {
+testing::AssertionResult DrawnWindowMatches(const GuideMarkers& markers, const std::string& snapshot) {
   test::Rig rig;
   const SharedTables tables = test::BuiltTables();
   SetTextMode(rig.console);
   test::FillBackground(rig);
   DrawEditWindow(rig.console, tables, markers);
-  test::ExpectedEditWindow(markers).Check(rig);
-
-  // Outside the window and its shadow nothing was written.
-  for (int column = 1; column <= 80; ++column) {
-    EXPECT_EQ(rig.Char(1, column), test::kBackgroundChar);
-    EXPECT_EQ(rig.Attr(25, column), test::kBackgroundAttr);
-  }
-  for (int row = 1; row <= 25; ++row) {
-    EXPECT_EQ(rig.Attr(row, 2), test::kBackgroundAttr);
-    EXPECT_EQ(rig.Attr(row, 33), test::kBackgroundAttr);
-  }
+  return test::MatchesSnapshot(rig.pc, "editor/snapshots/" + snapshot);
 }
 
-TEST(EditWindow, DrawnCellByCellWithTheStartMarkers) {
-  ExpectDrawnWindow(StartGuideMarkers(test::BuiltTables()));
+TEST(EditWindow, DrawnWithTheStartMarkers) {
+  EXPECT_TRUE(DrawnWindowMatches(StartGuideMarkers(test::BuiltTables()), "edit_window_start"));
 }
 
 TEST(EditWindow, MarkersAtTheirExtremesAndOnAdjacentRowsAndColumns) {
-  ExpectDrawnWindow(GuideMarkers{5, 6, 17, 18, 6, 21});
-  ExpectDrawnWindow(GuideMarkers{6, 7, 8, 9, 20, 21});
+  EXPECT_TRUE(DrawnWindowMatches(GuideMarkers{5, 6, 17, 18, 6, 21}, "edit_window_markers_at_edges"));
+  EXPECT_TRUE(DrawnWindowMatches(GuideMarkers{6, 7, 8, 9, 20, 21}, "edit_window_markers_adjacent"));
 }
 
 TEST(EditWindow, StartLabelsReadAsTheyShould) {

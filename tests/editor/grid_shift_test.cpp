@@ -8,32 +8,22 @@
 #include <string>
 
 #include "tests/editor/editor_screen.h"
-#include "tests/editor/expected_edit_window.h"
+#include "tests/support/screen_snapshot.h"
 
 namespace tessalum {
 namespace {
 
 constexpr int kTop = 5, kLeft = 6, kBottom = 18, kRight = 21;
 
-struct Drawing {
-  std::array<std::array<test::ExpectedCell, 16>, 14> cells{};
-  test::ExpectedCell& At(int row, int column) {
-    return cells[static_cast<std::size_t>(row - kTop)][static_cast<std::size_t>(column - kLeft)];
-  }
-};
-
-// Every cell differs from its neighbours; attributes mix painted, untouched and restored colours.
-Drawing PaintPattern(test::Rig& rig) {
-  Drawing drawing;
+// Every cell differs from its neighbours (the characters run "!" to "z" row by row, 16 to a row);
+// attributes mix painted, untouched and restored colours.
+void PaintPattern(test::Rig& rig) {
   const uint8_t attributes[] = {0x07, 0x00, 0x1E, 0x07, 0x4F};
   for (int row = kTop; row <= kBottom; ++row)
     for (int column = kLeft; column <= kRight; ++column) {
       const int n = (row - kTop) * 16 + (column - kLeft);
-      const test::ExpectedCell cell{static_cast<uint8_t>(33 + n % 90), attributes[n % 5]};
-      test::Poke(rig, row, column, cell.character, cell.attribute);
-      drawing.At(row, column) = cell;
+      test::Poke(rig, row, column, static_cast<uint8_t>(33 + n % 90), attributes[n % 5]);
     }
-  return drawing;
 }
 
 struct Shift {
@@ -50,12 +40,17 @@ const Shift kShifts[] = {
     {"right", Direction::kRight, 0, 1},
 };
 
+// Each cell shows its neighbour from the side opposite the direction, the freed edge is blank in the
+// colours it had, the old edge row or column on the leading side is gone, the markers of the axis
+// moved with unchanged labels, and nothing else on screen changed.
 TEST(ShiftDrawing, MovesTheDrawingAndTheMarkersOfItsAxis) {
+  test::EditorScreen unshifted;
+  PaintPattern(unshifted.rig);
+  EXPECT_TRUE(test::MatchesSnapshot(unshifted.rig.pc, "editor/snapshots/shift_pattern"));
   for (const Shift& shift : kShifts) {
     SCOPED_TRACE(shift.name);
     test::EditorScreen screen;
-    Drawing before = PaintPattern(screen.rig);
-    const auto screenBefore = screen.rig.pc.memory.Screen();
+    PaintPattern(screen.rig);
     const GuideMarkers start = screen.markers;
 
     ShiftDrawing(screen.rig.console, screen.tables, screen.markers, shift.direction);
@@ -69,38 +64,7 @@ TEST(ShiftDrawing, MovesTheDrawingAndTheMarkersOfItsAxis) {
     EXPECT_EQ(screen.markers.d, moved.d);
     EXPECT_EQ(screen.markers.l, moved.l);
     EXPECT_EQ(screen.markers.r, moved.r);
-
-    // Each cell shows its neighbour from the side opposite the direction; the freed edge is blank in
-    // the colours it had. The old edge row or column on the leading side is gone.
-    test::ExpectedEditWindow want(moved);
-    for (int row = kTop; row <= kBottom; ++row)
-      for (int column = kLeft; column <= kRight; ++column) {
-        const int fromRow = row - shift.rowStep;
-        const int fromColumn = column - shift.columnStep;
-        const bool inside =
-            fromRow >= kTop && fromRow <= kBottom && fromColumn >= kLeft && fromColumn <= kRight;
-        const test::ExpectedCell cell = inside ? before.At(fromRow, fromColumn)
-                                               : test::ExpectedCell{' ', before.At(row, column).attribute};
-        want.Grid(row, column, cell.character, cell.attribute);
-      }
-    want.Check(screen.rig);
-
-    // The labels read as before: the distances did not change.
-    for (char letter : std::string("ABZD")) {
-      const int was = *MarkerPosition(start, letter);
-      EXPECT_EQ(screen.rig.Text(*MarkerPosition(moved, letter), 25, 4),
-                test::LabelText(letter, start.z - was));
-    }
-    EXPECT_EQ(screen.rig.Text(21, moved.r, 4), "R +7");
-    EXPECT_EQ(screen.rig.Text(22, moved.l, 4), "L +0");
-
-    // Everything right of the edit window and its shadow is untouched.
-    for (int row = 1; row <= 25; ++row)
-      for (int column = 33; column <= 80; ++column) {
-        const uint32_t at = test::Rig::Offset(row, column);
-        ASSERT_EQ(screen.rig.pc.memory.Screen()[at], screenBefore[at]) << row << "," << column;
-        ASSERT_EQ(screen.rig.pc.memory.Screen()[at + 1], screenBefore[at + 1]) << row << "," << column;
-      }
+    EXPECT_TRUE(test::MatchesSnapshot(screen.rig.pc, std::string("editor/snapshots/shift_") + shift.name));
     EXPECT_EQ(screen.rig.pc.mouse.Visibility(), 0);
   }
 }

@@ -4,13 +4,14 @@
 
 #include "editor/marker_drawing.h"
 #include "tests/editor/editor_screen.h"
-#include "tests/editor/expected_edit_window.h"
+#include "tests/support/screen_snapshot.h"
 
 namespace tessalum {
 namespace {
 
 TEST(MarkerDrawing, RowLabelCountsFromTheCurrentZ) {
   test::EditorScreen screen;
+  const test::ScreenCells before = test::CellsOf(screen.rig.pc);
   DrawRowMarker(screen.rig.console, screen.tables, screen.markers, 'Q', 12);
   EXPECT_EQ(screen.Char(12, 4), 196);
   EXPECT_EQ(screen.Attr(12, 4), 0x3F);
@@ -21,12 +22,12 @@ TEST(MarkerDrawing, RowLabelCountsFromTheCurrentZ) {
   test::ExpectLabel(screen.rig, 12, 25, "Q -1");
 
   EraseRowMarker(screen.rig.console, screen.tables, 12);
-  screen.markers.z = 15;
-  test::ExpectedEditWindow(screen.markers).Check(screen.rig);
+  EXPECT_TRUE(test::SameScreen(test::CellsOf(screen.rig.pc), before));
 }
 
 TEST(MarkerDrawing, AnyColumnLetterButRTakesTheLayoutOfL) {
   test::EditorScreen screen;
+  const test::ScreenCells before = test::CellsOf(screen.rig.pc);
   DrawColumnMarker(screen.rig.console, screen.tables, screen.markers, 'X', 15);
   for (int row : {3, 20, 21}) {
     EXPECT_EQ(screen.Char(row, 15), 179) << row;
@@ -34,7 +35,7 @@ TEST(MarkerDrawing, AnyColumnLetterButRTakesTheLayoutOfL) {
   }
   test::ExpectLabel(screen.rig, 22, 15, "X +5");
   EraseColumnMarker(screen.rig.console, screen.tables, 'X', 15);
-  test::ExpectedEditWindow(screen.markers).Check(screen.rig);
+  EXPECT_TRUE(test::SameScreen(test::CellsOf(screen.rig.pc), before));
   EXPECT_EQ(screen.rig.pc.mouse.Visibility(), 0);
 }
 

@@ -1,5 +1,7 @@
 // Moving one guide marker: the old ticks and label disappear, the marker shows one step further,
-// labels that count from the moved marker change, and disallowed moves leave everything alone.
+// labels that count from the moved marker change, and disallowed moves leave everything alone. A
+// moved marker must leave the screen exactly as the edit window drawn afresh with the markers where
+// they end up (that drawing is itself pinned by the edit window's expected screens).
 #include "editor/marker_moves.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/edit_window.h"
 #include "tests/editor/editor_screen.h"
-#include "tests/editor/expected_edit_window.h"
+#include "tests/support/screen_snapshot.h"
 
 namespace tessalum {
 namespace {
@@ -23,6 +26,13 @@ std::string Describe(const Move& move) {
   return std::string(1, move.letter) + " " + names[static_cast<int>(move.direction)];
 }
 
+// The start screen with the edit window drawn again for the markers given.
+test::ScreenCells WindowDrawnFor(const GuideMarkers& markers) {
+  test::EditorScreen fresh;
+  DrawEditWindow(fresh.rig.console, fresh.tables, markers);
+  return test::CellsOf(fresh.rig.pc);
+}
+
 class MarkerMoveTest : public ::testing::Test {
  protected:
   void Apply(const Move& move) {
@@ -35,7 +45,7 @@ class MarkerMoveTest : public ::testing::Test {
     EXPECT_EQ(screen.markers.d, markers.d);
     EXPECT_EQ(screen.markers.l, markers.l);
     EXPECT_EQ(screen.markers.r, markers.r);
-    test::ExpectedEditWindow(markers).Check(screen.rig);
+    EXPECT_TRUE(test::SameScreen(test::CellsOf(screen.rig.pc), WindowDrawnFor(markers)));
   }
   test::EditorScreen screen;
 };
@@ -63,25 +73,18 @@ TEST_F(MarkerMoveTest, EveryMarkerOneStepEachWay) {
     EXPECT_EQ(fresh.markers.d, c.after.d);
     EXPECT_EQ(fresh.markers.l, c.after.l);
     EXPECT_EQ(fresh.markers.r, c.after.r);
-    test::ExpectedEditWindow(c.after).Check(fresh.rig);
+    EXPECT_TRUE(test::SameScreen(test::CellsOf(fresh.rig.pc), WindowDrawnFor(c.after)));
   }
 }
 
 TEST_F(MarkerMoveTest, MovingZRelabelsTheOtherRowMarkersInPlace) {
   Apply({'Z', Direction::kUp});
-  test::ExpectLabel(screen.rig, 6, 25, "A +8");
-  test::ExpectLabel(screen.rig, 9, 25, "B +5");
-  test::ExpectLabel(screen.rig, 14, 25, "Z +0");
-  test::ExpectLabel(screen.rig, 17, 25, "D -3");
-  EXPECT_EQ(screen.rig.Text(15, 23, 6), "      ");
+  EXPECT_TRUE(test::MatchesSnapshot(screen.rig.pc, "editor/snapshots/marker_z_moved_up"));
 }
 
 TEST_F(MarkerMoveTest, MovingLRelabelsR) {
   Apply({'L', Direction::kRight});
-  test::ExpectLabel(screen.rig, 22, 11, "L +0");
-  test::ExpectLabel(screen.rig, 21, 17, "R +6");
-  EXPECT_EQ(screen.rig.Text(22, 10, 1), " ");
-  EXPECT_EQ(screen.rig.Char(21, 10), ' ');
+  EXPECT_TRUE(test::MatchesSnapshot(screen.rig.pc, "editor/snapshots/marker_l_moved_right"));
 }
 
 TEST_F(MarkerMoveTest, WidestDistancesFillTheLabel) {
@@ -90,9 +93,8 @@ TEST_F(MarkerMoveTest, WidestDistancesFillTheLabel) {
   Apply({'A', Direction::kUp});                                 // A to 5
   for (int k = 0; k < 4; ++k) Apply({'L', Direction::kLeft});   // L to 6
   for (int k = 0; k < 4; ++k) Apply({'R', Direction::kRight});  // R to 21
-  test::ExpectLabel(screen.rig, 5, 25, "A+12");
-  test::ExpectLabel(screen.rig, 21, 21, "R+15");
   ExpectWindowFor({5, 9, 17, 18, 6, 21});
+  EXPECT_TRUE(test::MatchesSnapshot(screen.rig.pc, "editor/snapshots/markers_widest_apart"));
 }
 
 TEST_F(MarkerMoveTest, WalkingToEveryStopAndBackLeavesNothingBehind) {

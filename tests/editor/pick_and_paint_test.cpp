@@ -10,6 +10,7 @@
 
 #include "editor/grid_shift.h"
 #include "tests/editor/editor_screen.h"
+#include "tests/support/screen_snapshot.h"
 
 namespace tessalum {
 namespace {
@@ -175,14 +176,20 @@ TEST_F(PickAndPaintTest, DragAcrossTheGridPaintsEachEnteredCellOnce) {
   std::vector<bool> wrote;
   for (const test::Pass& pass : passes) wrote.push_back(pass.wrote);
   EXPECT_EQ(wrote, (std::vector<bool>{true, false, false, true, true, false, false, false, true, false}));
-  for (const auto& cell : {std::pair{6, 7}, {6, 8}, {7, 8}, {7, 9}}) {
-    EXPECT_EQ(screen.Char(cell.first, cell.second), 201) << cell.first << "," << cell.second;
-    EXPECT_EQ(screen.Attr(cell.first, cell.second), 0x07) << cell.first << "," << cell.second;
-  }
-  EXPECT_EQ(screen.Char(7, 5), 179);  // the grid frame is untouched
-  EXPECT_EQ(screen.Attr(7, 5), 0x30);
-  EXPECT_EQ(screen.Char(6, 9), ' ');
-  EXPECT_EQ(screen.Attr(6, 9), 0x00);
+  // Painted: (6,7), (6,8), (7,8), (7,9); the grid frame and every other cell untouched.
+  EXPECT_TRUE(test::MatchesSnapshot(screen.rig.pc, "editor/snapshots/grid_drag_painted"));
+}
+
+TEST_F(PickAndPaintTest, EveryPaletteCellPaintsTheCodeItShows) {
+  for (int row = 3; row <= 10; ++row)
+    for (int column = 41; column <= 69; ++column) {
+      const uint8_t shown = screen.Char(row, column);
+      const int gridRow = 5 + (row - 3) % 14, gridColumn = 6 + (column - 41) % 16;
+      screen.rig.host.Click(row, column).Click(gridRow, gridColumn);
+      screen.RunScript();
+      ASSERT_EQ(screen.Char(gridRow, gridColumn), shown) << "palette cell at " << row << "," << column;
+      ASSERT_EQ(screen.Attr(gridRow, gridColumn), 0x07) << "palette cell at " << row << "," << column;
+    }
 }
 
 TEST_F(PickAndPaintTest, APickBetweenTwoClicksOnOneCellRepaintsIt) {

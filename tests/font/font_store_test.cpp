@@ -1,8 +1,11 @@
 // The font store's question "is anything stored?": only a flag of -1 counts, wherever it stands,
-// and the answer is only ever set, never cleared; and where each character's image lies.
+// and the answer is only ever set, never cleared; every character has an image and a flag of its own,
+// and an index outside the set reaches none of them.
 #include "font/font_store.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace tessalum {
 namespace {
@@ -34,16 +37,20 @@ INSTANTIATE_TEST_SUITE_P(
                     AnyCase{"MinusTwoIsEmpty", 40, -2, 0, 0}),
     [](const testing::TestParamInfo<AnyCase>& info) { return info.param.name; });
 
-TEST(FontStoreTest, ImagesFollowEachOtherInIndexOrder) {
+TEST(FontStoreTest, EveryCharacterKeepsItsOwnImageAndFlag) {
+  // Each of the 78 images filled with its own index and every third character marked as stored:
+  // afterwards each image holds only its own cells and each flag answers only for its character.
   FontStore store;
-  EXPECT_EQ(store.Image(1).data(), store.images.data());
-  EXPECT_EQ(store.Image(78).data(), store.images.data() + 77 * 224);
-  EXPECT_EQ(store.Image(78).size(), 224u);
-  store.Flag(2) = -1;
-  EXPECT_TRUE(store.Stored(2));
-  EXPECT_EQ(store.savedFlags[1], -1);
-  EXPECT_FALSE(store.Stored(0));
-  EXPECT_FALSE(store.Stored(79));
+  for (int index = 1; index <= 78; ++index) {
+    for (uint16_t& cell : store.Image(index)) cell = static_cast<uint16_t>(index * 0x101);
+    if (index % 3 == 0) store.Flag(index) = -1;
+  }
+  for (int index = 1; index <= 78; ++index) {
+    SCOPED_TRACE("character " + std::to_string(index));
+    ASSERT_EQ(store.Image(index).size(), 224u);
+    for (uint16_t cell : store.Image(index)) ASSERT_EQ(cell, index * 0x101);
+    EXPECT_EQ(store.Stored(index), index % 3 == 0);
+  }
 }
 
 TEST(FontStoreTest, AnIndexOutsideTheSetReachesNothingOfTheFont) {

@@ -1,111 +1,31 @@
-// The screen start-up builds, cell by cell where it matters: the light-shade background in black on
-// cyan wherever no window or shadow lies, the shadows, the palette and edit windows with their
-// frames, titles and guide markers, the FILE panel's texts, and the complete hot-zone table.
+// The screen start-up builds, compared with its expected screen (the light-shade background in black
+// on cyan wherever no window or shadow lies, the shadows, the palette and edit windows with their
+// frames, titles and guide markers, the FILE panel), the complete hot-zone table and the
+// program-wide values.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "tests/support/app_rig.h"
+#include "tests/support/screen_snapshot.h"
 
 namespace tessalum {
 namespace {
 
 using test::AppRig;
 
-constexpr uint8_t kShade = 0xB0;
-
-struct Box {
-  int top, left, bottom, right;
-  bool Holds(int row, int column) const {
-    return top <= row && row <= bottom && left <= column && column <= right;
-  }
-};
-
-// Frames with their interiors, and the shadow rectangles painted under them.
-constexpr Box kWindows[] = {{2, 40, 11, 70}, {2, 3, 23, 30}, {14, 35, 23, 76}};
-constexpr Box kShadows[] = {{3, 42, 12, 72}, {3, 5, 24, 32}, {15, 37, 24, 78}};
-
 class StartScreenTest : public testing::Test {
  protected:
-  void SetUp() override { app.Start(); }
+  void SetUp() override {
+    // A fixed free-space figure, so that the screen does not depend on the test machine's disk.
+    app.rig.pc.dos.SetDiskFullAfter('C', 1234567);
+    app.Start();
+  }
   AppRig app;
 };
 
-TEST_F(StartScreenTest, BackgroundAndShadowsCoverEveryCellOutsideTheWindows) {
-  for (int row = 1; row <= 25; ++row) {
-    for (int column = 1; column <= 80; ++column) {
-      bool window = false, shadow = false;
-      for (const Box& b : kWindows) window = window || b.Holds(row, column);
-      for (const Box& b : kShadows) shadow = shadow || b.Holds(row, column);
-      if (window) continue;
-      EXPECT_EQ(app.Char(row, column), kShade) << row << "," << column;
-      EXPECT_EQ(app.Attr(row, column), shadow ? 0x07 : 0x30) << row << "," << column;
-    }
-  }
-}
-
-TEST_F(StartScreenTest, PaletteWindowShowsEveryCodeInItsFrame) {
-  const Palette& palette = app.program.tables.palette;
-  for (int r = 0; r < kPaletteRows; ++r) {
-    for (int c = 0; c < kPaletteColumns; ++c) {
-      EXPECT_EQ(app.Char(3 + r, 41 + c),
-                palette[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
-          << r << "," << c;
-      EXPECT_EQ(app.Attr(3 + r, 41 + c), 0x30) << r << "," << c;
-    }
-  }
-  EXPECT_EQ(app.Char(3, 42), 201);
-  EXPECT_EQ(app.Char(10, 68), 254);
-  EXPECT_EQ(app.Char(2, 40), 201);
-  EXPECT_EQ(app.Char(2, 70), 187);
-  EXPECT_EQ(app.Char(11, 40), 200);
-  EXPECT_EQ(app.Char(11, 70), 188);
-  EXPECT_EQ(app.Char(6, 40), 186);
-  EXPECT_EQ(app.Attr(2, 40), 0x30);
-  EXPECT_EQ(app.Text(2, 52, 7), " ASCII ");
-  for (int c = 52; c < 59; ++c) EXPECT_EQ(app.Attr(2, c), 0x3F);
-}
-
-TEST_F(StartScreenTest, EditWindowHasItsFramesBlankGridAndTitle) {
-  EXPECT_EQ(app.Char(2, 3), 201);
-  EXPECT_EQ(app.Char(23, 30), 188);
-  EXPECT_EQ(app.Text(2, 14, 6), " EDIT ");
-  EXPECT_EQ(app.Attr(2, 14), 0x3F);
-  EXPECT_EQ(app.Char(4, 5), 218);
-  EXPECT_EQ(app.Char(4, 22), 191);
-  EXPECT_EQ(app.Char(19, 5), 192);
-  EXPECT_EQ(app.Char(19, 22), 217);
-  EXPECT_EQ(app.Char(12, 5), 179);
-  EXPECT_EQ(app.Attr(12, 5), 0x30);
-  for (int row = 5; row <= 18; ++row) {
-    for (int column = 6; column <= 21; ++column) {
-      EXPECT_EQ(app.Char(row, column), ' ') << row << "," << column;
-      EXPECT_EQ(app.Attr(row, column), 0x00) << row << "," << column;
-    }
-  }
-}
-
-struct LabelCase {
-  int row, column;
-  const char* text;
-};
-
-TEST_F(StartScreenTest, GuideMarkersShowTheirStartDistances) {
-  const LabelCase labels[] = {{6, 25, "A +9"},  {9, 25, "B +6"},  {15, 25, "Z +0"},
-                              {17, 25, "D -2"}, {22, 10, "L +0"}, {21, 17, "R +7"}};
-  for (const LabelCase& label : labels) {
-    EXPECT_EQ(app.Text(label.row, label.column, 4), label.text);
-    EXPECT_EQ(app.Attr(label.row, label.column), 0x3E) << label.text;
-    for (int c = 1; c < 4; ++c)
-      EXPECT_EQ(app.Attr(label.row, label.column + c), 0x3F) << label.text;
-  }
-  for (int row : {6, 9, 15, 17}) {
-    EXPECT_EQ(app.Char(row, 4), 196);
-    EXPECT_EQ(app.Char(row, 23), 196);
-    EXPECT_EQ(app.Attr(row, 4), 0x3F);
-  }
-  for (int row : {3, 20, 21}) EXPECT_EQ(app.Char(row, 10), 179) << row;
-  for (int row : {3, 20}) EXPECT_EQ(app.Char(row, 17), 179) << row;
+TEST_F(StartScreenTest, WindowsPanelMarkersShadowsAndBackground) {
+  EXPECT_TRUE(test::MatchesSnapshot(app.rig.pc, "shell/snapshots/start_screen"));
 }
 
 TEST_F(StartScreenTest, HotZonesMatchTheDefaultGeometry) {
