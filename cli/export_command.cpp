@@ -112,9 +112,9 @@ int RunExportCommand(ToolContext& tool, std::span<const std::string> args) {
   const GlyphSet glyphs = CutGlyphSet(font.store);
   if (glyphs.Count() == 0) return tool.Fail(parsed.font, "no stored character has a visible cell: there is nothing to export");
 
-  if (!parsed.force)
-    for (const std::string& path : {parsed.flf, parsed.tdf})
-      if (!path.empty() && HostFileExists(path)) return tool.Fail(path, "the file exists (--force replaces it)");
+  for (const std::string& path : {parsed.flf, parsed.tdf})
+    if (!path.empty())
+      if (std::string problem = OutputProblem(path, parsed.force); !problem.empty()) return tool.Fail(path, problem);
 
   std::vector<Output> outputs;
   if (!parsed.flf.empty()) {

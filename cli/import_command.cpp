@@ -83,8 +83,8 @@ int RunImportCommand(ToolContext& tool, std::span<const std::string> args) {
     tool.out << kImportUsage;
     return kExitSuccess;
   }
-  if (!parsed.force && HostFileExists(parsed.output))
-    return tool.Fail(parsed.output, "the file exists (--force replaces it)");
+  if (std::string problem = OutputProblem(parsed.output, parsed.force); !problem.empty())
+    return tool.Fail(parsed.output, problem);
   std::vector<uint8_t> bytes;
   if (HostProblem problem = ReadHostFile(parsed.input, kToolInputLimit, bytes); !problem.empty())
     return tool.Fail(parsed.input, problem);

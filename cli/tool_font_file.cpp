@@ -35,6 +35,13 @@ bool ReadAcceptedFont(const ToolContext& tool, const std::string& path, ToolFont
   return true;
 }
 
+std::string OutputProblem(const std::string& path, bool replace) {
+  const HostOutput output = InspectHostOutput(path);
+  if (!output.problem.empty()) return output.problem;
+  if (output.exists && !replace) return "the file exists (--force replaces it)";
+  return {};
+}
+
 std::string WriteToolFont(const ToolContext& tool, const std::string& path, const FontStore& store, bool replace) {
   const LcfBytes bytes = EncodeFontFile(tool.tables.lcfHeader, store);
   return WriteHostFileWhole(path, bytes, replace ? ExistingFile::kReplace : ExistingFile::kRefuse);

@@ -32,6 +32,10 @@ std::string ReadToolFont(const ToolContext& tool, const std::string& path, ToolF
 // Reads a font the editor would accept; on failure reports it and returns false.
 bool ReadAcceptedFont(const ToolContext& tool, const std::string& path, ToolFont& font);
 
+// Why nothing may be written to the output path (a FIFO, a device, a folder, a dangling link, or
+// an existing file without replace); empty when it may. The write checks again.
+std::string OutputProblem(const std::string& path, bool replace);
+
 // Writes the store as a font file with the program's header; empty on success.
 std::string WriteToolFont(const ToolContext& tool, const std::string& path, const FontStore& store, bool replace);
 

@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+
+#include "platform/host/scratch_file.h"
 
 namespace tessalum {
 
@@ -23,16 +26,24 @@ class Descriptor {
     if (fd_ >= 0) ::close(fd_);
   }
   int get() const { return fd_; }
-  // Closes now, so that a failing close (a full network disk, say) is reported.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
 
  private:
   int fd_;
 };
+
+// The kind of a file that is not a regular one, as the messages say it.
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+HostProblem NotRegular(mode_t mode) {
+  const std::string kind = KindOf(mode);
+  return kind.starts_with("a ") ? "is " + kind + ", not a regular file" : kind;
+}
 
 bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   while (!bytes.empty()) {
@@ -54,11 +65,14 @@ std::string FolderOf(const std::string& path) {
 
 HostProblem ReadHostFile(const std::string& path, std::size_t limit, std::vector<uint8_t>& bytes) {
   bytes.clear();
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return Errno();
+  // Told by its name first, so that no device is even opened; then by the open descriptor, which
+  // is what is read. The open never waits (a FIFO without a writer would hold it for ever).
   struct stat info{};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return NotRegular(info.st_mode);
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return Errno();
   if (::fstat(fd.get(), &info) != 0) return Errno();
-  if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(info.st_mode)) return NotRegular(info.st_mode);
   uint8_t chunk[65536];
   for (;;) {
     const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
@@ -73,36 +87,53 @@ HostProblem ReadHostFile(const std::string& path, std::size_t limit, std::vector
   }
 }
 
+HostOutput InspectHostOutput(const std::string& path) {
+  HostOutput output;
+  output.target = path;
+  struct stat info{};
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) output.problem = Errno();
+    return output;
+  }
+  if (S_ISLNK(info.st_mode)) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) {
+      output.problem = errno == ENOENT ? "is a symbolic link to a file that does not exist" : Errno();
+      return output;
+    }
+    output.target = resolved;
+    std::free(resolved);
+    if (::stat(output.target.c_str(), &info) != 0) {
+      output.problem = Errno();
+      return output;
+    }
+    if (!S_ISREG(info.st_mode)) {
+      output.problem = std::string("is a symbolic link to ") + KindOf(info.st_mode) + ", not to a regular file";
+      return output;
+    }
+  } else if (!S_ISREG(info.st_mode)) {
+    output.problem = NotRegular(info.st_mode);
+    return output;
+  }
+  output.exists = true;
+  return output;
+}
+
 HostProblem WriteHostFileWhole(const std::string& path, std::span<const uint8_t> bytes, ExistingFile existing) {
-  if (existing == ExistingFile::kRefuse && HostFileExists(path)) return std::strerror(EEXIST);
-  std::string scratch = FolderOf(path) + "/.tessalum-XXXXXX";
-  Descriptor fd(::mkstemp(scratch.data()));
-  if (fd.get() < 0) return Errno();
-  HostProblem problem;
-  if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) problem = Errno();
+  const HostOutput output = InspectHostOutput(path);
+  if (!output.problem.empty()) return output.problem;
+  if (existing == ExistingFile::kRefuse && output.exists) return std::strerror(EEXIST);
+  // Beside the file it replaces, so that the rename stays within one file system.
+  ScratchFile scratch(FolderOf(output.target));
+  if (scratch.Fd() < 0) return Errno();
+  if (!WriteAll(scratch.Fd(), bytes) || ::fsync(scratch.Fd()) != 0) return Errno();
   // mkstemp creates the file for its owner only; an output file gets the usual permissions.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  if (problem.empty() && ::fchmod(fd.get(), 0666 & ~mask) != 0) problem = Errno();
-  if (!fd.Close() && problem.empty()) problem = Errno();
-  if (problem.empty()) {
-    // link() refuses an existing name, so a file that appeared meanwhile is never replaced.
-    bool placed = existing == ExistingFile::kRefuse ? ::link(scratch.c_str(), path.c_str()) == 0
-                                                    : ::rename(scratch.c_str(), path.c_str()) == 0;
-    // A file system without hard links (FAT, some network disks): check, then rename.
-    if (!placed && existing == ExistingFile::kRefuse && (errno == EPERM || errno == EOPNOTSUPP)) {
-      if (HostFileExists(path)) errno = EEXIST;
-      else placed = ::rename(scratch.c_str(), path.c_str()) == 0;
-    }
-    if (!placed) problem = Errno();
-  }
-  ::unlink(scratch.c_str());
-  return problem;
-}
-
-bool HostFileExists(const std::string& path) {
-  struct stat info{};
-  return ::lstat(path.c_str(), &info) == 0;
+  if (::fchmod(scratch.Fd(), 0666 & ~mask) != 0) return Errno();
+  if (!scratch.Close()) return Errno();
+  if (!scratch.Place(output.target, existing == ExistingFile::kRefuse)) return Errno();
+  return {};
 }
 
 bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }

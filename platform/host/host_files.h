@@ -1,8 +1,11 @@
 // The host's own files and standard output, for the command-line tools that work on font files
-// outside the stand-in PC. A file is read whole under a size limit, so a hostile or enormous input
-// never exhausts memory; a file is written whole or not at all: the bytes go to a scratch file beside
-// it, which takes the name only once every byte is on the disk, so a failure never leaves a partial
-// or truncated output under the name.
+// outside the stand-in PC. Only regular files are read or replaced: a FIFO, a device, a socket or a
+// folder is refused by name before anything can wait on it, so no command hangs on one or writes
+// into one. A file is read whole under a size limit, so a hostile or enormous input never exhausts
+// memory; a file is written whole or not at all: the bytes go to a scratch file beside it, which
+// takes the name only once every byte is on the disk, so a failure (or a termination signal) never
+// leaves a partial or truncated output under the name, nor the scratch file. An output that is a
+// symbolic link is followed: the regular file it leads to is replaced, and the link stays.
 #pragma once
 
 #include <cstddef>
@@ -14,17 +17,23 @@
 namespace tessalum {
 
 // Empty when the operation succeeded; otherwise what went wrong, in words ("No such file or
-// directory", "file is larger than 16777216 bytes").
+// directory", "file is larger than 16777216 bytes", "is a FIFO, not a regular file").
 using HostProblem = std::string;
 
 HostProblem ReadHostFile(const std::string& path, std::size_t limit, std::vector<uint8_t>& bytes);
 
+// What stands under an output's name.
+struct HostOutput {
+  HostProblem problem;  // not empty: nothing may be written there (not a regular file, a dangling link)
+  bool exists = false;  // a regular file is there, under the name or at the end of its links
+  std::string target;   // the name to write: the output's own, or the file its links lead to
+};
+HostOutput InspectHostOutput(const std::string& path);
+
 enum class ExistingFile { kRefuse, kReplace };
 // With kRefuse an existing file of that name is left alone and reported ("File exists"), even one
-// that appears while the bytes are being written.
+// that appears while the bytes are being written. Whatever InspectHostOutput refuses is refused.
 HostProblem WriteHostFileWhole(const std::string& path, std::span<const uint8_t> bytes, ExistingFile existing);
-
-bool HostFileExists(const std::string& path);
 
 // Whether standard output is a terminal (colours are then on by default).
 bool StandardOutputIsTerminal();

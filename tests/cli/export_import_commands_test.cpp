@@ -1,13 +1,16 @@
 // The export and import commands as the command line runs them: every usage error (exit 2 and a
 // pointer to the command's help), the help texts, outputs that exist (kept without --force, replaced
 // with it, and nothing written while any is in the way), the input's format told by its contents,
-// the warnings (a glyph cut to 14 x 16, a code changed, glyphs too tall for other editors), and the
-// failures that leave no output behind.
+// the warnings (a glyph cut to 14 x 16, a code changed, glyphs too tall for other editors), the
+// failures that leave no output behind, and outputs that are not regular files (refused, --force or
+// not) or links (followed to the file they lead to, which --force replaces, the link kept).
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cli/tdf_font.h"
 #include "tests/cli/conversion_rig.h"
+#include "tests/support/special_files.h"
 
 namespace tessalum::test::conversion {
 namespace {
@@ -178,6 +181,62 @@ TEST_F(CommandsTest, ExportFailuresWriteNothing) {
   EXPECT_EQ(run.code, kExitFailure);
   EXPECT_EQ(run.err, Failure("no/such/folder.flf", "No such file or directory"));
   EXPECT_EQ(folder.EntryCount(), 3u);
+}
+
+TEST_F(CommandsTest, OnlyRegularFilesAreReplacedAndLinksAreFollowed) {
+  namespace fs = std::filesystem;
+  const SpecialFiles specials(folder.path);
+  ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--flf", Path("sample.flf")}).code, kExitSuccess);
+  folder.Write("FONTS/OLD.LCF", "old font");
+  folder.Write("FONTS/old.tdf", "old tdf");
+  fs::create_symlink("FONTS/OLD.LCF", Path("font.lnk"));
+  fs::create_symlink("FONTS/old.tdf", Path("tdf.lnk"));
+  struct Case {
+    std::string name;
+    std::string problem;  // with --force too; empty: the link's target exists
+  };
+  std::vector<Case> cases = {
+      {"idle.fifo", "is a FIFO, not a regular file"},
+      {"listen.sock", "is a socket, not a regular file"},
+      {"folder.dir", "is a directory, not a regular file"},
+      {"dangling.lnk", "is a symbolic link to a file that does not exist"},
+      {"to-fifo.lnk", "is a symbolic link to a FIFO, not to a regular file"},
+  };
+  if (specials.HasDevice()) cases.push_back({"null.dev", "is a device, not a regular file"});
+  for (const Case& c : cases) {
+    const fs::file_type type = fs::symlink_status(Path(c.name)).type();
+    for (bool force : {false, true}) {
+      SCOPED_TRACE(c.name + (force ? " with --force" : ""));
+      std::vector<std::string> exportArgs = {"export", Path("SAMPLE.LCF"), "--tdf", Path(c.name)};
+      std::vector<std::string> importArgs = {"import", Path("sample.flf"), Path(c.name)};
+      if (force) {
+        exportArgs.push_back("--force");
+        importArgs.push_back("--force");
+      }
+      for (const std::vector<std::string>& args : {exportArgs, importArgs}) {
+        const CommandRun run = RunTool(args);
+        EXPECT_EQ(run.code, kExitFailure);
+        EXPECT_EQ(run.err, Failure(c.name, c.problem));
+        EXPECT_EQ(fs::symlink_status(Path(c.name)).type(), type) << "left as it was";
+      }
+    }
+  }
+  EXPECT_FALSE(folder.Exists("no-such-file")) << "a dangling link's target is not made";
+
+  // A link to a font: kept without --force; with it the font it leads to is replaced, the link stays.
+  CommandRun run = RunTool({"import", Path("sample.flf"), Path("font.lnk")});
+  EXPECT_EQ(run.err, Failure("font.lnk", "the file exists (--force replaces it)"));
+  run = RunTool({"export", Path("SAMPLE.LCF"), "--tdf", Path("tdf.lnk")});
+  EXPECT_EQ(run.err, Failure("tdf.lnk", "the file exists (--force replaces it)"));
+  EXPECT_EQ(folder.Read("FONTS/OLD.LCF"), "old font");
+  EXPECT_EQ(folder.Read("FONTS/old.tdf"), "old tdf");
+  ASSERT_EQ(RunTool({"import", Path("sample.flf"), Path("font.lnk"), "--force"}).code, kExitSuccess);
+  ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--tdf", Path("tdf.lnk"), "--force"}).code, kExitSuccess);
+  EXPECT_EQ(folder.Read("FONTS/OLD.LCF").size(), kLcfFileBytes);
+  EXPECT_TRUE(folder.Read("FONTS/old.tdf").starts_with(kTdfSignature));
+  EXPECT_EQ(fs::read_symlink(Path("font.lnk")), "FONTS/OLD.LCF");
+  EXPECT_EQ(fs::read_symlink(Path("tdf.lnk")), "FONTS/old.tdf");
+  EXPECT_EQ(folder.EntryCount("FONTS"), 2u) << "no scratch file is left";
 }
 
 }  // namespace

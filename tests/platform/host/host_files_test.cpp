@@ -1,9 +1,12 @@
 // Whole-file reads under a limit and all-or-nothing writes on a real temporary folder: a write that
 // cannot finish leaves no file and no scratch file behind, a refused overwrite leaves the old file,
-// a replace swaps the whole file.
+// a replace swaps the whole file; only regular files are read or replaced, a link's target is
+// replaced with the link kept, and a termination signal removes the scratch file.
 #include "platform/host/host_files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +14,9 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/host/scratch_file.h"
+#include "tests/support/special_files.h"
 
 namespace tessalum::test {
 namespace {
@@ -52,7 +58,107 @@ TEST_F(HostFilesTest, ReadsWholeFilesAndRefusesLargerOnesAndFolders) {
   EXPECT_EQ(ReadHostFile(Path("a.bin"), 69999, bytes), "file is larger than 69999 bytes");
   EXPECT_TRUE(bytes.empty());
   EXPECT_EQ(ReadHostFile(Path("missing"), 10, bytes), "No such file or directory");
-  EXPECT_EQ(ReadHostFile(folder.string(), 10, bytes), "Is a directory");
+}
+
+TEST_F(HostFilesTest, ReadsNothingButRegularFilesAndNeverWaits) {
+  const SpecialFiles specials(folder.string());
+  for (const SpecialName& special : specials.Names()) {
+    SCOPED_TRACE(special.label);
+    std::vector<uint8_t> bytes = {1};
+    EXPECT_EQ(ReadHostFile(specials.Path(special.name), 100, bytes), special.problem);
+    EXPECT_TRUE(bytes.empty());
+  }
+  std::ofstream(folder / "font", std::ios::binary) << "font";
+  fs::create_symlink("font", folder / "link");
+  std::vector<uint8_t> bytes;
+  EXPECT_EQ(ReadHostFile(Path("link"), 100, bytes), "") << "a link to a file reads the file";
+  EXPECT_EQ(bytes, Bytes("font"));
+}
+
+TEST_F(HostFilesTest, ReplacesOnlyRegularFilesFollowingLinks) {
+  const SpecialFiles specials(folder.string());
+  std::ofstream(folder / "font", std::ios::binary) << "old";
+  fs::create_symlink("font", folder / "font.lnk");
+  struct Case {
+    std::string name;
+    std::string problem;  // the same with and without replacing
+  };
+  std::vector<Case> cases = {
+      {"idle.fifo", "is a FIFO, not a regular file"},
+      {"listen.sock", "is a socket, not a regular file"},
+      {"folder.dir", "is a directory, not a regular file"},
+      {"dangling.lnk", "is a symbolic link to a file that does not exist"},
+      {"loop.lnk", "Too many levels of symbolic links"},
+      {"to-fifo.lnk", "is a symbolic link to a FIFO, not to a regular file"},
+  };
+  if (specials.HasDevice()) cases.push_back({"null.dev", "is a device, not a regular file"});
+  const auto before = Names();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(InspectHostOutput(Path(c.name)).problem, c.problem);
+    const fs::file_status status = fs::symlink_status(folder / c.name);
+    for (ExistingFile existing : {ExistingFile::kRefuse, ExistingFile::kReplace})
+      EXPECT_EQ(WriteHostFileWhole(Path(c.name), Bytes("new"), existing), c.problem);
+    EXPECT_EQ(fs::symlink_status(folder / c.name).type(), status.type()) << "left as it was";
+  }
+  EXPECT_EQ(Names(), before) << "no scratch file, nothing made";
+  EXPECT_FALSE(fs::exists(folder / "no-such-file")) << "a dangling link's target is not made";
+
+  const HostOutput linked = InspectHostOutput(Path("font.lnk"));
+  EXPECT_EQ(linked.problem, "");
+  EXPECT_TRUE(linked.exists);
+  EXPECT_EQ(linked.target, fs::canonical(folder / "font").string());
+  EXPECT_EQ(WriteHostFileWhole(Path("font.lnk"), Bytes("new"), ExistingFile::kRefuse), "File exists");
+  EXPECT_EQ(Contents("font"), "old");
+  EXPECT_EQ(WriteHostFileWhole(Path("font.lnk"), Bytes("new"), ExistingFile::kReplace), "");
+  EXPECT_TRUE(fs::is_symlink(folder / "font.lnk")) << "the link stays";
+  EXPECT_EQ(fs::read_symlink(folder / "font.lnk"), "font");
+  EXPECT_EQ(Contents("font"), "new") << "its target is replaced";
+  EXPECT_EQ(Names(), before);
+}
+
+TEST_F(HostFilesTest, ALinkIntoAnotherFolderIsReplacedThere) {
+  fs::create_directory(folder / "fonts");
+  std::ofstream(folder / "fonts" / "font", std::ios::binary) << "old";
+  fs::create_symlink("fonts/font", folder / "here");
+  EXPECT_EQ(WriteHostFileWhole(Path("here"), Bytes("new"), ExistingFile::kReplace), "");
+  EXPECT_EQ(Contents("fonts/font"), "new");
+  EXPECT_TRUE(fs::is_symlink(folder / "here"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "fonts"), fs::directory_iterator()), 1);
+}
+
+// A child makes a scratch file of the folder and is ended by the signal before placing it.
+TEST_F(HostFilesTest, TerminationSignalsRemoveTheScratchFile) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::signal(signal, SIG_DFL);
+      ScratchFile scratch(folder.string());
+      if (scratch.Fd() < 0 || ::write(scratch.Fd(), "part", 4) != 4) ::_exit(3);
+      ::raise(signal);
+      ::_exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), signal) << "the signal takes its course";
+    EXPECT_EQ(Names(), std::vector<std::string>{});
+  }
+  // An ignored signal stays ignored, and the file is placed.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGHUP, SIG_IGN);
+    ScratchFile scratch(folder.string());
+    ::raise(SIGHUP);
+    ::_exit(scratch.Close() && scratch.Place(Path("placed"), true) ? 0 : 5);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(Names(), std::vector<std::string>{"placed"});
 }
 
 TEST_F(HostFilesTest, RefusedOverwriteKeepsTheOldFileAndReplaceSwapsIt) {

@@ -1,0 +1,141 @@
+// A scratch file removed by the termination signals, created and placed with them held.
+#include "platform/host/scratch_file.h"
+
+#include <limits.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace tessalum {
+
+namespace {
+
+constexpr std::array<int, 3> kTermination = {SIGINT, SIGTERM, SIGHUP};
+
+// What the handler reads: the name to remove, copied into static storage (a handler may not
+// allocate), and the dispositions to hand the signal back to.
+char registeredPath[PATH_MAX];
+volatile sig_atomic_t registered = 0;
+struct sigaction previous[kTermination.size()];
+bool replaced[kTermination.size()];
+
+void OnTermination(int signal) {
+  const int savedErrno = errno;
+  if (registered != 0) ::unlink(registeredPath);
+  registered = 0;
+  // The signal is blocked while this runs: raised again, it takes its previous course on return.
+  for (std::size_t i = 0; i < kTermination.size(); ++i)
+    if (kTermination[i] == signal && replaced[i]) {
+      ::sigaction(signal, &previous[i], nullptr);
+      replaced[i] = false;
+    }
+  ::raise(signal);
+  errno = savedErrno;
+}
+
+// Holds the termination signals for its lifetime.
+class HeldSignals {
+ public:
+  HeldSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : kTermination) sigaddset(&set, signal);
+    ::sigprocmask(SIG_BLOCK, &set, &old_);
+  }
+  ~HeldSignals() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
+  HeldSignals(const HeldSignals&) = delete;
+  HeldSignals& operator=(const HeldSignals&) = delete;
+
+ private:
+  sigset_t old_;
+};
+
+void Register(const std::string& path) {
+  if (path.size() >= sizeof registeredPath) return;
+  std::memcpy(registeredPath, path.c_str(), path.size() + 1);
+  registered = 1;
+  for (std::size_t i = 0; i < kTermination.size(); ++i) {
+    struct sigaction current {};
+    ::sigaction(kTermination[i], nullptr, &current);
+    replaced[i] = false;
+    if (current.sa_handler == SIG_IGN) continue;  // nohup and the like: the signal cannot end us
+    struct sigaction action {};
+    action.sa_handler = OnTermination;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    replaced[i] = ::sigaction(kTermination[i], &action, &previous[i]) == 0;
+  }
+}
+
+void Unregister() {
+  registered = 0;
+  for (std::size_t i = 0; i < kTermination.size(); ++i) {
+    if (replaced[i]) ::sigaction(kTermination[i], &previous[i], nullptr);
+    replaced[i] = false;
+  }
+}
+
+}  // namespace
+
+ScratchFile::ScratchFile(const std::string& folder) {
+  HeldSignals held;
+  std::string name = folder + "/.tessalum-XXXXXX";
+  fd_ = ::mkstemp(name.data());
+  if (fd_ < 0) return;
+  path_ = std::move(name);
+  Register(path_);
+}
+
+ScratchFile::~ScratchFile() {
+  const int savedErrno = errno;
+  if (fd_ >= 0) ::close(fd_);
+  if (!path_.empty()) {
+    HeldSignals held;
+    ::unlink(path_.c_str());
+    Unregister();
+  }
+  errno = savedErrno;
+}
+
+bool ScratchFile::Close() {
+  const int fd = fd_;
+  fd_ = -1;
+  return fd < 0 || ::close(fd) == 0;
+}
+
+bool ScratchFile::Place(const std::string& path, bool refuseExisting) {
+  HeldSignals held;
+  bool placed = false;
+  if (refuseExisting) {
+    // link() refuses an existing name, so a file that appeared meanwhile is never replaced.
+    placed = ::link(path_.c_str(), path.c_str()) == 0;
+    // A file system without hard links (FAT, some network disks): check, then rename.
+    if (!placed && (errno == EPERM || errno == EOPNOTSUPP)) {
+      struct stat info {};
+      if (::lstat(path.c_str(), &info) == 0) {
+        errno = EEXIST;
+      } else if (::rename(path_.c_str(), path.c_str()) == 0) {
+        path_.clear();
+        Unregister();
+        return true;
+      }
+    }
+  } else if (::rename(path_.c_str(), path.c_str()) == 0) {
+    path_.clear();
+    Unregister();
+    return true;
+  }
+  const int savedErrno = errno;
+  // After a link the scratch name is a second name of the placed file: drop it.
+  ::unlink(path_.c_str());
+  path_.clear();
+  Unregister();
+  errno = savedErrno;
+  return placed;
+}
+
+}  // namespace tessalum

@@ -1,0 +1,34 @@
+// The scratch file an all-or-nothing write fills before it takes the output's name. It never
+// outlives the process: while it exists, SIGINT, SIGTERM and SIGHUP remove it before they take
+// their course (a signal the process ignores stays ignored). The signals are held while the file is
+// created, placed or removed, so at every instant it is either registered for removal, under its
+// final name, or gone. One scratch file exists at a time.
+#pragma once
+
+#include <string>
+
+namespace tessalum {
+
+class ScratchFile {
+ public:
+  // Creates an empty file, readable and writable by its owner only, in folder; check Fd().
+  explicit ScratchFile(const std::string& folder);
+  // Removes the file unless it took its name.
+  ~ScratchFile();
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+
+  // The open descriptor, or -1 when the file could not be created (errno tells why).
+  int Fd() const { return fd_; }
+  // Closes the descriptor now, so that a failing close is seen; false on failure (errno tells why).
+  bool Close();
+  // Gives the file the name path in one step: with refuseExisting it never replaces a name that
+  // exists (errno EEXIST), otherwise it replaces a file of that name. False on failure (errno).
+  bool Place(const std::string& path, bool refuseExisting);
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
+}  // namespace tessalum
