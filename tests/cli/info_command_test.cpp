@@ -116,7 +116,7 @@ TEST_F(InfoTest, FilesItCannotDescribe) {
   run = Info(folder.Host("DIR.LCF"));
   EXPECT_EQ(run.outcome.exitCode, kExitFailure);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "tessalum: " + folder.Host("DIR.LCF") + ": Is a directory\n");
+  EXPECT_EQ(run.err, "tessalum: " + folder.Host("DIR.LCF") + ": is a directory, not a regular file\n");
 }
 
 }  // namespace
