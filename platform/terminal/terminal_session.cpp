@@ -79,18 +79,19 @@ void TerminalSession::Enter() {
     exitHandlerRegistered = true;
   }
   tcgetattr(inputFd_, &original_);
-  ApplySettings(inputFd_, ProgramSettings(original_));
+  // Armed before the first raw setting and the first mode: from here on any signal restores.
   terminal_signals::SetEmergencyRestore(outputFd_, profile_.leave, original_);
   activeSession = this;
   entered_ = true;
+  ApplySettings(inputFd_, ProgramSettings(original_));
   Write(profile_.enter);
 }
 
 void TerminalSession::Leave() {
   if (!entered_) return;
   entered_ = false;
-  // The emergency restore stays armed until the end, so that a second termination request while
-  // this waits for the terminal still restores it.
+  // The emergency restore stays armed until the terminal's own settings are back, so that a
+  // second termination request while this waits for the terminal still restores it.
   Write(profile_.leave);
   ApplySettings(inputFd_, original_);
   terminal_signals::ClearEmergencyRestore();

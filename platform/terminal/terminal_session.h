@@ -2,8 +2,9 @@
 // the modes the profile switches on, and their restore on every way out (the settings are applied
 // even when a signal cuts the wait for output short, and at once when the program is ending).
 // Entering arms the emergency restore of the signal handlers and an exit handler, so that exit(),
-// abort() and crashes leave the terminal as they found it too. One session is active in the process
-// at a time.
+// abort() and crashes leave the terminal as they found it too; it is armed before the first setting
+// changes and disarmed only once the terminal's own settings are back, so at no instant outside its
+// cooked state is the terminal left unrestorable. One session is active in the process at a time.
 #pragma once
 
 #include <termios.h>

@@ -104,13 +104,18 @@ void Uninstall() {
 }
 
 void SetEmergencyRestore(int fd, std::string_view bytes, const termios& settings) {
-  restoreArmed = 0;
+  // Held while the restore is rewritten, so no handler ever finds it disarmed or half written.
+  sigset_t held, old;
+  sigemptyset(&held);
+  for (int signal : kTermination) sigaddset(&held, signal);
+  sigprocmask(SIG_BLOCK, &held, &old);
   restoreLength = std::min(bytes.size(), sizeof restoreBytes);
   std::memcpy(restoreBytes, bytes.data(), restoreLength);
   restoreFd = fd;
   restoreFlags = fcntl(fd, F_GETFL);
   restoreSettings = settings;
   restoreArmed = 1;
+  sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 void ClearEmergencyRestore() { restoreArmed = 0; }
