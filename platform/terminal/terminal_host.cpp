@@ -11,6 +11,7 @@
 #include "platform/terminal/heap_reuse.h"
 #include "platform/terminal/input_decoder.h"
 #include "platform/pc/pc.h"
+#include "platform/terminal/process_group.h"
 #include "platform/terminal/screen_frame.h"
 #include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_profile.h"
@@ -90,6 +91,9 @@ void TerminalHost::Terminate(int signal) {
 }
 
 void TerminalHost::Suspend() {
+  // The kernel discards a stop of an orphaned group: leaving and entering again would only open a
+  // window of cooked settings for nothing.
+  if (ProcessGroupOrphaned()) return;
   state_->session->Leave();
   terminal_signals::StopSelf();
   terminal_signals::TakeContinue();
