@@ -94,7 +94,7 @@ void TerminalHost::Suspend() {
   // The kernel discards a stop of an orphaned group: leaving and entering again would only open a
   // window of cooked settings for nothing.
   if (ProcessGroupOrphaned()) return;
-  state_->session->Leave();
+  state_->session->LeaveForStop();
   terminal_signals::StopSelf();
   terminal_signals::TakeContinue();
   state_->session->Enter();

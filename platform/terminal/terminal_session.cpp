@@ -29,11 +29,13 @@ void RestoreAtExit() {
 }
 
 // Raw input: every byte as it comes, no echo, no translation, no flow control; Ctrl+C and Ctrl+Backslash
-// arrive as keys, Ctrl+Z still stops the program. Reads never block (the wait is done by poll).
+// arrive as keys, Ctrl+Z still stops the program, without flushing: the kernel's flush on a signal
+// key would also discard output the terminal has not read yet, such as the restore written before a
+// stop. Reads never block (the wait is done by poll).
 termios ProgramSettings(termios settings) {
   settings.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   settings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
-  settings.c_lflag |= ISIG;
+  settings.c_lflag |= ISIG | NOFLSH;
   settings.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
   settings.c_cflag |= CS8;
   settings.c_cc[VINTR] = _POSIX_VDISABLE;
@@ -78,7 +80,11 @@ void TerminalSession::Enter() {
     std::atexit(RestoreAtExit);
     exitHandlerRegistered = true;
   }
-  tcgetattr(inputFd_, &original_);
+  // The settings found now are the terminal's own (the shell may have changed them during a stop),
+  // except for the NOFLSH the stop added.
+  if (termios found{}; tcgetattr(inputFd_, &found) == 0) original_ = found;
+  if (noFlushAdded_) original_.c_lflag &= ~static_cast<tcflag_t>(NOFLSH);
+  noFlushAdded_ = false;
   // Armed before the first raw setting and the first mode: from here on any signal restores.
   terminal_signals::SetEmergencyRestore(outputFd_, profile_.leave, original_);
   activeSession = this;
@@ -96,6 +102,16 @@ void TerminalSession::Leave() {
   ApplySettings(inputFd_, original_);
   terminal_signals::ClearEmergencyRestore();
   if (activeSession == this) activeSession = nullptr;
+}
+
+void TerminalSession::LeaveForStop() {
+  if (!entered_) return;
+  entered_ = false;
+  Write(profile_.leave);
+  termios settings = original_;
+  noFlushAdded_ = (settings.c_lflag & NOFLSH) == 0;
+  settings.c_lflag |= NOFLSH;
+  ApplySettings(inputFd_, settings);
 }
 
 void TerminalSession::Write(std::string_view bytes) {

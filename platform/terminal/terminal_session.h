@@ -38,6 +38,10 @@ class TerminalSession {
   void Enter();
   // Restores the terminal as it was found; does nothing when not entered.
   void Leave();
+  // Restores the terminal for a stop: as Leave, but the signal keys flush nothing (NOFLSH) until
+  // Enter, so that a Ctrl+Z or Ctrl+C arriving before the terminal has read the restore cannot
+  // discard it; the emergency restore (to the settings as found) stays armed meanwhile.
+  void LeaveForStop();
   bool Entered() const { return entered_; }
 
   // Writes all bytes (dropped when the terminal is gone). Once a termination request is pending,
@@ -64,6 +68,7 @@ class TerminalSession {
   TerminalProfile profile_;
   termios original_;
   bool entered_ = false;
+  bool noFlushAdded_ = false;  // LeaveForStop set NOFLSH, which the terminal's own settings lack
   uint64_t bytesWritten_ = 0;
   bool hungUp_ = false;
 };
