@@ -9,6 +9,7 @@
 
 #include "help/help_keys.h"
 #include "tests/help/help_rig.h"
+#include "tests/support/screen_snapshot.h"
 
 namespace tessalum {
 namespace {
@@ -78,51 +79,11 @@ TEST(HelpViewerTest, WindowFrameScrollBarsAndShadowAsOpened) {
   help.WriteHelp(NumberedLines(5));
   ASSERT_EQ(help.Run(), Ending::kWaiting);
 
-  // Top border: the file name centred, the search hint from its third position.
-  std::string top = help.Text(4, 6, 70);
-  EXPECT_EQ(static_cast<uint8_t>(top.front()), 201);
-  EXPECT_EQ(static_cast<uint8_t>(top.back()), 187);
-  EXPECT_EQ(top.substr(2, 11), "[F3=Search]");
-  EXPECT_EQ(top.substr(27, 13), " D:\\HELP.TXT ");
-  EXPECT_EQ(static_cast<uint8_t>(top[13]), 205);
-  for (int column = 6; column <= 75; ++column) EXPECT_EQ(help.Attr(4, column), 0x70) << column;
-
-  // Left border in the window colours; the right border is the vertical bar in 0x07.
-  for (int row = 5; row <= 19; ++row) {
-    EXPECT_EQ(help.Char(row, 6), 186) << row;
-    EXPECT_EQ(help.Attr(row, 6), 0x70) << row;
-    const uint8_t bar = row == 5 ? 24 : row == 19 ? 25 : row == 6 ? test::kThumb : test::kShade;
-    EXPECT_EQ(help.Char(row, 75), bar) << row;
-    EXPECT_EQ(help.Attr(row, 75), 0x07) << row;
-  }
-
-  // Bottom border: the corners in the window colours, the horizontal bar between in 0x07.
-  EXPECT_EQ(help.Char(20, 6), 200);
-  EXPECT_EQ(help.Attr(20, 6), 0x70);
-  EXPECT_EQ(help.Char(20, 7), 27);
-  EXPECT_EQ(help.Char(20, 8), test::kThumb);
-  for (int column = 9; column <= 73; ++column) EXPECT_EQ(help.Char(20, column), test::kShade) << column;
-  EXPECT_EQ(help.Char(20, 74), 26);
-  for (int column = 7; column <= 74; ++column) EXPECT_EQ(help.Attr(20, column), 0x07) << column;
-  EXPECT_EQ(help.Char(20, 75), 188);
-  EXPECT_EQ(help.Attr(20, 75), 0x70);
-
-  // The shadow darkens what lies one row below and two columns right, keeping its characters.
-  for (int column = 7; column <= 77; ++column) {
-    EXPECT_EQ(help.Attr(21, column), 0x08) << column;
-    EXPECT_EQ(help.Char(21, column), test::PatternChar(21, column)) << column;
-  }
-  for (int row = 5; row <= 20; ++row) {
-    for (int column : {76, 77}) {
-      EXPECT_EQ(help.Attr(row, column), 0x08) << row << "," << column;
-      EXPECT_EQ(help.Char(row, column), test::PatternChar(row, column)) << row << "," << column;
-    }
-  }
-  for (auto [row, column] : {std::pair{21, 6}, {4, 76}, {3, 6}, {22, 10}, {10, 5}, {10, 78}}) {
-    EXPECT_EQ(help.Char(row, column), test::PatternChar(row, column)) << row << "," << column;
-    EXPECT_EQ(help.Attr(row, column), test::PatternAttr(row, column)) << row << "," << column;
-  }
-
+  // The top border with the file name centred and the search hint from its third position, the
+  // left border and the corners in the window colours, the scroll bars in 0x07 with their thumbs
+  // on their first positions, and the shadow darkening what lies one row below and two columns
+  // right, keeping its characters.
+  EXPECT_TRUE(test::MatchesSnapshot(help.rig.pc, "help/snapshots/help_window_opened"));
   EXPECT_FALSE(help.rig.pc.mouse.PointerVisible()) << "the pointer is hidden while the viewer is open";
 }
 
@@ -131,11 +92,8 @@ TEST(HelpViewerTest, VerticalThumbAfterEndOfAThousandLines) {
   help.WriteHelp(NumberedLines(1000));
   help.Key(scan::kEnd);
   ASSERT_EQ(help.Run(), Ending::kWaiting);
-  // 13 × 986 / 1,001 = 12 rows below the thumb's first position (row 6).
-  EXPECT_EQ(help.Char(18, 75), test::kThumb);
-  EXPECT_EQ(help.Attr(18, 75), 0x07);
-  EXPECT_EQ(help.Char(6, 75), test::kShade);
-  for (int row = 7; row <= 17; ++row) EXPECT_EQ(help.Char(row, 75), test::kShade) << row;
+  // Lines 986-1000, the thumb 13 × 986 / 1,001 = 12 rows below its first position (row 6).
+  EXPECT_TRUE(test::MatchesSnapshot(help.rig.pc, "help/snapshots/help_window_at_the_end"));
 
   auto view = help.OpenView();
   ActOnHelpKey(help.app, help.search, *view, scan::kEnd);
@@ -189,12 +147,9 @@ TEST(HelpViewerTest, RightShowsTheLinesFromALaterColumnAndMovesTheThumb) {
   help.WriteHelp(WideFile());
   help.Keys(scan::kRight, 10);
   ASSERT_EQ(help.Run(), Ending::kWaiting);
-  EXPECT_EQ(help.Text(6, 7, 5), "KLMNO");
-  EXPECT_EQ(help.Text(5, 7, 5), "     ") << "the short line ends before column 11";
-  // Thumb at (68 - 2) × 11 / 80 = 9 cells after its first position.
-  EXPECT_EQ(help.Char(20, 8), test::kShade);
-  EXPECT_EQ(help.Char(20, 17), test::kThumb);
-  EXPECT_EQ(help.Attr(20, 17), 0x07);
+  // The lines from their 11th column on (the short one ends before it); the thumb at
+  // (68 - 2) × 11 / 80 = 9 cells after its first position.
+  EXPECT_TRUE(test::MatchesSnapshot(help.rig.pc, "help/snapshots/help_window_ten_columns_right"));
 }
 
 TEST(HelpViewerTest, ClosingGivesTheScreenBackCellForCell) {
@@ -228,24 +183,8 @@ TEST(HelpViewerTest, MissingFileShowsThreeLinesAndWaitsForTheSpaceBar) {
   HelpRig help;
   help.Script().Idle().Key('x').Idle().Key(27).Idle().Key(13).Idle().ExtendedKey(scan::kF1);
   ASSERT_EQ(help.Run("D:\\DOCS\\NOPE.TXT"), Ending::kWaiting) << "only the Space bar closes it";
-  const std::string directoryLine = "Help file MUST be in directory D:\\DOCS";
-  struct Line {
-    int row;
-    int column;
-    std::string text;
-  };
-  // Centred: column 34 - length / 2 + 6.
-  const Line lines[] = {
-      {11, 30, "Help file not found."},
-      {12, 40 - static_cast<int>(directoryLine.size()) / 2, directoryLine},
-      {14, 25, "Press the Space Bar to Continue"},
-  };
-  for (const Line& line : lines) {
-    EXPECT_EQ(help.Text(line.row, line.column, static_cast<int>(line.text.size())), line.text) << line.row;
-    EXPECT_EQ(help.Attr(line.row, line.column), 0x70) << line.row;
-    EXPECT_EQ(help.Char(line.row, line.column - 1), ' ') << line.row;
-  }
-  EXPECT_EQ(help.Text(13, 7, 68), std::string(68, ' '));
+  // The three lines centred in the empty window, in its colours.
+  EXPECT_TRUE(test::MatchesSnapshot(help.rig.pc, "help/snapshots/help_file_missing"));
 }
 
 TEST(HelpViewerTest, MissingFileClosesOnTheSpaceBarAndGivesTheScreenBack) {

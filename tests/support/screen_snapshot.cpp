@@ -2,6 +2,7 @@
 // cell-by-cell comparison with its report.
 #include "tests/support/screen_snapshot.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,21 +28,31 @@ constexpr std::size_t kRowCells = kSnapshotColumns;
 // attribute takes the first free symbol of kSpareSymbols.
 struct KnownSymbol {
   uint8_t attribute;
-  char symbol;
+  char32_t symbol;
 };
 constexpr KnownSymbol kKnownSymbols[] = {
-    {0x30, '.'},  // window interiors and frames: black on cyan
-    {0x3F, 'T'},  // titles and ticks: bright white on cyan
-    {0x3E, 'Y'},  // highlights: yellow on cyan
-    {0x34, 'r'},  // the red free-bytes figure: red on cyan
-    {0x07, 'g'},  // shadows and painted cells: light grey on black
-    {0x08, 'd'},  // shadows under notices: dark grey on black
-    {0x00, 'k'},  // the blank grid: black on black
-    {0x70, 'W'},  // the help window and input fields: black on white
-    {0x4F, 'N'},  // notices: bright white on red
+    {0x30, U'.'},  // window interiors and frames: black on cyan
+    {0x3F, U'T'},  // titles and ticks: bright white on cyan
+    {0x3E, U'Y'},  // highlights: yellow on cyan
+    {0x34, U'r'},  // the red free-bytes figure: red on cyan
+    {0x07, U'g'},  // shadows and painted cells: light grey on black
+    {0x08, U'd'},  // shadows under notices: dark grey on black
+    {0x00, U'k'},  // the blank grid: black on black
+    {0x70, U'W'},  // the help window and input fields: black on white
+    {0x4F, U'N'},  // notices: bright white on red
 };
-constexpr std::string_view kSpareSymbols =
-    "ABCDEFGHIJKLMOPQRSUVXZabcefhijlmnopqstuvwxyz0123456789#$%&*+-=@^~";
+
+// Letters, digits and marks first, then circled letters and numbers: enough for all 256 attributes,
+// none of them mistaken for another.
+std::u32string SpareSymbols() {
+  std::u32string spare = U"ABCDEFGHIJKLMOPQRSUVXZabcefhijlmnopqstuvwxyz0123456789#$%&*+-=@^~";
+  for (char32_t c = U'\u2460'; c <= U'\u24E9'; ++c) spare += c;  // ① .. ⓩ
+  for (char32_t c = U'\u2776'; c <= U'\u2793'; ++c) spare += c;  // ❶ .. ➓
+  for (char32_t c = U'\u3251'; c <= U'\u325F'; ++c) spare += c;  // ㉑ .. ㉟
+  return spare;
+}
+
+using Symbols = std::map<uint8_t, char32_t>;
 
 const char* const kColourNames[16] = {
     "black",     "blue",       "green",       "cyan",       "red",         "magenta",
@@ -77,12 +88,13 @@ std::optional<uint8_t> CodeOfGlyph(char32_t glyph) {
 }
 
 // One symbol per attribute that occurs on the screen (or on either of two screens).
-std::map<uint8_t, char> SymbolsFor(const ScreenCells& cells, const ScreenCells* other = nullptr) {
-  std::map<uint8_t, char> symbols;
-  for (std::size_t i = 1; i < cells.size(); i += 2) symbols.emplace(cells[i], '\0');
+Symbols SymbolsFor(const ScreenCells& cells, const ScreenCells* other = nullptr) {
+  static const std::u32string kSpareSymbols = SpareSymbols();
+  Symbols symbols;
+  for (std::size_t i = 1; i < cells.size(); i += 2) symbols.emplace(cells[i], U'\0');
   if (other != nullptr)
-    for (std::size_t i = 1; i < other->size(); i += 2) symbols.emplace((*other)[i], '\0');
-  std::string used;
+    for (std::size_t i = 1; i < other->size(); i += 2) symbols.emplace((*other)[i], U'\0');
+  std::u32string used;
   for (const KnownSymbol& known : kKnownSymbols) {
     auto found = symbols.find(known.attribute);
     if (found != symbols.end()) found->second = known.symbol;
@@ -90,9 +102,9 @@ std::map<uint8_t, char> SymbolsFor(const ScreenCells& cells, const ScreenCells* 
   }
   std::size_t spare = 0;
   for (auto& [attribute, symbol] : symbols) {
-    if (symbol != '\0') continue;
-    while (spare < kSpareSymbols.size() && used.find(kSpareSymbols[spare]) != std::string::npos) ++spare;
-    symbol = spare < kSpareSymbols.size() ? kSpareSymbols[spare++] : '?';
+    if (symbol != U'\0') continue;
+    while (used.find(kSpareSymbols[spare]) != std::u32string::npos) ++spare;
+    symbol = kSpareSymbols[spare++];
   }
   return symbols;
 }
@@ -119,9 +131,9 @@ std::string TextRow(const ScreenCells& cells, std::size_t row) {
   return text + "|";
 }
 
-std::string AttributeRow(const ScreenCells& cells, std::size_t row, const std::map<uint8_t, char>& symbols) {
+std::string AttributeRow(const ScreenCells& cells, std::size_t row, const Symbols& symbols) {
   std::string text = RowLabel(row);
-  for (std::size_t column = 0; column < kRowCells; ++column) text += symbols.at(AttrAt(cells, row, column));
+  for (std::size_t column = 0; column < kRowCells; ++column) AppendUtf8(symbols.at(AttrAt(cells, row, column)), text);
   return text;
 }
 
@@ -142,14 +154,18 @@ std::optional<ExpectedScreen> ParseSnapshot(const std::string& text, std::string
     error = "not laid out as a snapshot (ruler, 25 text rows, \"attributes\", ruler, 25 rows, \"legend\")";
     return std::nullopt;
   }
-  std::map<char, uint8_t> legend;
+  std::map<char32_t, uint8_t> legend;
   for (std::size_t n = legendHeader + 1; n < lines.size(); ++n) {
-    const std::string& line = lines[n];
-    if (line.size() < 4 || line[1] != ' ') {
+    // A symbol, a blank, two hex digits, and the colours in words.
+    std::u32string entry;
+    const bool wellFormed = !DecodeUtf8(lines[n], entry) && entry.size() >= 4 && entry[1] == U' ' &&
+                            std::isxdigit(static_cast<int>(entry[2])) && std::isxdigit(static_cast<int>(entry[3]));
+    if (!wellFormed) {
       error = "line " + std::to_string(n + 1) + ": a legend entry is a symbol, a blank and two hex digits";
       return std::nullopt;
     }
-    legend[line[0]] = static_cast<uint8_t>(std::strtoul(line.substr(2, 2).c_str(), nullptr, 16));
+    const char hex[3] = {static_cast<char>(entry[2]), static_cast<char>(entry[3]), '\0'};
+    legend[entry[0]] = static_cast<uint8_t>(std::strtoul(hex, nullptr, 16));
   }
   ExpectedScreen expected;
   for (std::size_t row = 0; row < kSnapshotRows; ++row) {
@@ -164,13 +180,15 @@ std::optional<ExpectedScreen> ParseSnapshot(const std::string& text, std::string
       error = where + ": not the row number and 80 characters closed by \"|\"";
       return std::nullopt;
     }
-    if (attributeLine.compare(0, 3, RowLabel(row)) != 0 || attributeLine.size() != 3 + kRowCells) {
+    std::u32string symbols;
+    if (attributeLine.compare(0, 3, RowLabel(row)) != 0 ||
+        DecodeUtf8(std::string_view(attributeLine).substr(3), symbols) || symbols.size() != kRowCells) {
       error = "line " + std::to_string(attributeStart + row + 1) + ": not the row number and 80 symbols";
       return std::nullopt;
     }
     for (std::size_t column = 0; column < kRowCells; ++column) {
       const std::optional<uint8_t> code = CodeOfGlyph(glyphs[column]);
-      const auto symbol = legend.find(attributeLine[3 + column]);
+      const auto symbol = legend.find(symbols[column]);
       if (!code || symbol == legend.end()) {
         error = where + ", column " + std::to_string(column + 1) +
                 (code ? ": an attribute symbol missing from the legend" : ": a character outside code page 437");
@@ -230,7 +248,7 @@ std::string Marks(const ScreenCells& seen, const ScreenCells& expected, std::siz
 std::string Report(const ScreenCells& cells, const ScreenCells& expected,
                    const std::array<std::string, kSnapshotRows>& textLines,
                    const std::array<std::string, kSnapshotRows>& attributeLines,
-                   const std::map<uint8_t, char>& symbols) {
+                   const Symbols& symbols) {
   std::string report;
   for (std::size_t row = 0; row < kSnapshotRows; ++row) {
     std::string differences = RowDifferences(cells, expected, row);
@@ -246,7 +264,7 @@ std::string Report(const ScreenCells& cells, const ScreenCells& expected,
                 "\n           " + attributeMarks + "\n";
   }
   report += "(seen attribute symbols:";
-  for (const auto& [attribute, symbol] : symbols) report += std::string(" ") + symbol + "=" + Hex(attribute);
+  for (const auto& [attribute, symbol] : symbols) report += " " + Utf8(symbol) + "=" + Hex(attribute);
   return report;
 }
 
@@ -274,14 +292,14 @@ ScreenCells CellsOf(const ScreenShot& shot) {
 }
 
 std::string SnapshotText(const ScreenCells& cells) {
-  const std::map<uint8_t, char> symbols = SymbolsFor(cells);
+  const Symbols symbols = SymbolsFor(cells);
   std::string text = Ruler();
   for (std::size_t row = 0; row < kSnapshotRows; ++row) text += TextRow(cells, row) + "\n";
   text += "attributes\n" + Ruler();
   for (std::size_t row = 0; row < kSnapshotRows; ++row) text += AttributeRow(cells, row, symbols) + "\n";
   text += "legend\n";
   for (const auto& [attribute, symbol] : symbols)
-    text += std::string(1, symbol) + " " + Hex(attribute) + " " + Describe(attribute) + "\n";
+    text += Utf8(symbol) + " " + Hex(attribute) + " " + Describe(attribute) + "\n";
   return text;
 }
 
@@ -313,7 +331,7 @@ testing::AssertionResult MatchesSnapshot(const ScreenCells& cells, const std::st
 testing::AssertionResult SameScreen(const ScreenCells& seen, const ScreenCells& expected) {
   if (seen == expected) return testing::AssertionSuccess();
   std::array<std::string, kSnapshotRows> textLines, attributeLines;
-  const std::map<uint8_t, char> symbols = SymbolsFor(seen, &expected);
+  const Symbols symbols = SymbolsFor(seen, &expected);
   for (std::size_t row = 0; row < kSnapshotRows; ++row) {
     textLines[row] = TextRow(expected, row);
     attributeLines[row] = AttributeRow(expected, row, symbols);
