@@ -1,5 +1,5 @@
-// The FILE and CHARACTER panel as start-up draws it: frame, shadow, titles, separator, every label
-// and value in its colours, the anchors, the FileContext start values for a root and a directory
+// The FILE and CHARACTER panel as start-up draws it, compared with expected screens: frame, shadow,
+// titles, separator, every label and value in its colours; the anchors, the FileContext start values for a root and a directory
 // below it, a path longer than its field, and the free-space figure with its red bound.
 #include "panel/file_panel.h"
 
@@ -8,6 +8,7 @@
 #include "dos/dos_error.h"
 #include "panel/bytes_free.h"
 #include "tests/support/app_rig.h"
+#include "tests/support/screen_snapshot.h"
 
 namespace tessalum {
 namespace {
@@ -21,42 +22,11 @@ void ExpectAttr(const AppRig& app, int row, int from, int count, uint8_t attribu
 
 TEST(FilePanelTest, DrawsFrameTitlesLabelsAndValues) {
   AppRig app;
+  app.rig.pc.dos.SetDiskFullAfter('C', 36000);  // 35,840 bytes in clusters of 512: a red figure
   app.Start();
-  // Frame, with the separator joining its sides on row 17.
-  EXPECT_EQ(app.Char(14, 35), 201);
-  EXPECT_EQ(app.Char(14, 76), 187);
-  EXPECT_EQ(app.Char(23, 35), 200);
-  EXPECT_EQ(app.Char(23, 76), 188);
-  EXPECT_EQ(app.Char(20, 35), 186);
-  EXPECT_EQ(app.Char(17, 35), 204);
-  EXPECT_EQ(app.Char(17, 76), 185);
-  for (int c = 36; c <= 75; ++c) {
-    if (c < 53 || c > 58) {
-      EXPECT_EQ(app.Char(17, c), 205) << c;
-    }
-  }
-  ExpectAttr(app, 17, 35, 18, 0x30);
-  // Titles over the top border and the separator.
-  EXPECT_EQ(app.Text(14, 51, 11), " CHARACTER ");
-  ExpectAttr(app, 14, 51, 11, 0x3F);
-  EXPECT_EQ(app.Text(17, 53, 6), " FILE ");
-  ExpectAttr(app, 17, 53, 6, 0x3F);
-  // The rows.
-  EXPECT_EQ(app.Text(15, 37, 38), "Character : ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  EXPECT_EQ(app.Text(16, 37, 38), "[ Save ] [ Recall ]  [ New ] [ Erase ]");
-  EXPECT_EQ(app.Text(18, 37, 16), "Path      : C:\\ ");
-  EXPECT_EQ(app.Text(19, 37, 25), "File name : UNTITLED.LCF ");
-  EXPECT_EQ(app.Text(20, 37, 12), "Bytes free: ");
-  EXPECT_EQ(app.Text(21, 37, 38), "[Save File] [Load File]  [Help] [Quit]");
-  EXPECT_EQ(app.Text(22, 37, 38), "Tessalum LARGE font editor version 1.0");
-  for (int row : {15, 16, 18, 19, 20, 21}) ExpectAttr(app, row, 36, 40, 0x30);
-  ExpectAttr(app, 22, 37, 38, 0x3F);
-  EXPECT_EQ(app.Attr(22, 36), 0x30);
-  EXPECT_EQ(app.Attr(22, 75), 0x30);
-  // What stays visible of the shadow: the row under the frame and two columns right of it.
-  ExpectAttr(app, 24, 37, 42, 0x07);
-  for (int row = 15; row <= 23; ++row) ExpectAttr(app, row, 77, 2, 0x07);
-  EXPECT_EQ(app.Attr(14, 77), 0x30);
+  // Frame and shadow, the separator joining the sides on row 17, the titles over the top border
+  // and the separator, the rows of labels and values, the version line.
+  EXPECT_TRUE(test::MatchesSnapshot(app.rig.pc, "panel/snapshots/file_panel_with_little_free_space"));
 }
 
 TEST(FilePanelTest, RecordsEveryAnchor) {
@@ -110,19 +80,15 @@ INSTANTIATE_TEST_SUITE_P(Directories, FilePanelStartTest,
 
 TEST(FilePanelTest, LongPathIsShownCutToItsFieldAndKeptWhole) {
   AppRig app;
+  app.rig.pc.dos.SetDiskFullAfter('C', 1234567);
   app.MakeFolder("ABCDEFGH/IJKLMNOP/QRSTUVWX");
   const std::string path = "C:\\ABCDEFGH\\IJKLMNOP\\QRSTUVWX";  // 29 characters
   ASSERT_FALSE(app.rig.pc.dos.ChangeDirectory(path.c_str()).carry);
   app.Start();
   EXPECT_EQ(app.program.file.currentPath, path);
   EXPECT_EQ(app.program.file.helpFilePath, path + "\\TESSHELP.TXT");
-  EXPECT_EQ(app.Text(18, 49, 26), path.substr(0, 26));
-  EXPECT_EQ(app.Char(18, 75), ' ');
-  EXPECT_EQ(app.Attr(18, 75), 0x30);
-  EXPECT_EQ(app.Char(18, 76), 186) << "the frame stays";
-  EXPECT_EQ(app.Attr(18, 76), 0x30);
-  EXPECT_EQ(app.Char(18, 77), 0xB0) << "the shadow stays";
-  EXPECT_EQ(app.Text(19, 37, 12), "File name : ");
+  // Cut to its 26 cells; the frame, the shadow and the row below stay.
+  EXPECT_TRUE(test::MatchesSnapshot(app.rig.pc, "panel/snapshots/file_panel_long_path"));
   EXPECT_EQ(app.program.startupPath.Field(), path.substr(0, 26));
 }
 

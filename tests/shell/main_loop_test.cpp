@@ -7,6 +7,7 @@
 
 #include "shell/main_event_loop.h"
 #include "tests/support/app_rig.h"
+#include "tests/support/screen_snapshot.h"
 
 namespace tessalum {
 namespace {
@@ -38,6 +39,7 @@ TEST(MainLoopTest, StartCodeIsHighlightedInYellow) {
 
 TEST(MainLoopTest, DragPicksAlongThePaletteThenPaintsEveryEnteredCell) {
   AppRig app;
+  app.rig.pc.dos.SetDiskFullAfter('C', 1234567);  // a free-space figure of its own on the screen
   app.Start();
   app.Mouse(3, 42, 1);
   app.Mouse(3, 43, 1);  // a blank cell: picked, highlight invisible
@@ -49,16 +51,9 @@ TEST(MainLoopTest, DragPicksAlongThePaletteThenPaintsEveryEnteredCell) {
   app.Mouse(7, 8, 0);
   app.RunLoop();
 
-  EXPECT_EQ(app.Attr(3, 42), 0x30) << "the old highlight returns to black on cyan";
-  EXPECT_EQ(app.Char(3, 42), kDoubleTopLeft);
-  EXPECT_EQ(app.Attr(3, 43), 0x30);
-  EXPECT_EQ(app.Char(3, 44), kDoubleTopTee);
-  EXPECT_EQ(app.Attr(3, 44), 0x3E);
-  for (auto [row, column] : {std::pair{6, 7}, {6, 8}, {7, 8}}) {
-    EXPECT_EQ(app.Char(row, column), kDoubleTopTee) << row << "," << column;
-    EXPECT_EQ(app.Attr(row, column), 0x07) << row << "," << column;
-  }
-  EXPECT_EQ(PaintedCells(app), 3);
+  // The old highlight back in black on cyan, the double top junction highlighted, and it painted
+  // into (6,7), (6,8) and (7,8) in light grey.
+  EXPECT_TRUE(test::MatchesSnapshot(app.rig.pc, "shell/snapshots/drag_picked_and_painted"));
   EXPECT_EQ(app.program.edit.lastPainted, (CellPosition{7, 8}));
 }
 

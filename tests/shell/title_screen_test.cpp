@@ -1,5 +1,5 @@
-// The title screen: its rows and colours with both requirements met, the Space bar as the only way
-// on, and the two refusals (no colour adapter, no mouse driver) that end the program through the
+// The title screen compared with its expected screens: its rows and colours with both requirements
+// met, the Space bar as the only way on, and the two refusals (no colour adapter, no mouse driver) that end the program through the
 // abort screen at the rows it is specified on.
 #include "shell/title_screen.h"
 
@@ -11,6 +11,7 @@
 #include "shell/program_end.h"
 #include "shell/title_banner.h"
 #include "tests/support/rig.h"
+#include "tests/support/screen_snapshot.h"
 
 namespace tessalum {
 namespace {
@@ -34,30 +35,7 @@ TEST(TitleScreenTest, ShowsBannerTextsAndChecksAndWaitsForTheSpaceBar) {
   rig.host.Key(13).Key(27).Key('x');  // Enter, Esc and a letter do not leave the screen
   EXPECT_THROW(TitleScreen(rig.console), ScriptExhausted);
 
-  for (int r = 0; r < 10; ++r) {
-    EXPECT_EQ(RowText(rig, 2 + r), Trimmed(TitleBanner()[static_cast<std::size_t>(r)]))
-        << "row " << 2 + r;
-    EXPECT_EQ(rig.Attr(2 + r, 2), 0x03) << "banner row " << 2 + r << " is cyan on black";
-  }
-  EXPECT_EQ(RowText(rig, 12), "");
-  EXPECT_EQ(RowText(rig, 13), "");
-  EXPECT_EQ(RowText(rig, 14), kDescriptionLine);
-  EXPECT_EQ(rig.Attr(14, 7), 0x0F);
-  EXPECT_EQ(RowText(rig, 15), kCreditLine);
-  EXPECT_LE(kCreditLine.size(), 79u);
-  EXPECT_EQ(rig.Attr(15, 7), 0x0F);
-  EXPECT_EQ(RowText(rig, 16), "");
-
-  EXPECT_EQ(RowText(rig, 17), "\xFB Video requirements met.");
-  EXPECT_EQ(RowText(rig, 18), "\xFB Mouse requirements met.");
-  for (int row : {17, 18}) {
-    EXPECT_EQ(rig.Attr(row, 1), 0x0E) << "the check is yellow";
-    EXPECT_EQ(rig.Attr(row, 3), 0x0F);
-  }
-  for (int row : {19, 20, 21, 23}) EXPECT_EQ(RowText(rig, row), "") << row;
-  EXPECT_EQ(rig.Text(22, 24, 31), "Press the Space Bar to Continue");
-  EXPECT_EQ(RowText(rig, 22), std::string(23, ' ') + "Press the Space Bar to Continue");
-  EXPECT_EQ(rig.Attr(22, 24), 0x0F);
+  EXPECT_TRUE(test::MatchesSnapshot(rig.pc, "shell/snapshots/title_screen"));
 }
 
 TEST(TitleScreenTest, SpaceBarLeavesWithAClearedScreen) {
@@ -76,7 +54,6 @@ struct RefusalCase {
   bool mouse;
   int notMetRow;
   const char* notMetText;
-  uint8_t bannerAttribute;
 };
 
 class TitleRefusalTest : public testing::TestWithParam<RefusalCase> {};
@@ -98,24 +75,17 @@ TEST_P(TitleRefusalTest, EndsThroughTheAbortScreen) {
     EXPECT_EQ(end.screenRows[0], "");
     EXPECT_EQ(end.screenRows[1], Trimmed(TitleBanner()[0]));
   }
-  EXPECT_EQ(rig.Attr(2, 2), c.bannerAttribute);
-  EXPECT_EQ(RowText(rig, c.notMetRow), c.notMetText);
-  EXPECT_EQ(rig.Attr(c.notMetRow, 1), 0x07);
-  EXPECT_EQ(RowText(rig, c.notMetRow + 1), "Aborting program...");
-  EXPECT_EQ(RowText(rig, c.notMetRow + 2), "");
-  EXPECT_EQ(RowText(rig, c.notMetRow + 3), "");
-  EXPECT_EQ(RowText(rig, c.notMetRow + 4), std::string(24, ' ') + "Press the Space Bar for SYSTEM");
-  EXPECT_EQ(RowText(rig, c.notMetRow + 5), "");
+  EXPECT_TRUE(test::MatchesSnapshot(rig.pc, std::string("shell/snapshots/title_refused_") + c.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Requirements, TitleRefusalTest,
     testing::Values(RefusalCase{"Monochrome", AdapterProfile::Monochrome(), true, 17,
-                                "Video requirements NOT met.", 0x07},
+                                "Video requirements NOT met."},
                     RefusalCase{"MonochromeWithoutMouse", AdapterProfile::Monochrome(), false, 17,
-                                "Video requirements NOT met.", 0x07},
+                                "Video requirements NOT met."},
                     RefusalCase{"NoMouse", AdapterProfile::VgaColour(), false, 18,
-                                "Mouse requirements NOT met.", 0x03}),
+                                "Mouse requirements NOT met."}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST(TitleRefusalTest, ColourAdapterWithoutMouseStillPassesTheVideoCheck) {

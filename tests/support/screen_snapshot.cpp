@@ -40,6 +40,9 @@ constexpr KnownSymbol kKnownSymbols[] = {
     {0x00, U'k'},  // the blank grid: black on black
     {0x70, U'W'},  // the help window and input fields: black on white
     {0x4F, U'N'},  // notices: bright white on red
+    {0x03, U'c'},  // the title banner: cyan on black
+    {0x0E, U'y'},  // the title's checks: yellow on black
+    {0x0F, U'w'},  // the title's texts: bright white on black
 };
 
 // Letters, digits and marks first, then circled letters and numbers: enough for all 256 attributes,
