@@ -10,6 +10,7 @@
 
 #include "help/help_keys.h"
 #include "tests/help/help_rig.h"
+#include "tests/support/screen_snapshot.h"
 
 namespace tessalum {
 namespace {
@@ -133,21 +134,9 @@ TEST(HelpSearchTest, PromptWindowOffersTheLastTextAgain) {
   help.WriteHelp(SearchFile());
   help.Search("font").Key(scan::kF3);
   ASSERT_EQ(help.Run("D:\\HELP.TXT", kWindow), Ending::kWaiting);
-  EXPECT_EQ(help.Text(8, 11, 20), " Enter Search Text: ");
-  EXPECT_EQ(help.Text(8, 32, 37), "FONT" + std::string(33, ' '));
-  EXPECT_EQ(help.Char(6, 10), 201);
-  EXPECT_EQ(help.Char(10, 70), 188);
-  EXPECT_EQ(help.Char(7, 31), 218);
-  EXPECT_EQ(help.Char(9, 69), 217);
-  EXPECT_EQ(help.Char(8, 31), 179);
-  EXPECT_EQ(help.Char(8, 69), 179);
-  for (int column = 10; column <= 70; ++column) EXPECT_EQ(help.Attr(8, column), 0x70) << column;
-  for (int column = 12; column <= 72; ++column) EXPECT_EQ(help.Attr(11, column), 0x08) << column;
-  for (int row = 7; row <= 10; ++row) {
-    EXPECT_EQ(help.Attr(row, 71), 0x08) << row;
-    EXPECT_EQ(help.Attr(row, 72), 0x08) << row;
-  }
-  EXPECT_EQ(help.Attr(11, 11), kWindow) << "the help window's text row beside the shadow";
+  // The prompt's window over the help window, its field in a single frame holding the last text,
+  // and its shadow.
+  EXPECT_TRUE(test::MatchesSnapshot(help.rig.pc, "help/snapshots/search_prompt_offers_the_last_text"));
 }
 
 TEST(HelpSearchTest, EscOrABlankEntrySearchesNothingAndGivesTheWindowBack) {
@@ -190,13 +179,7 @@ TEST(HelpSearchTest, TextFoundNowhereShowsTheMessageAfterReadingEveryLine) {
   help.WriteHelp(SearchFile());
   help.Search("qqq");
   ASSERT_EQ(help.Run("D:\\HELP.TXT", kWindow), Ending::kWaiting);
-  EXPECT_EQ(help.Text(5, 32, 16), "Match not found!");
-  EXPECT_EQ(help.Char(4, 30), 201);
-  EXPECT_EQ(help.Char(6, 49), 188);
-  for (int column = 30; column <= 49; ++column) EXPECT_EQ(help.Attr(5, column), 0x70) << column;
-  for (int column = 32; column <= 51; ++column) EXPECT_EQ(help.Attr(7, column), 0x08) << column;
-  EXPECT_EQ(help.Attr(5, 50), 0x08);
-  EXPECT_EQ(help.Attr(6, 51), 0x08);
+  EXPECT_TRUE(test::MatchesSnapshot(help.rig.pc, "help/snapshots/search_match_not_found"));
   EXPECT_TRUE(help.search.wrapped);
   EXPECT_EQ(help.search.searchLine, 2) << "stopped right after passing its start line";
 }
