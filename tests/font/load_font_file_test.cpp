@@ -12,6 +12,7 @@
 #include "font/character_strip.h"
 #include "font/font_file_loading.h"
 #include "tests/font/font_file_rig.h"
+#include "tests/support/screen_snapshot.h"
 
 namespace tessalum::test::fontfiles {
 namespace {
@@ -44,27 +45,10 @@ TEST_F(LoadFontFileTest, ListWindowCells) {
   ElevenFonts();
   rig.host.patience = 100;
   EXPECT_THROW(LoadFontFile(rig.App(), rig.Store()), ScriptExhausted);  // stops with the list up
-  const std::vector<std::tuple<int, int, uint8_t>> corners = {{15, 42, 201}, {15, 70, 187}, {21, 42, 200}, {21, 70, 188}};
-  for (const auto& [row, column, character] : corners) {
-    EXPECT_EQ(rig.Char(row, column), character) << row << "," << column;
-    EXPECT_EQ(rig.Attr(row, column), 0x70) << row << "," << column;
-  }
-  EXPECT_EQ(rig.Text(15, 50, 13), "\xCD LCF FILES \xCD");
-  for (int column = 51; column <= 61; ++column) EXPECT_EQ(rig.Attr(15, column), 0x7E) << column;
-  EXPECT_EQ(rig.Char(16, 43), ' ');
-  EXPECT_EQ(rig.Attr(16, 43), 0x70);
-  EXPECT_EQ(rig.Text(16, 44, 12), "A.LCF       ");
-  EXPECT_EQ(rig.Attr(16, 44), 0x07) << "the chosen name";
-  EXPECT_EQ(rig.Text(20, 57, 12), "J.LCF       ");
-  EXPECT_EQ(rig.Attr(20, 57), 0x70);
-  // The shadow shows one row below and two columns right of the frame.
-  for (int column = 44; column <= 72; ++column) EXPECT_EQ(rig.Attr(22, column), 0x08) << column;
-  for (int row = 16; row <= 22; ++row) {
-    EXPECT_EQ(rig.Attr(row, 71), 0x08) << row;
-    EXPECT_EQ(rig.Attr(row, 72), 0x08) << row;
-  }
-  EXPECT_NE(rig.Attr(22, 43), 0x08);
-  EXPECT_NE(rig.Attr(15, 71), 0x08);
+  // The window in black on white with its title in yellow, A.LCF to J.LCF in two columns of five
+  // with A.LCF chosen, the shadow one row below and two columns right of the frame; the panel's
+  // free-space figure lies under the window.
+  EXPECT_TRUE(MatchesSnapshot(rig.pc, "font/snapshots/font_file_list"));
 }
 
 TEST_F(LoadFontFileTest, EnterLoadsTheChosenFont) {

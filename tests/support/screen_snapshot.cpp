@@ -57,10 +57,11 @@ std::u32string SpareSymbols() {
 
 using Symbols = std::map<uint8_t, char32_t>;
 
-const char* const kColourNames[16] = {
-    "black",     "blue",       "green",       "cyan",       "red",         "magenta",
-    "brown",     "light grey", "dark grey",   "light blue", "light green", "light cyan",
-    "light red", "light magenta", "yellow",   "bright white"};
+// Foregrounds 0-15 and backgrounds 0-7 by the names the PC gives them.
+const char* const kForegroundNames[16] = {
+    "black",     "blue",       "green",       "cyan",      "red",       "magenta",       "brown",  "light grey",
+    "dark grey", "light blue", "light green", "light cyan", "light red", "light magenta", "yellow", "bright white"};
+const char* const kBackgroundNames[8] = {"black", "blue", "green", "cyan", "red", "magenta", "brown", "white"};
 
 std::string Hex(uint8_t value) {
   char text[3];
@@ -69,9 +70,9 @@ std::string Hex(uint8_t value) {
 }
 
 std::string Describe(uint8_t attribute) {
-  std::string text = kColourNames[attribute & 0x0F];
+  std::string text = kForegroundNames[attribute & 0x0F];
   text += " on ";
-  text += kColourNames[(attribute >> 4) & 0x07];
+  text += kBackgroundNames[(attribute >> 4) & 0x07];
   if (attribute & 0x80) text += ", blinking";
   return text;
 }
