@@ -13,6 +13,7 @@
 #include "console/delay.h"
 #include "console/keyboard.h"
 #include "tests/support/app_rig.h"
+#include "tests/support/screen_snapshot.h"
 
 namespace tessalum {
 namespace {
@@ -21,48 +22,17 @@ using test::AppRig;
 using test::ScreenShot;
 
 constexpr int kTextRow = 19, kTextColumn = 41;  // T and S of the standard layout
-constexpr int kFrameTop = 18, kFrameLeft = 40, kFrameBottom = 21, kFrameRight = 70;
-constexpr int kShadowBottom = 22, kShadowRight = 72;
 constexpr uint8_t kEsc = 27;
 constexpr const char* kAbort = "   Aborting This Procedure   ";
 constexpr const char* kQuestion = " Enable Overwrite <Y or N> ? ";
 
 std::string Cell(int row, int column) { return std::to_string(row) + "," + std::to_string(column); }
 
-uint8_t FrameChar(int row, int column) {
-  if (row == kFrameTop) return column == kFrameLeft ? 201 : column == kFrameRight ? 187 : 205;
-  if (row == kFrameBottom) return column == kFrameLeft ? 200 : column == kFrameRight ? 188 : 205;
-  return 186;
-}
-
-// Every cell of `shown` against the screen `before` the notice: the two text lines at (19, 41), the
-// double frame around them, both in 0x4F; the shadow rows 19-22, columns 41-72 in 0x08 over the old
-// characters; every other cell as it was. Returns the cells that are wrong.
-std::vector<std::string> WrongCells(const ScreenShot& shown, const ScreenShot& before,
-                                    const std::string& first, const std::string& second) {
-  std::vector<std::string> wrong;
-  for (int row = 1; row <= 25; ++row)
-    for (int column = 1; column <= 80; ++column) {
-      uint8_t character = before.Char(row, column), attribute = before.Attr(row, column);
-      const bool inFrame = row >= kFrameTop && row <= kFrameBottom && column >= kFrameLeft &&
-                           column <= kFrameRight;
-      const bool inText = row >= kTextRow && row <= kTextRow + 1 && column >= kTextColumn &&
-                          column < kTextColumn + 29;
-      if (inText) {
-        const std::string& line = row == kTextRow ? first : second;
-        character = static_cast<uint8_t>(line[static_cast<std::size_t>(column - kTextColumn)]);
-        attribute = 0x4F;
-      } else if (inFrame) {
-        character = FrameChar(row, column);
-        attribute = 0x4F;
-      } else if (row >= kTextRow && row <= kShadowBottom && column >= kTextColumn &&
-                 column <= kShadowRight) {
-        attribute = 0x08;
-      }
-      if (shown.Char(row, column) != character || shown.Attr(row, column) != attribute)
-        wrong.push_back(Cell(row, column));
-    }
-  return wrong;
+// The notice as it first shows, against the expected screen of its case: its two lines at (19, 41)
+// in the red double frame, both in 0x4F; the shadow one row below and two columns right in 0x08
+// over the old characters; every other cell as start-up drew it.
+testing::AssertionResult ShowsNotice(const ScreenShot& shown, const std::string& name) {
+  return test::MatchesSnapshot(shown, "common/snapshots/notice_" + name);
 }
 
 std::vector<std::string> ChangedCells(const ScreenShot& now, const ScreenShot& before) {
@@ -73,6 +43,15 @@ std::vector<std::string> ChangedCells(const ScreenShot& now, const ScreenShot& b
           now.Attr(row, column) != before.Attr(row, column))
         changed.push_back(Cell(row, column));
   return changed;
+}
+
+// The abort line replaced the second line: the cells where the two texts differ changed, no other.
+void ExpectOnlyTheAbortLine(const ScreenShot& later, const ScreenShot& first, const std::string& second) {
+  EXPECT_EQ(later.Text(kTextRow + 1, kTextColumn, 29), kAbort);
+  std::vector<std::string> differing;
+  for (int k = 0; k < 29; ++k)
+    if (second[static_cast<std::size_t>(k)] != kAbort[k]) differing.push_back(Cell(kTextRow + 1, kTextColumn + k));
+  EXPECT_EQ(ChangedCells(later, first), differing);
 }
 
 class NoticeTest : public ::testing::Test {
@@ -112,14 +91,18 @@ TEST_P(EveryNoticeTest, ShowsItsLinesInTheFrameAndRestoresTheScreen) {
   const uint64_t wait = DelayNanos(kNoticeDelay);
   if (c.question) {
     ASSERT_EQ(app.looks.size(), 1u);
-    EXPECT_EQ(WrongCells(app.looks[0], before, c.first, c.second), std::vector<std::string>{});
+    EXPECT_TRUE(ShowsNotice(app.looks[0], c.name));
+    EXPECT_EQ(app.looks[0].Text(kTextRow, kTextColumn, 29), c.first);
+    EXPECT_EQ(app.looks[0].Text(kTextRow + 1, kTextColumn, 29), c.second);
     ASSERT_EQ(app.waits.size(), 1u) << "answered No: one wait with the abort line";
-    EXPECT_EQ(WrongCells(app.waits[0].screen, before, c.first, kAbort), std::vector<std::string>{});
+    ExpectOnlyTheAbortLine(app.waits[0].screen, app.looks[0], c.second);
     EXPECT_EQ(value, 0);
   } else {
     ASSERT_EQ(app.waits.size(), 2u);
-    EXPECT_EQ(WrongCells(app.waits[0].screen, before, c.first, c.second), std::vector<std::string>{});
-    EXPECT_EQ(WrongCells(app.waits[1].screen, before, c.first, kAbort), std::vector<std::string>{});
+    EXPECT_TRUE(ShowsNotice(app.waits[0].screen, c.name));
+    EXPECT_EQ(app.waits[0].screen.Text(kTextRow, kTextColumn, 29), c.first);
+    EXPECT_EQ(app.waits[0].screen.Text(kTextRow + 1, kTextColumn, 29), c.second);
+    ExpectOnlyTheAbortLine(app.waits[1].screen, app.waits[0].screen, c.second);
     EXPECT_EQ(app.waits[0].nanos, wait);
     EXPECT_EQ(value, c.value);
   }
@@ -176,8 +159,7 @@ TEST_P(AnswerTest, OnlyYNOrEscAnswerAndOnlyYesSkipsTheAbortLine) {
   EXPECT_EQ(value, c.answer);
   EXPECT_EQ(app.rig.host.ScriptLeft(), 0u) << "the answer was the last key read";
   ASSERT_EQ(app.looks.size(), 1u);
-  EXPECT_EQ(WrongCells(app.looks[0], before, "  Character Already..EXISTS  ", kQuestion),
-            std::vector<std::string>{});
+  EXPECT_TRUE(ShowsNotice(app.looks[0], "CharacterExists"));
   if (c.answer == -1) {
     EXPECT_TRUE(app.waits.empty()) << "Yes closes at once";
   } else {
@@ -199,9 +181,7 @@ TEST_F(NoticeTest, ValueMinusOneForAMessageClosesAfterOneWaitWithoutTheAbortLine
   Show(notice::kNoFontFiles, value);
   ASSERT_EQ(app.waits.size(), 1u);
   EXPECT_EQ(app.waits[0].nanos, DelayNanos(kNoticeDelay));
-  EXPECT_EQ(WrongCells(app.waits[0].screen, before, "   There are NO Font Files   ",
-                       "      in this Directory      "),
-            std::vector<std::string>{});
+  EXPECT_TRUE(ShowsNotice(app.waits[0].screen, "NoFontFiles"));
   EXPECT_EQ(value, -1);
   EXPECT_EQ(ChangedCells(Shot(), before), std::vector<std::string>{});
 }
