@@ -14,29 +14,36 @@ namespace tessalum {
 
 namespace {
 
-using CommandEntry = int (*)(ToolContext&, std::span<const std::string>);
-
-struct Command {
-  std::string_view name;
-  CommandEntry run;
-};
-
-constexpr std::array kCommands = {
-    Command{"render", RunRenderCommand},
-    Command{"info", RunInfoCommand},
-    Command{"export", RunExportCommand},
-    Command{"import", RunImportCommand},
-};
-
 CommandLineOutcome Exit(int code) { return {false, {}, code}; }
 
+int RunCommand(ToolContext& tool, const Command& command, std::span<const std::string> args) {
+  OptionReader arguments(args);
+  const int code = command.run(tool, arguments);
+  if (arguments.HelpAsked()) {
+    tool.out << command.usage;
+    return kExitSuccess;
+  }
+  if (arguments.Failed()) return tool.Usage(command.name, arguments.Problem());
+  return code;
+}
+
 }  // namespace
+
+std::span<const Command> Commands() {
+  static const std::array kCommands = {
+      Command{"render", kRenderUsage, RunRenderCommand},
+      Command{"info", kInfoUsage, RunInfoCommand},
+      Command{"export", kExportUsage, RunExportCommand},
+      Command{"import", kImportUsage, RunImportCommand},
+  };
+  return kCommands;
+}
 
 CommandLineOutcome RunCommandLine(ToolContext& tool, std::span<const std::string> args) {
   if (args.empty()) return {true, {}, kExitSuccess};
   const std::string& first = args.front();
-  for (const Command& command : kCommands)
-    if (first == command.name) return Exit(command.run(tool, args.subspan(1)));
+  for (const Command& command : Commands())
+    if (first == command.name) return Exit(RunCommand(tool, command, args.subspan(1)));
   if (first == "--help" || first == "-h" || first == "help") {
     tool.out << kProgramUsage;
     return Exit(kExitSuccess);

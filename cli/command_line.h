@@ -6,10 +6,25 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "cli/option_reader.h"
 #include "cli/tool_context.h"
 
 namespace tessalum {
+
+// A command: its name, the text "tessalum NAME --help" prints, and the procedure that reads its
+// arguments and runs it. The command line answers --help for every command alike and reports every
+// usage problem alike: run records a problem with the reader and, when the reader is not complete
+// afterwards, does nothing more (what it returns is then not used).
+struct Command {
+  std::string_view name;
+  std::string_view usage;
+  int (*run)(ToolContext& tool, OptionReader& arguments);
+};
+
+// Every command, in the order the program's help lists them.
+std::span<const Command> Commands();
 
 struct CommandLineOutcome {
   bool startEditor = false;

@@ -1,23 +1,20 @@
 // The 'export' command: a font file's glyphs as a FIGlet font and/or a TheDraw-style colour font.
 // Every problem with the arguments, the font or an output is found before any output is written;
-// each output is then written whole or not at all.
+// the outputs are then written as a set: all of them whole, or none.
 #include "cli/export_command.h"
 
 #include <string_view>
 #include <vector>
 
 #include "cli/flf_font.h"
-#include "cli/glyph_set.h"
-#include "cli/option_reader.h"
+#include "cli/glyph_font.h"
 #include "cli/tdf_font.h"
 #include "cli/tool_font_file.h"
 #include "platform/host/host_files.h"
 
 namespace tessalum {
 
-namespace {
-
-constexpr std::string_view kExportUsage =
+extern const std::string_view kExportUsage =
     "Usage: tessalum export FONT.LCF [--flf OUT.flf] [--tdf OUT.tdf] [--force]\n"
     "\n"
     "Writes the font's glyphs, each cut to the columns it uses and all to the rows the font uses,\n"
@@ -32,26 +29,22 @@ constexpr std::string_view kExportUsage =
     "\n"
     "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
 
+namespace {
+
 struct ExportArguments {
   std::string font;
   std::string flf;
   std::string tdf;
   bool force = false;
-  bool help = false;
 };
 
-// Reads the arguments; empty on success, otherwise the usage problem.
-std::string ReadArguments(std::span<const std::string> args, ExportArguments& parsed) {
-  OptionReader reader(args);
+// Reads the arguments into parsed; empty on success, otherwise the usage problem.
+std::string ReadArguments(OptionReader& reader, ExportArguments& parsed) {
   std::vector<std::string> operands;
   int flfCount = 0;
   int tdfCount = 0;
   std::string value;
   while (reader.Next()) {
-    if (reader.Flag("--help") || reader.Flag("-h")) {
-      parsed.help = true;
-      return {};
-    }
     if (reader.Flag("--force")) {
       parsed.force = true;
     } else if (reader.Value("--flf", value)) {
@@ -66,7 +59,7 @@ std::string ReadArguments(std::span<const std::string> args, ExportArguments& pa
       reader.Unknown();
     }
   }
-  if (reader.Failed()) return reader.Problem();
+  if (reader.Failed() || reader.HelpAsked()) return {};
   if (flfCount > 1 || tdfCount > 1) return std::string("option '") + (flfCount > 1 ? "--flf" : "--tdf") + "' is given twice";
   if ((flfCount == 1 && parsed.flf.empty()) || (tdfCount == 1 && parsed.tdf.empty()))
     return std::string("option '") + (flfCount == 1 && parsed.flf.empty() ? "--flf" : "--tdf") + "' needs a file name";
@@ -87,12 +80,6 @@ std::string_view BaseName(std::string_view path) {
 // The rows a TheDraw-style editor's glyphs have at most.
 constexpr int kTdfCommonRows = 12;
 
-int GlyphHeight(const GlyphSet& glyphs) {
-  for (const std::optional<Glyph>& glyph : glyphs.glyphs)
-    if (glyph) return glyph->height;
-  return 0;
-}
-
 struct Output {
   std::string path;
   std::vector<uint8_t> bytes;
@@ -100,17 +87,14 @@ struct Output {
 
 }  // namespace
 
-int RunExportCommand(ToolContext& tool, std::span<const std::string> args) {
+int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
   ExportArguments parsed;
-  if (std::string problem = ReadArguments(args, parsed); !problem.empty()) return tool.Usage("export", problem);
-  if (parsed.help) {
-    tool.out << kExportUsage;
-    return kExitSuccess;
-  }
+  arguments.Refuse(ReadArguments(arguments, parsed));
+  if (!arguments.Complete()) return kExitUsage;
   ToolFont font;
   if (!ReadAcceptedFont(tool, parsed.font, font)) return kExitFailure;
-  const GlyphSet glyphs = CutGlyphSet(font.store);
-  if (glyphs.Count() == 0) return tool.Fail(parsed.font, "no stored character has a visible cell: there is nothing to export");
+  const GlyphFont glyphs = CutLcfFont(font.store);
+  if (!glyphs.AnyVisible()) return tool.Fail(parsed.font, "no stored character has a visible cell: there is nothing to export");
 
   for (const std::string& path : {parsed.flf, parsed.tdf})
     if (!path.empty())
@@ -125,20 +109,21 @@ int RunExportCommand(ToolContext& tool, std::span<const std::string> args) {
   }
   if (!parsed.tdf.empty()) {
     TdfEncoding tdf = EncodeTdfFont(glyphs, TdfFontName(parsed.font));
-    for (int index : tdf.notesChanged)
-      tool.Warn(parsed.tdf, "character " + CharacterLabel(index) +
+    for (char32_t character : tdf.notesChanged)
+      tool.Warn(parsed.tdf, "character " + CharacterLabel(character) +
                                 ": code 13 (a note) ends a row in this format, so its cells of that code are "
                                 "written as code 14 (a double note)");
-    if (const int height = GlyphHeight(glyphs); height > kTdfCommonRows)
-      tool.Warn(parsed.tdf, "the glyphs are " + std::to_string(height) + " rows high; TheDraw-style editors may "
+    if (glyphs.height > kTdfCommonRows)
+      tool.Warn(parsed.tdf, "the glyphs are " + std::to_string(glyphs.height) + " rows high; TheDraw-style editors may "
                             "show no more than " + std::to_string(kTdfCommonRows));
     outputs.push_back({parsed.tdf, std::move(tdf.bytes)});
   }
-  for (const Output& output : outputs) {
-    const HostProblem problem =
-        WriteHostFileWhole(output.path, output.bytes, parsed.force ? ExistingFile::kReplace : ExistingFile::kRefuse);
-    if (!problem.empty()) return tool.Fail(output.path, problem);
-  }
+  std::vector<HostFileBytes> files;
+  for (const Output& output : outputs) files.push_back({output.path, output.bytes});
+  std::size_t failed = 0;
+  const HostProblem problem =
+      WriteHostFilesWhole(files, parsed.force ? ExistingFile::kReplace : ExistingFile::kRefuse, failed);
+  if (!problem.empty()) return tool.Fail(files[failed].path, problem);
   return kExitSuccess;
 }
 

@@ -1,13 +1,17 @@
 // The 'export' command.
 #pragma once
 
-#include <span>
-#include <string>
+#include <string_view>
 
+#include "cli/option_reader.h"
 #include "cli/tool_context.h"
 
 namespace tessalum {
 
-int RunExportCommand(ToolContext& tool, std::span<const std::string> args);
+// The text of "tessalum export --help".
+extern const std::string_view kExportUsage;
+
+// Reads the command's arguments from arguments and, when they are complete, runs it.
+int RunExportCommand(ToolContext& tool, OptionReader& arguments);
 
 }  // namespace tessalum

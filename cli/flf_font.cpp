@@ -265,6 +265,7 @@ class FlfReader {
   // Reads the rows of the FIGcharacter of code; keeps the glyph when code is one of the set.
   std::string ReadFigCharacter(long long code) {
     const int index = TakenIndex(code);
+    const auto character = static_cast<char32_t>(code);
     GlyphBuilder builder;
     std::string_view line;
     for (int row = 0; row < header_.height; ++row) {
@@ -272,16 +273,16 @@ class FlfReader {
         return "the file ends in the FIGcharacter of " + CodeLabel(code) + ", after " + std::to_string(row) +
                " of its " + std::to_string(header_.height) + " rows";
       if (index == 0) continue;
-      if (std::string problem = ReadRow(line, index, row, builder); !problem.empty()) return problem;
+      if (std::string problem = ReadRow(line, character, row, builder); !problem.empty()) return problem;
     }
     if (index == 0) return {};
     builder.Reach(header_.height, 0);
-    KeepGlyph(font_, index, builder);
+    KeepGlyph(font_, character, builder);
     return {};
   }
 
-  std::string ReadRow(std::string_view line, int index, int row, GlyphBuilder& builder) {
-    const std::string where = "character " + CharacterLabel(index) + ", row " + std::to_string(row + 1);
+  std::string ReadRow(std::string_view line, char32_t character, int row, GlyphBuilder& builder) {
+    const std::string where = "character " + CharacterLabel(character) + ", row " + std::to_string(row + 1);
     if (const std::optional<std::size_t> bad = DecodeUtf8(line, codes_))
       return where + " (line " + std::to_string(lines_.Number()) + "): malformed UTF-8 at byte " +
              std::to_string(*bad + 1);
@@ -315,18 +316,18 @@ class FlfReader {
 
 }  // namespace
 
-std::string EncodeFlfFont(const GlyphSet& glyphs, std::string_view sourceName, std::string& bytes) {
-  std::array<Rows, kCharacterCount + 1> rows{};
+std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, std::string& bytes) {
+  std::array<Rows, kLastAscii + 1> rows{};
   std::array<bool, 128> shown{};
   int height = 0;
-  int narrowest = kImageColumns;
-  for (int index = 1; index <= kCharacterCount; ++index) {
-    const std::optional<Glyph>& glyph = glyphs[index];
-    if (!glyph) continue;
+  int narrowest = 0;
+  for (int code = kFirstAscii + 1; code <= kLastAscii; ++code) {
+    const Glyph* glyph = font.Find(static_cast<char32_t>(code));
+    if (glyph == nullptr || !ShowsSomething(*glyph)) continue;
     height = std::max(height, glyph->height);
-    narrowest = std::min(narrowest, glyph->width);
-    rows[static_cast<std::size_t>(index)] = RowsOf(*glyph);
-    for (const std::u32string& row : rows[static_cast<std::size_t>(index)])
+    narrowest = narrowest == 0 ? glyph->width : std::min(narrowest, glyph->width);
+    rows[static_cast<std::size_t>(code)] = RowsOf(*glyph);
+    for (const std::u32string& row : rows[static_cast<std::size_t>(code)])
       for (char32_t c : row)
         if (c < shown.size()) shown[c] = true;
   }
@@ -343,8 +344,7 @@ std::string EncodeFlfFont(const GlyphSet& glyphs, std::string_view sourceName, s
       AppendFigCharacter(space, height, *hardblank, body, longest);
       continue;
     }
-    const int index = TakenIndex(code);
-    AppendFigCharacter(index == 0 ? none : rows[static_cast<std::size_t>(index)], height, *hardblank, body, longest);
+    AppendFigCharacter(rows[static_cast<std::size_t>(code)], height, *hardblank, body, longest);
   }
   for (std::size_t k = 0; k < kDeutschCodes.size(); ++k) AppendFigCharacter(none, height, *hardblank, body, longest);
 

@@ -21,16 +21,16 @@
 #include <string>
 #include <string_view>
 
-#include "cli/glyph_set.h"
+#include "cli/imported_font.h"
 
 namespace tessalum {
 
 inline constexpr std::string_view kFlfSignature = "flf2a";
 
-// The FIGlet font of glyphs (as CutGlyphSet gives them: one height for all, at least one glyph);
-// sourceName goes into the comments. Empty on success, bytes then holding the whole file;
-// otherwise the problem.
-std::string EncodeFlfFont(const GlyphSet& glyphs, std::string_view sourceName, std::string& bytes);
+// The FIGlet font of the glyphs of codes 33-126 that show something (as CutLcfFont gives them: one
+// height for all); sourceName goes into the comments. Empty on success, bytes then holding the whole
+// file; otherwise the problem.
+std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, std::string& bytes);
 
 // The characters of the character set in a FIGlet font's bytes. Empty on success; otherwise the
 // problem, in words that name where it is.

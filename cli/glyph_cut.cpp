@@ -21,6 +21,10 @@ bool CellBlank(uint16_t cell) {
   return (character == 0 || character == 32 || character == 255) && background == 0;
 }
 
+bool ShowsSomething(const Glyph& glyph) {
+  return std::any_of(glyph.cells.begin(), glyph.cells.end(), [](uint16_t cell) { return !CellBlank(cell); });
+}
+
 Span GlyphColumns(std::span<const uint16_t> image) {
   Span span{kImageColumns, -1};
   for (int row = 0; row < kImageRows; ++row)

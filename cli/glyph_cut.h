@@ -27,9 +27,18 @@ struct Glyph {
   int width = 0;
   int height = 0;
   std::vector<uint16_t> cells;
-  uint16_t At(int row, int column) const { return cells[static_cast<std::size_t>(row * width + column)]; }
+  // The cell at (row, column); a blank outside the rectangle, so that glyphs of different heights
+  // stand side by side.
+  uint16_t At(int row, int column) const {
+    if (row < 0 || column < 0 || row >= height || column >= width) return kBlankCell;
+    const auto at = static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column);
+    return at < cells.size() ? cells[at] : kBlankCell;
+  }
   bool operator==(const Glyph&) const = default;
 };
+
+// Some cell of the glyph is not blank.
+bool ShowsSomething(const Glyph& glyph);
 
 // Inclusive spans of image rows or columns (0-based).
 struct Span {

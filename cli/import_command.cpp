@@ -8,17 +8,14 @@
 #include <vector>
 
 #include "cli/flf_font.h"
-#include "cli/glyph_set.h"
-#include "cli/option_reader.h"
+#include "cli/imported_font.h"
 #include "cli/tdf_font.h"
 #include "cli/tool_font_file.h"
 #include "platform/host/host_files.h"
 
 namespace tessalum {
 
-namespace {
-
-constexpr std::string_view kImportUsage =
+extern const std::string_view kImportUsage =
     "Usage: tessalum import IN.flf|IN.tdf OUT.LCF [--force]\n"
     "\n"
     "Makes a font file of the characters A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\ of a FIGlet font or of\n"
@@ -31,27 +28,24 @@ constexpr std::string_view kImportUsage =
     "\n"
     "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
 
+namespace {
+
 struct ImportArguments {
   std::string input;
   std::string output;
   bool force = false;
-  bool help = false;
 };
 
-std::string ReadArguments(std::span<const std::string> args, ImportArguments& parsed) {
-  OptionReader reader(args);
+// Reads the arguments into parsed; empty on success, otherwise the usage problem.
+std::string ReadArguments(OptionReader& reader, ImportArguments& parsed) {
   std::vector<std::string> operands;
   std::string operand;
   while (reader.Next()) {
-    if (reader.Flag("--help") || reader.Flag("-h")) {
-      parsed.help = true;
-      return {};
-    }
     if (reader.Flag("--force")) parsed.force = true;
     else if (reader.Operand(operand)) operands.push_back(operand);
     else reader.Unknown();
   }
-  if (reader.Failed()) return reader.Problem();
+  if (reader.Failed() || reader.HelpAsked()) return {};
   if (operands.empty()) return "import needs the font to read (IN.flf or IN.tdf) and the font file to write (OUT.LCF)";
   if (operands.size() == 1) return "import needs the font file to write (OUT.LCF) after '" + operands[0] + "'";
   if (operands.size() > 2) return "import reads one font into one font file, not '" + operands[2] + "' as well";
@@ -76,13 +70,10 @@ std::string DecodeForeignFont(std::span<const uint8_t> bytes, ImportedFont& font
 
 }  // namespace
 
-int RunImportCommand(ToolContext& tool, std::span<const std::string> args) {
+int RunImportCommand(ToolContext& tool, OptionReader& arguments) {
   ImportArguments parsed;
-  if (std::string problem = ReadArguments(args, parsed); !problem.empty()) return tool.Usage("import", problem);
-  if (parsed.help) {
-    tool.out << kImportUsage;
-    return kExitSuccess;
-  }
+  arguments.Refuse(ReadArguments(arguments, parsed));
+  if (!arguments.Complete()) return kExitUsage;
   if (std::string problem = OutputProblem(parsed.output, parsed.force); !problem.empty())
     return tool.Fail(parsed.output, problem);
   std::vector<uint8_t> bytes;
@@ -90,16 +81,17 @@ int RunImportCommand(ToolContext& tool, std::span<const std::string> args) {
     return tool.Fail(parsed.input, problem);
   ImportedFont font;
   if (std::string problem = DecodeForeignFont(bytes, font); !problem.empty()) return tool.Fail(parsed.input, problem);
-  if (font.glyphs.Count() == 0)
+  if (!font.font.AnyVisible())
     return tool.Fail(parsed.input, "it holds none of the 78 characters of a font (A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\)");
-  for (int index = 1; index <= kCharacterCount; ++index) {
-    const std::optional<GlyphSize>& size = font.cutFrom[static_cast<std::size_t>(index - 1)];
-    if (size)
-      tool.Warn(parsed.input, "character " + CharacterLabel(index) + " is " + std::to_string(size->rows) + " rows by " +
-                                  std::to_string(size->columns) + " columns; cut to " + std::to_string(kImageRows) +
-                                  " by " + std::to_string(kImageColumns));
+  for (const char character : kCharacterSet) {
+    const auto cut = font.cutFrom.find(static_cast<char32_t>(character));
+    if (cut == font.cutFrom.end()) continue;
+    const GlyphSize& size = cut->second;
+    tool.Warn(parsed.input, "character " + CharacterLabel(cut->first) + " is " + std::to_string(size.rows) + " rows by " +
+                                std::to_string(size.columns) + " columns; cut to " + std::to_string(kImageRows) + " by " +
+                                std::to_string(kImageColumns));
   }
-  if (std::string problem = WriteToolFont(tool, parsed.output, StoreOfGlyphs(font.glyphs), parsed.force); !problem.empty())
+  if (std::string problem = WriteToolFont(tool, parsed.output, StoreOfGlyphs(font.font), parsed.force); !problem.empty())
     return tool.Fail(parsed.output, problem);
   return kExitSuccess;
 }

@@ -9,16 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/cut_font.h"
+#include "cli/glyph_font.h"
 #include "cli/option_reader.h"
 #include "cli/tool_font_file.h"
 #include "font/lcf_format.h"
 
 namespace tessalum {
 
-namespace {
-
-constexpr std::string_view kInfoUsage =
+extern const std::string_view kInfoUsage =
     "Usage: tessalum info FONT.LCF\n"
     "Describe the font file FONT.LCF: its size, whether its header is one the\n"
     "editor accepts, its version word, the rows its glyphs use (those render\n"
@@ -30,6 +28,8 @@ constexpr std::string_view kInfoUsage =
     "\n"
     "Exit status: 0 on success (a header the editor would reject included), 1 when\n"
     "the file cannot be read or is shorter than a font file, 2 on a usage error.\n";
+
+namespace {
 
 std::string Hex(unsigned value, int digits) {
   char text[16];
@@ -95,10 +95,10 @@ std::string RowsLine(const Span& rows) {
   return Label("Rows") + Range(rows) + " (" + std::to_string(rows.Length()) + " of 14, the rows render prints)\n";
 }
 
-std::string CharacterTable(const FontStore& store, const CutFont& cut) {
+std::string CharacterTable(const FontStore& store, const GlyphFont& cut) {
   std::string table = "Character  Width  Columns  Rows\n";
   for (int index = 1; index <= kCharacterCount; ++index) {
-    const Glyph* glyph = cut.Find(index);
+    const Glyph* glyph = cut.Find(static_cast<char32_t>(kCharacterSet[static_cast<std::size_t>(index - 1)]));
     if (glyph == nullptr) continue;
     const std::span<const uint16_t> image = store.Image(index);
     std::string row = Padded(std::string(1, kCharacterSet[static_cast<std::size_t>(index - 1)]), 9);
@@ -123,7 +123,7 @@ std::string NotStoredLine(const FontStore& store) {
 }
 
 std::string Describe(const std::string& path, const ToolFont& font, const LcfHeader& expected) {
-  const CutFont cut = CutWholeFont(font.store);
+  const GlyphFont cut = CutLcfFont(font.store);
   int stored = 0;
   for (int index = 1; index <= kCharacterCount; ++index) stored += font.store.Stored(index) ? 1 : 0;
   std::string text = Label("File") + path + '\n';
@@ -131,8 +131,9 @@ std::string Describe(const std::string& path, const ToolFont& font, const LcfHea
   text += HeaderLine(font, expected);
   text += Label("Version") + std::to_string(font.version) + " (" + Hex(font.version, 4) + ")\n";
   text += Label("Stored") + std::to_string(stored) + " of " + std::to_string(kCharacterCount) + " characters\n";
-  text += RowsLine(cut.rows);
-  text += Label("Space") + std::to_string(cut.narrowest) + (cut.narrowest == 1 ? " column" : " columns") +
+  text += RowsLine(FontRows(font.store));
+  const int space = cut.Narrowest();
+  text += Label("Space") + std::to_string(space) + (space == 1 ? " column" : " columns") +
           " (the narrowest glyph, render's default)\n";
   text += '\n';
   if (stored > 0) text += CharacterTable(font.store, cut) + '\n';
@@ -142,21 +143,16 @@ std::string Describe(const std::string& path, const ToolFont& font, const LcfHea
 
 }  // namespace
 
-int RunInfoCommand(ToolContext& tool, std::span<const std::string> args) {
-  OptionReader reader(args);
+int RunInfoCommand(ToolContext& tool, OptionReader& arguments) {
   std::vector<std::string> operands;
   std::string operand;
-  while (reader.Next()) {
-    if (reader.Flag("--help") || reader.Flag("-h")) {
-      tool.out << kInfoUsage;
-      return kExitSuccess;
-    }
-    if (reader.Operand(operand)) operands.push_back(operand);
-    else reader.Unknown();
+  while (arguments.Next()) {
+    if (arguments.Operand(operand)) operands.push_back(operand);
+    else arguments.Unknown();
   }
-  if (reader.Failed()) return tool.Usage("info", reader.Problem());
-  if (operands.empty()) return tool.Usage("info", "missing font file");
-  if (operands.size() > 1) return tool.Usage("info", "one font file only, not '" + operands[1] + "' too");
+  if (operands.empty()) arguments.Refuse("missing font file");
+  else if (operands.size() > 1) arguments.Refuse("one font file only, not '" + operands[1] + "' too");
+  if (!arguments.Complete()) return kExitUsage;
   ToolFont font;
   if (std::string problem = ReadToolFont(tool, operands.front(), font); !problem.empty())
     return tool.Fail(operands.front(), problem);

@@ -1,13 +1,17 @@
 // The 'info' command.
 #pragma once
 
-#include <span>
-#include <string>
+#include <string_view>
 
+#include "cli/option_reader.h"
 #include "cli/tool_context.h"
 
 namespace tessalum {
 
-int RunInfoCommand(ToolContext& tool, std::span<const std::string> args);
+// The text of "tessalum info --help".
+extern const std::string_view kInfoUsage;
+
+// Reads the command's arguments from arguments and, when they are complete, runs it.
+int RunInfoCommand(ToolContext& tool, OptionReader& arguments);
 
 }  // namespace tessalum

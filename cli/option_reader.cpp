@@ -6,12 +6,16 @@
 namespace tessalum {
 
 bool OptionReader::Next() {
-  if (Failed()) return false;
+  if (Failed() || helpAsked_) return false;
   while (next_ < args_.size()) {
     current_ = args_[next_++];
     if (!operandsOnly_ && current_ == "--") {
       operandsOnly_ = true;
       continue;
+    }
+    if (!operandsOnly_ && (current_ == "--help" || current_ == "-h")) {
+      helpAsked_ = true;
+      return false;
     }
     return true;
   }
@@ -59,6 +63,10 @@ bool OptionReader::Operand(std::string& operand) {
 
 void OptionReader::Unknown() {
   if (problem_.empty()) problem_ = "unknown option '" + current_ + "'";
+}
+
+void OptionReader::Refuse(std::string problem) {
+  if (problem_.empty() && !helpAsked_) problem_ = std::move(problem);
 }
 
 }  // namespace tessalum

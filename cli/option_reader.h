@@ -1,7 +1,8 @@
 // Reading a command's arguments: options in either form "--name VALUE" or "--name=VALUE", flags
 // "--name", and the operands in between, in order. "--" ends the options, so an operand may start
-// with a dash. The reader records the first problem (an unknown option, a missing or malformed value)
-// in words; the command then reports it as a usage error.
+// with a dash. "--help" or "-h" among the options stops the reading: help was asked for. The reader
+// records the first problem (an unknown option, a missing or malformed value, or one the command
+// finds) in words; the command line then reports it as a usage error.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,7 @@ class OptionReader {
  public:
   explicit OptionReader(std::span<const std::string> args) : args_(args) {}
 
-  // Steps to the next argument; false at the end or after a problem.
+  // Steps to the next argument; false at the end, at a request for help or after a problem.
   bool Next();
   // The current argument is the flag name (for example "--force").
   bool Flag(std::string_view name);
@@ -29,15 +30,22 @@ class OptionReader {
   bool Operand(std::string& operand);
   // Records that the current argument is not an option of the command.
   void Unknown();
+  // Records a problem the command finds in its arguments, unless one is already known or help was
+  // asked for.
+  void Refuse(std::string problem);
 
   const std::string& Problem() const { return problem_; }
   bool Failed() const { return !problem_.empty(); }
+  bool HelpAsked() const { return helpAsked_; }
+  // Every argument was read, without a problem and without a request for help: the command may run.
+  bool Complete() const { return !helpAsked_ && !Failed() && next_ >= args_.size(); }
 
  private:
   std::span<const std::string> args_;
   std::size_t next_ = 0;
   std::string current_;
   bool operandsOnly_ = false;
+  bool helpAsked_ = false;
   std::string problem_;
 };
 

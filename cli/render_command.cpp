@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "cli/cut_font.h"
+#include "cli/glyph_font.h"
 #include "cli/option_reader.h"
 #include "cli/render_layout.h"
 #include "cli/render_output.h"
@@ -17,7 +17,9 @@ namespace tessalum {
 
 namespace {
 
-constexpr std::string_view kRenderUsage =
+}  // namespace
+
+extern const std::string_view kRenderUsage =
     "Usage: tessalum render [OPTION]... FONT.LCF TEXT...\n"
     "Print TEXT in the font FONT.LCF. The TEXT arguments are joined by single\n"
     "spaces; a newline starts a new line of glyphs and a TAB counts as a space.\n"
@@ -41,6 +43,8 @@ constexpr std::string_view kRenderUsage =
     "may start with a dash.\n"
     "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
 
+namespace {
+
 constexpr int kMostSpacing = 100;
 constexpr int kMostWidth = 1000000;
 // The most cells an output may take (about 5 MB of plain text), so that a runaway text or width
@@ -56,7 +60,6 @@ struct RenderRequest {
   LayoutSettings layout;
   ColourChoice colours = ColourChoice::kAuto;
   bool cp437 = false;
-  bool help = false;
 };
 
 std::optional<ColourChoice> ColourNamed(std::string_view name) {
@@ -66,17 +69,12 @@ std::optional<ColourChoice> ColourNamed(std::string_view name) {
   return std::nullopt;
 }
 
-// Reads the arguments into request; empty on success, otherwise the usage problem.
-std::string ReadRequest(std::span<const std::string> args, RenderRequest& request) {
-  OptionReader reader(args);
+// Reads the arguments into request; a problem stays with the reader.
+void ReadRequest(OptionReader& reader, RenderRequest& request) {
   std::string value;
   int number = 0;
   bool haveFont = false;
   while (reader.Next()) {
-    if (reader.Flag("--help") || reader.Flag("-h")) {
-      request.help = true;
-      return {};
-    }
     if (reader.Flag("--skip-missing")) {
       request.layout.skipMissing = true;
     } else if (reader.Flag("--cp437")) {
@@ -86,8 +84,8 @@ std::string ReadRequest(std::span<const std::string> args, RenderRequest& reques
     } else if (reader.Value("--color", value)) {
       if (reader.Failed()) break;
       const std::optional<ColourChoice> choice = ColourNamed(value);
-      if (!choice) return "option '--color' takes auto, always or never, not '" + value + "'";
-      request.colours = *choice;
+      if (!choice) reader.Refuse("option '--color' takes auto, always or never, not '" + value + "'");
+      else request.colours = *choice;
     } else if (reader.Number("--spacing", 0, kMostSpacing, number)) {
       request.layout.spacing = number;
     } else if (reader.Number("--space", 0, kMostSpacing, number)) {
@@ -102,10 +100,8 @@ std::string ReadRequest(std::span<const std::string> args, RenderRequest& reques
       reader.Unknown();
     }
   }
-  if (reader.Failed()) return reader.Problem();
-  if (!haveFont) return "missing font file and text";
-  if (request.texts.empty()) return "missing text after '" + request.fontPath + "'";
-  return {};
+  if (!haveFont) reader.Refuse("missing font file and text");
+  else if (request.texts.empty()) reader.Refuse("missing text after '" + request.fontPath + "'");
 }
 
 std::string JoinedText(const std::vector<std::string>& texts) {
@@ -147,24 +143,21 @@ bool UseColours(const ToolContext& tool, ColourChoice choice) {
 
 }  // namespace
 
-int RunRenderCommand(ToolContext& tool, std::span<const std::string> args) {
+int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
   RenderRequest request;
-  if (std::string problem = ReadRequest(args, request); !problem.empty()) return tool.Usage("render", problem);
-  if (request.help) {
-    tool.out << kRenderUsage;
-    return kExitSuccess;
-  }
+  ReadRequest(arguments, request);
+  if (!arguments.Complete()) return kExitUsage;
   const std::string joined = JoinedText(request.texts);
   std::u32string text;
   if (const std::optional<std::size_t> bad = DecodeUtf8(joined, text))
     return tool.Fail("render", "the text is not valid UTF-8 (at byte " + std::to_string(*bad + 1) + ")");
   ToolFont font;
   if (!ReadAcceptedFont(tool, request.fontPath, font)) return kExitFailure;
-  const CutFont cut = CutWholeFont(font.store);
-  request.layout.spaceWidth = request.spaceWidth.value_or(cut.narrowest);
+  const GlyphFont cut = CutLcfFont(font.store);
+  request.layout.spaceWidth = request.spaceWidth.value_or(cut.Narrowest());
   const TextLayout layout = LayOutText(cut, text, request.layout);
   if (layout.missing) return tool.Fail(request.fontPath, MissingProblem(*layout.missing));
-  const int rows = cut.rows.Length();
+  const int rows = cut.height;
   if (const uint64_t cells = LayoutCells(layout.lines, request.layout.spacing, rows); cells > kMostCells)
     return tool.Fail("render", "the output would take " + std::to_string(cells) + " cells, more than " +
                                    std::to_string(kMostCells));

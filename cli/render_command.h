@@ -1,13 +1,17 @@
 // The 'render' command.
 #pragma once
 
-#include <span>
-#include <string>
+#include <string_view>
 
+#include "cli/option_reader.h"
 #include "cli/tool_context.h"
 
 namespace tessalum {
 
-int RunRenderCommand(ToolContext& tool, std::span<const std::string> args);
+// The text of "tessalum render --help".
+extern const std::string_view kRenderUsage;
+
+// Reads the command's arguments from arguments and, when they are complete, runs it.
+int RunRenderCommand(ToolContext& tool, OptionReader& arguments);
 
 }  // namespace tessalum

@@ -84,7 +84,7 @@ void WrapLine(const GlyphLine& line, int spacing, int64_t limit, std::vector<Gly
 
 int64_t LineWidth(const GlyphLine& line, int spacing) { return LineFill::RunWidth(line, spacing); }
 
-TextLayout LayOutText(const CutFont& font, std::u32string_view text, const LayoutSettings& settings) {
+TextLayout LayOutText(const GlyphFont& font, std::u32string_view text, const LayoutSettings& settings) {
   TextLayout layout;
   std::vector<GlyphLine> textLines(1);
   for (std::size_t at = 0; at < text.size(); ++at) {
@@ -97,11 +97,10 @@ TextLayout LayOutText(const CutFont& font, std::u32string_view text, const Layou
       textLines.back().push_back({nullptr, settings.spaceWidth});
       continue;
     }
-    const std::optional<int> index = CharacterIndexOf(character);
-    const Glyph* glyph = index ? font.Find(*index) : nullptr;
+    const Glyph* glyph = font.Find(character);
     if (glyph == nullptr) {
       if (settings.skipMissing) continue;
-      layout.missing = MissingCharacter{character, index.has_value()};
+      layout.missing = MissingCharacter{character, CharacterIndexOf(character).has_value()};
       return layout;
     }
     textLines.back().push_back({glyph, glyph->width});

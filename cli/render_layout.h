@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/cut_font.h"
+#include "cli/glyph_font.h"
 
 namespace tessalum {
 
@@ -39,7 +39,7 @@ struct TextLayout {
   std::optional<MissingCharacter> missing;  // the first character the font lacks, when not skipped
 };
 
-TextLayout LayOutText(const CutFont& font, std::u32string_view text, const LayoutSettings& settings);
+TextLayout LayOutText(const GlyphFont& font, std::u32string_view text, const LayoutSettings& settings);
 
 // The columns a line of glyphs takes.
 int64_t LineWidth(const GlyphLine& line, int spacing);

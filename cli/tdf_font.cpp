@@ -59,8 +59,9 @@ void AppendGlyph(const Glyph& glyph, std::vector<uint8_t>& block, bool& noteChan
   block.push_back(kGlyphEnd);
 }
 
-std::string ReadGlyph(std::span<const uint8_t> block, std::size_t offset, uint8_t type, int index, ImportedFont& font) {
-  const std::string where = "character " + CharacterLabel(index);
+std::string ReadGlyph(std::span<const uint8_t> block, std::size_t offset, uint8_t type, char32_t character,
+                      ImportedFont& font) {
+  const std::string where = "character " + CharacterLabel(character);
   if (offset >= block.size())
     return where + ": its offset " + std::to_string(offset) + " lies outside the glyph block of " +
            std::to_string(block.size()) + " bytes";
@@ -88,13 +89,13 @@ std::string ReadGlyph(std::span<const uint8_t> block, std::size_t offset, uint8_
     }
     builder.Put(row, column++, cell);
   }
-  KeepGlyph(font, index, builder);
+  KeepGlyph(font, character, builder);
   return {};
 }
 
 }  // namespace
 
-TdfEncoding EncodeTdfFont(const GlyphSet& glyphs, std::string_view name) {
+TdfEncoding EncodeTdfFont(const GlyphFont& font, std::string_view name) {
   TdfEncoding encoding;
   std::vector<uint8_t>& bytes = encoding.bytes;
   bytes.assign(kTdfSignature.begin(), kTdfSignature.end());
@@ -109,16 +110,16 @@ TdfEncoding EncodeTdfFont(const GlyphSet& glyphs, std::string_view name) {
 
   std::vector<uint8_t> block;
   for (int slot = 0; slot < kOffsetCount; ++slot) {
-    const std::optional<int> index = CharacterIndexOf(static_cast<char32_t>('!' + slot));
-    const std::optional<Glyph>* glyph = index ? &glyphs[*index] : nullptr;
-    if (glyph == nullptr || !glyph->has_value()) {
+    const auto character = static_cast<char32_t>('!' + slot);
+    const Glyph* glyph = font.Find(character);
+    if (glyph == nullptr || !ShowsSomething(*glyph)) {
       PutWord(bytes, kOffsetsAt + 2 * static_cast<std::size_t>(slot), kNoGlyph);
       continue;
     }
     PutWord(bytes, kOffsetsAt + 2 * static_cast<std::size_t>(slot), block.size());
     bool noteChanged = false;
-    AppendGlyph(**glyph, block, noteChanged);
-    if (noteChanged) encoding.notesChanged.push_back(*index);
+    AppendGlyph(*glyph, block, noteChanged);
+    if (noteChanged) encoding.notesChanged.push_back(character);
   }
   // 78 glyphs of at most 14 rows of 16 cells take at most 36,270 bytes: the word always holds it.
   PutWord(bytes, kBlockSizeAt, block.size());
@@ -159,11 +160,12 @@ std::string DecodeTdfFont(std::span<const uint8_t> bytes, ImportedFont& font) {
     return "the first font's glyph block of " + std::to_string(blockSize) + " bytes runs past the end of the file (" +
            std::to_string(bytes.size() - kBlockAt) + " bytes follow its header)";
   const std::span<const uint8_t> block = bytes.subspan(kBlockAt, blockSize);
-  for (int index = 1; index <= kCharacterCount; ++index) {
-    const auto slot = static_cast<std::size_t>(kCharacterSet[static_cast<std::size_t>(index - 1)] - '!');
+  for (const char character : kCharacterSet) {
+    const auto slot = static_cast<std::size_t>(character - '!');
     const uint16_t offset = WordAt(bytes, kOffsetsAt + 2 * slot);
     if (offset == kNoGlyph) continue;
-    if (std::string problem = ReadGlyph(block, offset, type, index, font); !problem.empty()) return problem;
+    if (std::string problem = ReadGlyph(block, offset, type, static_cast<char32_t>(character), font); !problem.empty())
+      return problem;
   }
   return {};
 }

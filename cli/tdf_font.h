@@ -7,7 +7,7 @@
 // colour font a cell is a character byte and an attribute byte, in a block font a character byte.
 //
 // Written: one colour font (type 2), letter spacing 1, named after the font file (its base name cut
-// to 12), glyphs as CutGlyphSet gives them with their attributes exactly, every row ended by 13,
+// to 12), glyphs as CutLcfFont gives them with their attributes exactly, every row ended by 13,
 // and a 0 after the font, ending the file's list of fonts. Character codes 0 and 13 cannot stand in
 // a cell, since they end a glyph and a row: code 0 is written as 32 (both show a blank in the cell's
 // colours) and code 13 (a note) as 14 (a double note), which the encoder reports.
@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/glyph_set.h"
+#include "cli/imported_font.h"
 
 namespace tessalum {
 
@@ -32,11 +32,12 @@ inline constexpr std::size_t kTdfNameBytes = 12;
 
 struct TdfEncoding {
   std::vector<uint8_t> bytes;
-  // The character indexes with a cell of code 13, written as code 14.
-  std::vector<int> notesChanged;
+  // The characters with a cell of code 13, written as code 14.
+  std::vector<char32_t> notesChanged;
 };
 
-TdfEncoding EncodeTdfFont(const GlyphSet& glyphs, std::string_view name);
+// The glyphs of codes 33-126 that show something.
+TdfEncoding EncodeTdfFont(const GlyphFont& font, std::string_view name);
 
 // The font's name in the file for a font file's path: its base name without extension, cut to 12
 // bytes, control characters as '_'.

@@ -12,19 +12,19 @@
 #include <string>
 
 #include "cli/flf_font.h"
-#include "cli/glyph_set.h"
+#include "cli/glyph_font.h"
 #include "fuzz/support/fuzz_bytes.h"
 #include "fuzz/support/imported_glyphs.h"
 
 namespace tessalum::fuzz {
 namespace {
 
-bool SameLook(const GlyphSet& a, const GlyphSet& b) {
-  for (int index = 1; index <= kCharacterCount; ++index) {
-    if (a[index].has_value() != b[index].has_value()) return false;
-    if (!a[index]) continue;
-    const Glyph& x = *a[index];
-    const Glyph& y = *b[index];
+bool SameLook(const GlyphFont& a, const GlyphFont& b) {
+  if (a.glyphs.size() != b.glyphs.size()) return false;
+  for (const auto& [character, x] : a.glyphs) {
+    const Glyph* found = b.Find(character);
+    if (found == nullptr) return false;
+    const Glyph& y = *found;
     if (x.width != y.width || x.height != y.height) return false;
     for (std::size_t k = 0; k < x.cells.size(); ++k) {
       const bool blank = CellBlank(x.cells[k]);
@@ -44,13 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!DecodeFlfFont(std::span<const uint8_t>(data, size), font).empty()) return 0;
   const auto plain = [](uint16_t cell) { return cell == kBlankCell || cell >> 8 == kPlainAttribute; };
   CheckImportedGlyphs(font, plain, "a FIGlet cell is blank or light grey on black");
-  const GlyphSet cut = CutGlyphSet(StoreOfGlyphs(font.glyphs));
-  if (cut.Count() == 0) return 0;
+  const GlyphFont cut = CutLcfFont(StoreOfGlyphs(font.font));
+  if (!cut.AnyVisible()) return 0;
   std::string text;
   if (!EncodeFlfFont(cut, "FUZZ.LCF", text).empty()) return 0;  // no printable character left for a hardblank
   ImportedFont again;
   const std::span<const uint8_t> written(reinterpret_cast<const uint8_t*>(text.data()), text.size());
   Require(DecodeFlfFont(written, again).empty(), "the reader accepts what the writer writes");
-  Require(SameLook(cut, CutGlyphSet(StoreOfGlyphs(again.glyphs))), "writing and reading back keeps the cut glyphs");
+  Require(SameLook(cut, CutLcfFont(StoreOfGlyphs(again.font))), "writing and reading back keeps the cut glyphs");
   return 0;
 }

@@ -20,8 +20,8 @@ namespace {
 
 // Every fifth character is not stored; the others are (index % 7) + 1 columns wide and three rows
 // tall from row index % 4, in colours that change with the index; character 13 is stored blank.
-const CutFont& Font() {
-  static const CutFont font = [] {
+const GlyphFont& Font() {
+  static const GlyphFont font = [] {
     FontStore store;
     for (int index = 1; index <= kCharacterCount; ++index) {
       if (index % 5 == 0) continue;
@@ -34,7 +34,7 @@ const CutFont& Font() {
           store.Image(index)[static_cast<std::size_t>(row * kImageColumns + column + 2)] =
               static_cast<uint16_t>(((index * 17 + row) & 0xFF) << 8 | (0xB0 + (column + row) % 48));
     }
-    return CutWholeFont(store);
+    return CutLcfFont(store);
   }();
   return font;
 }
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::u32string text;
   if (DecodeUtf8(input.Rest(), text)) return 0;
 
-  const CutFont& font = Font();
+  const GlyphFont& font = Font();
   const TextLayout layout = LayOutText(font, text, settings);
   if (layout.missing) {
     Require(!settings.skipMissing, "a missing character stops the layout only when not skipped");
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (settings.widthLimit && LineWidth(line, settings.spacing) > *settings.widthLimit)
       Require(glyphs == 1 && line.size() == 1, "only a single glyph may be wider than the limit");
   }
-  const int rows = font.rows.Length();
+  const int rows = font.height;
   const OutputStyle style{settings.spacing, (flags & 2) != 0, (flags & 4) != 0};
   const std::string printed = DrawLines(layout.lines, rows, style);
   Require(RowCount(printed) == layout.lines.size() * static_cast<std::size_t>(rows), "every line prints the font's rows");

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-#include "cli/glyph_set.h"
+#include "cli/glyph_font.h"
 #include "cli/tdf_font.h"
 #include "fuzz/support/fuzz_bytes.h"
 #include "fuzz/support/imported_glyphs.h"
@@ -22,13 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!DecodeTdfFont(std::span<const uint8_t>(data, size), font).empty()) return 0;
   const auto noTerminator = [](uint16_t cell) { return (cell & 0xFF) != 0 && (cell & 0xFF) != 13; };
   CheckImportedGlyphs(font, noTerminator, "no cell has a code that ends a glyph or a row");
-  const GlyphSet cut = CutGlyphSet(StoreOfGlyphs(font.glyphs));
+  const GlyphFont cut = CutLcfFont(StoreOfGlyphs(font.font));
   const TdfEncoding written = EncodeTdfFont(cut, "FUZZ");
   Require(written.notesChanged.empty(), "no code is changed on the way out");
   ImportedFont again;
   Require(DecodeTdfFont(written.bytes, again).empty(), "the reader accepts what the writer writes");
-  const GlyphSet back = CutGlyphSet(StoreOfGlyphs(again.glyphs));
-  for (int index = 1; index <= kCharacterCount; ++index)
-    Require(back[index] == cut[index], "writing and reading back keeps the cut glyphs exactly");
+  const GlyphFont back = CutLcfFont(StoreOfGlyphs(again.font));
+  Require(back.glyphs == cut.glyphs, "writing and reading back keeps the cut glyphs exactly");
   return 0;
 }

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cli/glyph_set.h"
+#include "cli/imported_font.h"
 #include "fuzz/support/fuzz_bytes.h"
 
 namespace tessalum::fuzz {
@@ -15,13 +15,12 @@ namespace tessalum::fuzz {
 // cellAllowed(cell) is the format's own rule for a cell, reported as cellRule when it fails.
 template <typename CellRule>
 void CheckImportedGlyphs(const ImportedFont& font, CellRule cellAllowed, const char* cellRule) {
-  for (int index = 1; index <= kCharacterCount; ++index) {
-    const std::optional<Glyph>& glyph = font.glyphs[index];
-    const std::optional<GlyphSize>& cut = font.cutFrom[static_cast<std::size_t>(index - 1)];
-    if (!glyph) {
-      Require(!cut, "a missing character is never marked as cut");
-      continue;
-    }
+  for (const auto& [character, size] : font.cutFrom)
+    Require(font.font.Find(character) != nullptr, "a missing character is never marked as cut");
+  for (const auto& [character, kept] : font.font.glyphs) {
+    const Glyph* glyph = &kept;
+    const auto found = font.cutFrom.find(character);
+    const GlyphSize* cut = found == font.cutFrom.end() ? nullptr : &found->second;
     Require(glyph->width >= 1 && glyph->width <= kImageColumns && glyph->height >= 1 && glyph->height <= kImageRows,
             "a glyph is at most 14 x 16");
     Require(glyph->cells.size() == static_cast<std::size_t>(glyph->width * glyph->height), "a glyph holds width x height cells");

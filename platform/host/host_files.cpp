@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "platform/host/scratch_file.h"
 
@@ -59,6 +61,58 @@ std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Writes bytes into the scratch file, every byte on the disk, with an output's usual permissions.
+HostProblem Fill(ScratchFile& scratch, std::span<const uint8_t> bytes) {
+  if (scratch.Fd() < 0) return Errno();
+  if (!WriteAll(scratch.Fd(), bytes) || ::fsync(scratch.Fd()) != 0) return Errno();
+  // mkstemp creates the file for its owner only; an output file gets the usual permissions.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::fchmod(scratch.Fd(), 0666 & ~mask) != 0) return Errno();
+  if (!scratch.Close()) return Errno();
+  return {};
+}
+
+// One file of a set on its way to its name: what stands there, the scratch file with its bytes, and
+// the file the name had, kept under a second name until the whole set has its names.
+struct PendingFile {
+  HostOutput output;
+  std::unique_ptr<ScratchFile> scratch;
+  std::string aside;
+};
+
+// Gives the regular file at path a second name beside it (or, on a file system without links,
+// moves it there), so that it can be put back.
+HostProblem KeepAside(const std::string& path, std::string& aside) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    std::string name = FolderOf(path) + "/.tessalum-XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return Errno();
+    ::close(fd);
+    ::unlink(name.c_str());
+    bool kept = ::link(path.c_str(), name.c_str()) == 0;
+    if (!kept && (errno == EPERM || errno == EOPNOTSUPP)) kept = ::rename(path.c_str(), name.c_str()) == 0;
+    if (kept) {
+      aside = std::move(name);
+      return {};
+    }
+    if (errno != EEXIST) return Errno();
+  }
+  return std::strerror(EEXIST);
+}
+
+// Undoes a file's placing: its name gets back the file it had, or none.
+void PutBack(PendingFile& file) {
+  if (file.aside.empty()) {
+    ::unlink(file.output.target.c_str());
+    return;
+  }
+  // Both names may still be links to one file; rename then leaves both, and the unlink clears.
+  ::rename(file.aside.c_str(), file.output.target.c_str());
+  ::unlink(file.aside.c_str());
+  file.aside.clear();
 }
 
 }  // namespace
@@ -120,20 +174,48 @@ HostOutput InspectHostOutput(const std::string& path) {
 }
 
 HostProblem WriteHostFileWhole(const std::string& path, std::span<const uint8_t> bytes, ExistingFile existing) {
-  const HostOutput output = InspectHostOutput(path);
-  if (!output.problem.empty()) return output.problem;
-  if (existing == ExistingFile::kRefuse && output.exists) return std::strerror(EEXIST);
-  // Beside the file it replaces, so that the rename stays within one file system.
-  ScratchFile scratch(FolderOf(output.target));
-  if (scratch.Fd() < 0) return Errno();
-  if (!WriteAll(scratch.Fd(), bytes) || ::fsync(scratch.Fd()) != 0) return Errno();
-  // mkstemp creates the file for its owner only; an output file gets the usual permissions.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  if (::fchmod(scratch.Fd(), 0666 & ~mask) != 0) return Errno();
-  if (!scratch.Close()) return Errno();
-  if (!scratch.Place(output.target, existing == ExistingFile::kRefuse)) return Errno();
-  return {};
+  const HostFileBytes file{path, bytes};
+  std::size_t failed = 0;
+  return WriteHostFilesWhole(std::span<const HostFileBytes>(&file, 1), existing, failed);
+}
+
+HostProblem WriteHostFilesWhole(std::span<const HostFileBytes> files, ExistingFile existing, std::size_t& failed) {
+  if (files.size() > static_cast<std::size_t>(kMostScratchFiles)) {
+    failed = static_cast<std::size_t>(kMostScratchFiles);
+    return std::strerror(EMFILE);
+  }
+  std::vector<PendingFile> pending(files.size());
+  for (failed = 0; failed < files.size(); ++failed) {
+    PendingFile& file = pending[failed];
+    file.output = InspectHostOutput(files[failed].path);
+    if (!file.output.problem.empty()) return file.output.problem;
+    if (existing == ExistingFile::kRefuse && file.output.exists) return std::strerror(EEXIST);
+    // Beside the file it replaces, so that the rename stays within one file system.
+    file.scratch = std::make_unique<ScratchFile>(FolderOf(file.output.target));
+    if (HostProblem problem = Fill(*file.scratch, files[failed].bytes); !problem.empty()) return problem;
+  }
+  // The names are taken with the termination signals held: a signal finds the set whole or undone.
+  HeldTerminationSignals held;
+  HostProblem problem;
+  std::size_t placed = 0;
+  for (; placed < pending.size() && problem.empty(); ++placed) {
+    // Only a file that a later name could still fail after needs keeping for putting back.
+    PendingFile& file = pending[placed];
+    if (existing == ExistingFile::kReplace && file.output.exists && placed + 1 < pending.size())
+      problem = KeepAside(file.output.target, file.aside);
+    if (problem.empty() && !file.scratch->Place(file.output.target, existing == ExistingFile::kRefuse)) {
+      problem = Errno();
+      if (!file.aside.empty()) PutBack(file);  // the name still holds its old file; drop the second name
+    }
+    if (!problem.empty()) failed = placed;
+  }
+  if (!problem.empty()) {
+    placed = failed;
+    while (placed-- > 0) PutBack(pending[placed]);
+  }
+  for (const PendingFile& file : pending)
+    if (!file.aside.empty()) ::unlink(file.aside.c_str());
+  return problem;
 }
 
 bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }

@@ -5,7 +5,10 @@
 // memory; a file is written whole or not at all: the bytes go to a scratch file beside it, which
 // takes the name only once every byte is on the disk, so a failure (or a termination signal) never
 // leaves a partial or truncated output under the name, nor the scratch file. An output that is a
-// symbolic link is followed: the regular file it leads to is replaced, and the link stays.
+// symbolic link is followed: the regular file it leads to is replaced, and the link stays. Several
+// files are written as a set: every scratch file is complete before any takes its name, and a name
+// that cannot be taken puts back what the names taken before it had, so a failure leaves every name
+// as it was.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +37,14 @@ enum class ExistingFile { kRefuse, kReplace };
 // With kRefuse an existing file of that name is left alone and reported ("File exists"), even one
 // that appears while the bytes are being written. Whatever InspectHostOutput refuses is refused.
 HostProblem WriteHostFileWhole(const std::string& path, std::span<const uint8_t> bytes, ExistingFile existing);
+
+// One file of a set: its name and its bytes.
+struct HostFileBytes {
+  std::string path;
+  std::span<const uint8_t> bytes;
+};
+// Writes every file of the set whole, or none; on failure failed is the index of the file at fault.
+HostProblem WriteHostFilesWhole(std::span<const HostFileBytes> files, ExistingFile existing, std::size_t& failed);
 
 // Whether standard output is a terminal (colours are then on by default).
 bool StandardOutputIsTerminal();

@@ -16,17 +16,21 @@ namespace {
 
 constexpr std::array<int, 3> kTermination = {SIGINT, SIGTERM, SIGHUP};
 
-// What the handler reads: the name to remove, copied into static storage (a handler may not
-// allocate), and the dispositions to hand the signal back to.
-char registeredPath[PATH_MAX];
-volatile sig_atomic_t registered = 0;
+// What the handler reads: the names to remove, copied into static storage (a handler may not
+// allocate), and the dispositions to hand the signal back to. The handlers are in place while any
+// name is registered.
+char registeredPaths[kMostScratchFiles][PATH_MAX];
+volatile sig_atomic_t registered[kMostScratchFiles] = {};
+int registeredCount = 0;
 struct sigaction previous[kTermination.size()];
 bool replaced[kTermination.size()];
 
 void OnTermination(int signal) {
   const int savedErrno = errno;
-  if (registered != 0) ::unlink(registeredPath);
-  registered = 0;
+  for (int slot = 0; slot < kMostScratchFiles; ++slot) {
+    if (registered[slot] != 0) ::unlink(registeredPaths[slot]);
+    registered[slot] = 0;
+  }
   // The signal is blocked while this runs: raised again, it takes its previous course on return.
   for (std::size_t i = 0; i < kTermination.size(); ++i)
     if (kTermination[i] == signal && replaced[i]) {
@@ -37,27 +41,7 @@ void OnTermination(int signal) {
   errno = savedErrno;
 }
 
-// Holds the termination signals for its lifetime.
-class HeldSignals {
- public:
-  HeldSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int signal : kTermination) sigaddset(&set, signal);
-    ::sigprocmask(SIG_BLOCK, &set, &old_);
-  }
-  ~HeldSignals() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
-  HeldSignals(const HeldSignals&) = delete;
-  HeldSignals& operator=(const HeldSignals&) = delete;
-
- private:
-  sigset_t old_;
-};
-
-void Register(const std::string& path) {
-  if (path.size() >= sizeof registeredPath) return;
-  std::memcpy(registeredPath, path.c_str(), path.size() + 1);
-  registered = 1;
+void InstallHandlers() {
   for (std::size_t i = 0; i < kTermination.size(); ++i) {
     struct sigaction current {};
     ::sigaction(kTermination[i], nullptr, &current);
@@ -71,32 +55,67 @@ void Register(const std::string& path) {
   }
 }
 
-void Unregister() {
-  registered = 0;
+void RestoreHandlers() {
   for (std::size_t i = 0; i < kTermination.size(); ++i) {
     if (replaced[i]) ::sigaction(kTermination[i], &previous[i], nullptr);
     replaced[i] = false;
   }
 }
 
+// The slot the name takes; -1 when every slot is taken or the name is too long to copy.
+int Register(const std::string& path) {
+  if (path.size() >= PATH_MAX) return -1;
+  for (int slot = 0; slot < kMostScratchFiles; ++slot) {
+    if (registered[slot] != 0) continue;
+    std::memcpy(registeredPaths[slot], path.c_str(), path.size() + 1);
+    registered[slot] = 1;
+    if (registeredCount++ == 0) InstallHandlers();
+    return slot;
+  }
+  return -1;
+}
+
+void Unregister(int& slot) {
+  if (slot < 0) return;
+  registered[slot] = 0;
+  slot = -1;
+  if (--registeredCount == 0) RestoreHandlers();
+}
+
 }  // namespace
 
+HeldTerminationSignals::HeldTerminationSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : kTermination) sigaddset(&set, signal);
+  ::sigprocmask(SIG_BLOCK, &set, &old_);
+}
+
+HeldTerminationSignals::~HeldTerminationSignals() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
+
 ScratchFile::ScratchFile(const std::string& folder) {
-  HeldSignals held;
+  HeldTerminationSignals held;
   std::string name = folder + "/.tessalum-XXXXXX";
   fd_ = ::mkstemp(name.data());
   if (fd_ < 0) return;
+  slot_ = Register(name);
+  if (slot_ < 0) {
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(name.c_str());
+    errno = EMFILE;
+    return;
+  }
   path_ = std::move(name);
-  Register(path_);
 }
 
 ScratchFile::~ScratchFile() {
   const int savedErrno = errno;
   if (fd_ >= 0) ::close(fd_);
   if (!path_.empty()) {
-    HeldSignals held;
+    HeldTerminationSignals held;
     ::unlink(path_.c_str());
-    Unregister();
+    Unregister(slot_);
   }
   errno = savedErrno;
 }
@@ -108,7 +127,7 @@ bool ScratchFile::Close() {
 }
 
 bool ScratchFile::Place(const std::string& path, bool refuseExisting) {
-  HeldSignals held;
+  HeldTerminationSignals held;
   bool placed = false;
   if (refuseExisting) {
     // link() refuses an existing name, so a file that appeared meanwhile is never replaced.
@@ -120,20 +139,20 @@ bool ScratchFile::Place(const std::string& path, bool refuseExisting) {
         errno = EEXIST;
       } else if (::rename(path_.c_str(), path.c_str()) == 0) {
         path_.clear();
-        Unregister();
+        Unregister(slot_);
         return true;
       }
     }
   } else if (::rename(path_.c_str(), path.c_str()) == 0) {
     path_.clear();
-    Unregister();
+    Unregister(slot_);
     return true;
   }
   const int savedErrno = errno;
   // After a link the scratch name is a second name of the placed file: drop it.
   ::unlink(path_.c_str());
   path_.clear();
-  Unregister();
+  Unregister(slot_);
   errno = savedErrno;
   return placed;
 }

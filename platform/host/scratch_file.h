@@ -2,12 +2,30 @@
 // outlives the process: while it exists, SIGINT, SIGTERM and SIGHUP remove it before they take
 // their course (a signal the process ignores stays ignored). The signals are held while the file is
 // created, placed or removed, so at every instant it is either registered for removal, under its
-// final name, or gone. One scratch file exists at a time.
+// final name, or gone. Up to kMostScratchFiles exist at a time (a set of outputs written together);
+// one more cannot be created (EMFILE).
 #pragma once
+
+#include <signal.h>
 
 #include <string>
 
 namespace tessalum {
+
+inline constexpr int kMostScratchFiles = 4;
+
+// Holds SIGINT, SIGTERM and SIGHUP for its lifetime, so that steps taken meanwhile are, as far as
+// those signals can tell, one.
+class HeldTerminationSignals {
+ public:
+  HeldTerminationSignals();
+  ~HeldTerminationSignals();
+  HeldTerminationSignals(const HeldTerminationSignals&) = delete;
+  HeldTerminationSignals& operator=(const HeldTerminationSignals&) = delete;
+
+ private:
+  sigset_t old_;
+};
 
 class ScratchFile {
  public:
@@ -28,6 +46,7 @@ class ScratchFile {
 
  private:
   int fd_ = -1;
+  int slot_ = -1;  // its place among the names the signals remove
   std::string path_;
 };
 

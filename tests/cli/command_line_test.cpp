@@ -44,17 +44,30 @@ TEST(CommandLineTest, HelpAndVersion) {
   EXPECT_EQ(version.out, "tessalum " TESSALUM_VERSION "\n");
 }
 
-TEST(CommandLineTest, EachCommandHasItsHelp) {
-  for (const char* command : {"render", "info"}) {
-    for (const char* flag : {"--help", "-h"}) {
-      const CommandRun run = RunTool({command, flag});
-      EXPECT_EQ(run.outcome.exitCode, kExitSuccess) << command;
-      EXPECT_TRUE(run.out.starts_with(std::string("Usage: tessalum ") + command + " ")) << run.out;
+// Every command of the table answers --help and -h with its own text, wherever the request stands
+// among the options, and an unknown option with a pointer to that text; help is an operand after
+// '--' and a value after an option that takes one.
+TEST(CommandLineTest, EveryCommandHasItsHelp) {
+  ASSERT_EQ(Commands().size(), 4u);
+  for (const Command& command : Commands()) {
+    const std::string name(command.name);
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(command.usage.starts_with("Usage: tessalum " + name + " ")) << command.usage;
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {name, "--help"}, {name, "-h"}, {name, "F.LCF", "--help"}, {name, "--help", "--bogus"}}) {
+      const CommandRun run = RunTool(args);
+      EXPECT_EQ(run.outcome.exitCode, kExitSuccess);
+      EXPECT_EQ(run.out, command.usage);
       EXPECT_EQ(run.err, "");
     }
+    const CommandRun bogus = RunTool({name, "--bogus", "--help"});
+    EXPECT_EQ(bogus.outcome.exitCode, kExitUsage);
+    EXPECT_EQ(bogus.out, "");
+    EXPECT_EQ(bogus.err, "tessalum: unknown option '--bogus'\nTry 'tessalum " + name + " --help'.\n");
   }
-  // Help is given even after other arguments.
-  EXPECT_EQ(RunTool({"render", "FONT.LCF", "--help"}).outcome.exitCode, kExitSuccess);
+  EXPECT_EQ(RunTool({"info", "--", "--help"}).err, "tessalum: --help: No such file or directory\n") << "a font named so";
+  EXPECT_EQ(RunTool({"render", "--spacing", "--help", "F.LCF", "A"}).err,
+            "tessalum: option '--spacing' needs a whole number from 0 to 100, not '--help'\nTry 'tessalum render --help'.\n");
 }
 
 struct UsageCase {

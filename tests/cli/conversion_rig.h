@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/command_line.h"
-#include "cli/glyph_set.h"
+#include "cli/imported_font.h"
 #include "cli/utf8_text.h"
 #include "platform/pc/utf8.h"
 #include "common/shared_tables.h"
@@ -131,14 +131,26 @@ inline std::vector<std::string> RowsShown(const Glyph& glyph) {
   return rows;
 }
 
-// Same characters and sizes, the same code in every cell that shows a character.
-inline void ExpectSameCharacters(const GlyphSet& expected, const GlyphSet& actual) {
-  for (int index = 1; index <= kCharacterCount; ++index) {
-    SCOPED_TRACE("character " + CharacterLabel(index));
-    ASSERT_EQ(expected[index].has_value(), actual[index].has_value());
-    if (!expected[index]) continue;
-    EXPECT_EQ(RowsShown(*expected[index]), RowsShown(*actual[index]));
+// The glyphs of font that show something, as the conversions write them.
+inline std::map<char32_t, Glyph> VisibleGlyphs(const GlyphFont& font) {
+  std::map<char32_t, Glyph> visible;
+  for (const auto& [character, glyph] : font.glyphs)
+    if (ShowsSomething(glyph)) visible.emplace(character, glyph);
+  return visible;
+}
+
+// The same characters with a visible glyph, of the same sizes, the same code in every cell that
+// shows a character.
+inline void ExpectSameCharacters(const GlyphFont& expected, const GlyphFont& actual) {
+  const std::map<char32_t, Glyph> want = VisibleGlyphs(expected);
+  const std::map<char32_t, Glyph> have = VisibleGlyphs(actual);
+  for (const auto& [character, glyph] : want) {
+    SCOPED_TRACE("character " + CharacterLabel(character));
+    const auto found = have.find(character);
+    ASSERT_NE(found, have.end());
+    EXPECT_EQ(RowsShown(glyph), RowsShown(found->second));
   }
+  EXPECT_EQ(want.size(), have.size()) << "no other character";
 }
 
 // A FIGlet font: "flf2a" + header, then comments, then codes 32-126 and the seven others, each

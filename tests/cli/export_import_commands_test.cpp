@@ -103,8 +103,8 @@ TEST_F(CommandsTest, TheInputsFormatIsToldByItsContents) {
             kExitSuccess);
   EXPECT_EQ(RunTool({"import", Path("figlet.tdf"), Path("A.LCF")}).code, kExitSuccess);
   EXPECT_EQ(RunTool({"import", Path("thedraw.flf"), Path("B.LCF")}).code, kExitSuccess);
-  ExpectSameCharacters(CutGlyphSet(SampleStore()), CutGlyphSet(StoreOfLcf(folder.Read("A.LCF"))));
-  EXPECT_EQ(CutGlyphSet(SampleStore()).glyphs, CutGlyphSet(StoreOfLcf(folder.Read("B.LCF"))).glyphs);
+  ExpectSameCharacters(CutLcfFont(SampleStore()), CutLcfFont(StoreOfLcf(folder.Read("A.LCF"))));
+  EXPECT_EQ(VisibleGlyphs(CutLcfFont(SampleStore())), CutLcfFont(StoreOfLcf(folder.Read("B.LCF"))).glyphs);
 
   const std::vector<std::pair<std::string, std::string>> others = {
       {std::string("PK\x03\x04\x14\0\0\0", 8), "a zipped FIGlet font is not supported: unzip it first"},
@@ -237,6 +237,30 @@ TEST_F(CommandsTest, OnlyRegularFilesAreReplacedAndLinksAreFollowed) {
   EXPECT_EQ(fs::read_symlink(Path("font.lnk")), "FONTS/OLD.LCF");
   EXPECT_EQ(fs::read_symlink(Path("tdf.lnk")), "FONTS/old.tdf");
   EXPECT_EQ(folder.EntryCount("FONTS"), 2u) << "no scratch file is left";
+}
+
+// The outputs are written as a set: when the second cannot be written, the first is not either,
+// and a file it would have replaced is kept.
+TEST_F(CommandsTest, ExportWritesAllItsOutputsOrNone) {
+  folder.Write("old.flf", "old");
+  const std::string missing = Failure("no/such.tdf", "No such file or directory");
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--flf", Path("new.flf"), "--tdf", Path("no/such.tdf")}, missing},
+      {{"--force", "--flf", Path("new.flf"), "--tdf", Path("no/such.tdf")}, missing},
+      {{"--force", "--flf", Path("old.flf"), "--tdf", Path("no/such.tdf")}, missing},
+      // Two names of one new file: the second finds the first's file there.
+      {{"--flf", Path("new.flf"), "--tdf", folder.path + "/./new.flf"}, "tessalum: " + folder.path + "/./new.flf: File exists\n"},
+  };
+  for (const auto& [outputs, failure] : cases) {
+    std::vector<std::string> args = {"export", Path("SAMPLE.LCF")};
+    args.insert(args.end(), outputs.begin(), outputs.end());
+    const CommandRun run = RunTool(args);
+    EXPECT_EQ(run.code, kExitFailure);
+    EXPECT_EQ(run.err, failure);
+    EXPECT_EQ(folder.Read("old.flf"), "old");
+    EXPECT_FALSE(folder.Exists("new.flf"));
+    EXPECT_EQ(folder.EntryCount(), 2u) << "no scratch file is left";
+  }
 }
 
 }  // namespace

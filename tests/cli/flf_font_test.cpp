@@ -26,7 +26,7 @@ std::vector<std::string> FigCharacter(const std::vector<std::string>& lines, int
   return {first, first + height};
 }
 
-std::string Encoded(const GlyphSet& glyphs) {
+std::string Encoded(const GlyphFont& glyphs) {
   std::string text;
   EXPECT_EQ(EncodeFlfFont(glyphs, "SAMPLE.LCF", text), "");
   return text;
@@ -40,7 +40,7 @@ TEST(FlfWriterTest, HeaderAndLayoutAreWhatFigletReads) {
   Paint(store, 'A', 2, 5, U"╔═╗", 0x1E);
   Paint(store, 'A', 3, 5, U"╠═╣", 0x1E);
   Paint(store, 'i', 3, 0, U"║", 0x1E);
-  const std::string text = Encoded(CutGlyphSet(store));
+  const std::string text = Encoded(CutLcfFont(store));
   const std::vector<std::string> lines = Lines(text);
   // Longest line: "╠═╣@@", three 3-byte glyphs and two endmarks.
   ASSERT_FALSE(lines.empty());
@@ -67,7 +67,7 @@ TEST(FlfWriterTest, HardblankAndEndmarksAvoidWhatTheGlyphsShow) {
   Paint(store, '$', 1, 0, U"@!", 0x07);
   Paint(store, 'x', 0, 0, U"#", 0x07);
   Paint(store, 'x', 1, 0, U"#", 0x07);
-  const std::string text = Encoded(CutGlyphSet(store));
+  const std::string text = Encoded(CutLcfFont(store));
   const std::vector<std::string> lines = Lines(text);
   ASSERT_FALSE(lines.empty());
   // '$' and '!' are shown: the hardblank is the next printable character no glyph shows.
@@ -79,7 +79,7 @@ TEST(FlfWriterTest, HardblankAndEndmarksAvoidWhatTheGlyphsShow) {
 
   ImportedFont font;
   ASSERT_EQ(Decoded(text, font), "");
-  ExpectSameCharacters(CutGlyphSet(store), font.glyphs);
+  ExpectSameCharacters(CutLcfFont(store), font.font);
 }
 
 TEST(FlfReaderTest, ReadsRowsEndmarksHardblanksAndCodeTags) {
@@ -92,16 +92,16 @@ TEST(FlfReaderTest, ReadsRowsEndmarksHardblanksAndCodeTags) {
                              "\n66\r\n██@\n██@@\n0x61 small a\n░@\n▒@@\n\n061\n1@\n1@@\n-2\n?@\n?@@\n196\n=@\n=@@\n");
   ImportedFont font;
   ASSERT_EQ(Decoded(text, font), "");
-  EXPECT_EQ(font.glyphs.Count(), 5);
-  const Glyph& a = *font.glyphs[CharacterIndexOf(U'A').value()];
+  EXPECT_EQ(font.font.glyphs.size(), 5u);
+  const Glyph& a = *font.font.Find(U'A');
   EXPECT_EQ(a.width, 4);
   EXPECT_EQ(a.height, 2);
   EXPECT_EQ(a.cells, (std::vector<uint16_t>{0x07C9, 0x07CD, 0x07BB, kBlankCell, 0x07BA, kBlankCell, 0x07BA, kBlankCell}));
-  EXPECT_EQ(RowsShown(*font.glyphs[CharacterIndexOf(U'B').value()]), (std::vector<std::string>{"██", "██"}));
-  EXPECT_EQ(RowsShown(*font.glyphs[CharacterIndexOf(U'a').value()]), (std::vector<std::string>{"░", "▒"}));
-  EXPECT_EQ(RowsShown(*font.glyphs[CharacterIndexOf(U'1').value()]), (std::vector<std::string>{"1", "1"}));
-  EXPECT_EQ(RowsShown(*font.glyphs[CharacterIndexOf(U'.').value()]), (std::vector<std::string>{"  ", "▄ "}));
-  for (const auto& cut : font.cutFrom) EXPECT_FALSE(cut.has_value());
+  EXPECT_EQ(RowsShown(*font.font.Find(U'B')), (std::vector<std::string>{"██", "██"}));
+  EXPECT_EQ(RowsShown(*font.font.Find(U'a')), (std::vector<std::string>{"░", "▒"}));
+  EXPECT_EQ(RowsShown(*font.font.Find(U'1')), (std::vector<std::string>{"1", "1"}));
+  EXPECT_EQ(RowsShown(*font.font.Find(U'.')), (std::vector<std::string>{"  ", "▄ "}));
+  EXPECT_TRUE(font.cutFrom.empty());
 }
 
 TEST(FlfReaderTest, FontsEndingBeforeTheSevenExtraCharactersAreRead) {
@@ -109,7 +109,7 @@ TEST(FlfReaderTest, FontsEndingBeforeTheSevenExtraCharactersAreRead) {
   for (int k = 0; k < 7; ++k) text.resize(text.size() - 3);  // each "@@\n"
   ImportedFont font;
   ASSERT_EQ(Decoded(text, font), "");
-  EXPECT_TRUE(font.glyphs[CharacterIndexOf(U'Z').value()].has_value());
+  EXPECT_NE(font.font.Find(U'Z'), nullptr);
 }
 
 TEST(FlfReaderTest, GlyphsOverFourteenBySixteenAreCutAndTheirSizeKept) {
@@ -118,13 +118,13 @@ TEST(FlfReaderTest, GlyphsOverFourteenBySixteenAreCutAndTheirSizeKept) {
   const std::string wide = std::string(17, 'W') + "@";
   ImportedFont font;
   ASSERT_EQ(Decoded(FlfText("$ 15 15 20 -1 0", 15, {{'T', tall}, {'W', std::vector<std::string>(15, wide)}}), font), "");
-  const Glyph& t = *font.glyphs[CharacterIndexOf(U'T').value()];
+  const Glyph& t = *font.font.Find(U'T');
   EXPECT_EQ(t.height, 14);
   EXPECT_EQ(t.width, 1);
-  EXPECT_EQ(font.cutFrom[CharacterIndexOf(U'T').value() - 1], (GlyphSize{15, 1}));
-  const Glyph& w = *font.glyphs[CharacterIndexOf(U'W').value()];
+  EXPECT_EQ(font.cutFrom.at(U'T'), (GlyphSize{15, 1}));
+  const Glyph& w = *font.font.Find(U'W');
   EXPECT_EQ(w.width, 16);
-  EXPECT_EQ(font.cutFrom[CharacterIndexOf(U'W').value() - 1], (GlyphSize{15, 17}));
+  EXPECT_EQ(font.cutFrom.at(U'W'), (GlyphSize{15, 17}));
 }
 
 TEST(FlfReaderTest, ACharacterCodePage437LacksIsNamedWithItsPlace) {

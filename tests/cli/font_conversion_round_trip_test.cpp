@@ -14,7 +14,7 @@ class RoundTripTest : public ::testing::Test {
  protected:
   void SetUp() override { folder.Write("SAMPLE.LCF", LcfBytesOf(SampleStore())); }
   std::string Path(const std::string& name) const { return folder.Host(name); }
-  GlyphSet CutOf(const std::string& name) const { return CutGlyphSet(StoreOfLcf(folder.Read(name))); }
+  GlyphFont CutOf(const std::string& name) const { return CutLcfFont(StoreOfLcf(folder.Read(name))); }
 
   TempFolder folder;
 };
@@ -24,14 +24,12 @@ TEST_F(RoundTripTest, FigletWayKeepsTheCharacters) {
   const CommandRun run = RunTool({"import", Path("sample.flf"), Path("BACK.LCF")});
   ASSERT_EQ(run.code, kExitSuccess) << run.err;
   EXPECT_EQ(run.err, "");
-  const GlyphSet original = CutOf("SAMPLE.LCF");
-  const GlyphSet back = CutOf("BACK.LCF");
-  EXPECT_EQ(original.Count(), 8) << "the stored glyph without a visible cell and the erased slot are left out";
+  const GlyphFont original = CutOf("SAMPLE.LCF");
+  const GlyphFont back = CutOf("BACK.LCF");
+  EXPECT_EQ(VisibleGlyphs(original).size(), 8u) << "the stored glyph without a visible cell and the erased slot are left out";
   ExpectSameCharacters(original, back);
-  for (const std::optional<Glyph>& glyph : back.glyphs) {
-    if (!glyph) continue;
-    for (uint16_t cell : glyph->cells) EXPECT_TRUE(cell == kBlankCell || cell >> 8 == 0x07) << std::hex << cell;
-  }
+  for (const auto& [character, glyph] : back.glyphs)
+    for (uint16_t cell : glyph.cells) EXPECT_TRUE(cell == kBlankCell || cell >> 8 == 0x07) << std::hex << cell;
 
   // The imported glyphs stand at the top left of their images; the rest of every image is blank.
   const FontStore store = StoreOfLcf(folder.Read("BACK.LCF"));
@@ -53,12 +51,11 @@ TEST_F(RoundTripTest, TheDrawWayKeepsEveryCellAndAttribute) {
   ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--tdf", Path("sample.tdf")}).code, kExitSuccess);
   const CommandRun run = RunTool({"import", Path("sample.tdf"), Path("BACK.LCF")});
   ASSERT_EQ(run.code, kExitSuccess) << run.err;
-  const GlyphSet original = CutOf("SAMPLE.LCF");
-  const GlyphSet back = CutOf("BACK.LCF");
-  for (int index = 1; index <= kCharacterCount; ++index) EXPECT_EQ(original[index], back[index]) << CharacterLabel(index);
-  const Glyph& t = *back[CharacterIndexOf(U'T').value()];
-  EXPECT_EQ(t.At(1, 2), 0x4020) << "the blank on red is kept as it is";
-  EXPECT_EQ(back[CharacterIndexOf(U'A').value()]->At(2, 1), 0x07FF) << "and so is a blank of code 255";
+  const GlyphFont original = CutOf("SAMPLE.LCF");
+  const GlyphFont back = CutOf("BACK.LCF");
+  EXPECT_EQ(VisibleGlyphs(original), back.glyphs);
+  EXPECT_EQ(back.Find(U'T')->At(1, 2), 0x4020) << "the blank on red is kept as it is";
+  EXPECT_EQ(back.Find(U'A')->At(2, 1), 0x07FF) << "and so is a blank of code 255";
 }
 
 TEST_F(RoundTripTest, BothFormatsAtOnceMatchEachOnItsOwn) {
@@ -72,21 +69,21 @@ TEST_F(RoundTripTest, BothFormatsAtOnceMatchEachOnItsOwn) {
 
 // What figlet prints for text in the exported font: the glyphs side by side (full width), the space
 // as wide as the narrowest glyph, a character the font lacks as nothing.
-std::vector<std::string> ExpectedRows(const GlyphSet& glyphs, std::string_view text) {
+std::vector<std::string> ExpectedRows(const GlyphFont& glyphs, std::string_view text) {
+  const std::map<char32_t, Glyph> visible = VisibleGlyphs(glyphs);
   int height = 0;
   int narrowest = kImageColumns;
-  for (const std::optional<Glyph>& glyph : glyphs.glyphs)
-    if (glyph) {
-      height = glyph->height;
-      narrowest = std::min(narrowest, glyph->width);
-    }
+  for (const auto& [character, glyph] : visible) {
+    height = glyph.height;
+    narrowest = std::min(narrowest, glyph.width);
+  }
   std::vector<std::string> rows(static_cast<std::size_t>(height));
   for (char c : text) {
-    const std::optional<int> index = CharacterIndexOf(static_cast<char32_t>(c));
+    const auto found = visible.find(static_cast<char32_t>(c));
     for (int row = 0; row < height; ++row) {
       std::string& line = rows[static_cast<std::size_t>(row)];
       if (c == ' ') line += std::string(static_cast<std::size_t>(narrowest), ' ');
-      else if (index && glyphs[*index]) line += RowsShown(*glyphs[*index])[static_cast<std::size_t>(row)];
+      else if (found != visible.end()) line += RowsShown(found->second)[static_cast<std::size_t>(row)];
     }
   }
   for (std::string& row : rows) row = TrimRight(row);
@@ -96,7 +93,7 @@ std::vector<std::string> ExpectedRows(const GlyphSet& glyphs, std::string_view t
 TEST_F(RoundTripTest, FigletRendersTheExportedFontAsTheGlyphsShow) {
   if (!FigletInstalled()) GTEST_SKIP() << "figlet is not installed (scripts/ensure-packages installs it)";
   ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--flf", Path("sample.flf")}).code, kExitSuccess);
-  const GlyphSet glyphs = CutOf("SAMPLE.LCF");
+  const GlyphFont glyphs = CutOf("SAMPLE.LCF");
   // '#' makes '$' and '@' sub-characters (another hardblank, another endmark); 'x' and '?' are
   // missing; the W is the widest glyph.
   for (const std::string text : {"Tea. 7#", "gW xA?W", "A"}) {

@@ -42,7 +42,7 @@ TEST(TdfWriterTest, FileHoldsOneColourFontWithItsGlyphs) {
   Paint(store, 'A', 2, 5, U"╔╗", 0x1E);
   Paint(store, 'A', 3, 5, U"╚╝", 0x4F);
   Paint(store, '!', 3, 9, U"▄", 0x0C);
-  const TdfEncoding encoding = EncodeTdfFont(CutGlyphSet(store), TdfFontName("fonts/LONGFONTNAMEHERE.LCF"));
+  const TdfEncoding encoding = EncodeTdfFont(CutLcfFont(store), TdfFontName("fonts/LONGFONTNAMEHERE.LCF"));
   const std::vector<uint8_t>& bytes = encoding.bytes;
   EXPECT_TRUE(encoding.notesChanged.empty());
   ASSERT_GE(bytes.size(), 233u);
@@ -76,11 +76,11 @@ TEST(TdfWriterTest, CodesThatEndRowsAndGlyphsAreReplaced) {
   Paint(store, 'n', 0, 0, U"♪█", 0x1E);
   SetCell(store, 'n', 1, 0, 0x2000);  // code 0 on green
   SetCell(store, 'n', 1, 1, 0x0DDB);
-  const TdfEncoding encoding = EncodeTdfFont(CutGlyphSet(store), "N");
-  EXPECT_EQ(encoding.notesChanged, std::vector<int>{CharacterIndexOf(U'n').value()});
+  const TdfEncoding encoding = EncodeTdfFont(CutLcfFont(store), "N");
+  EXPECT_EQ(encoding.notesChanged, std::vector<char32_t>{U'n'});
   ImportedFont font;
   ASSERT_EQ(DecodeTdfFont(encoding.bytes, font), "");
-  const Glyph& n = *font.glyphs[CharacterIndexOf(U'n').value()];
+  const Glyph& n = *font.font.Find(U'n');
   EXPECT_EQ(n.cells, (std::vector<uint16_t>{0x1E0E, 0x1EDB, 0x2020, 0x0DDB}))
       << "the note becomes a double note, code 0 a blank in the same colours; attribute 0x0D stays";
 }
@@ -91,8 +91,8 @@ TEST(TdfReaderTest, ReadsColourAndBlockFontsAndOnlyTheFirstFont) {
                                      TdfFile(2, {{'Y', Record(1, 1, std::string("\xDB\x1E\0", 3))}}).substr(20));
   ImportedFont font;
   ASSERT_EQ(DecodeTdfFont(BytesOf(colour), font), "");
-  EXPECT_EQ(font.glyphs.Count(), 1) << "the second font's 'Y' is not taken";
-  const Glyph& z = *font.glyphs[CharacterIndexOf(U'Z').value()];
+  EXPECT_EQ(font.font.glyphs.size(), 1u) << "the second font's 'Y' is not taken";
+  const Glyph& z = *font.font.Find(U'Z');
   EXPECT_EQ(z.width, 4);
   EXPECT_EQ(z.height, 3);
   EXPECT_EQ(z.cells, (std::vector<uint16_t>{0x1EDB, 0x4FDB, kBlankCell, kBlankCell, kBlankCell, kBlankCell, kBlankCell,
@@ -101,8 +101,8 @@ TEST(TdfReaderTest, ReadsColourAndBlockFontsAndOnlyTheFirstFont) {
   const std::string block = TdfFile(1, {{'b', Record(3, 1, "\xDB \xFF\xDC\r" + std::string(1, '\0'))},
                                         {'?', Record(1, 1, std::string("\xDB\0", 2))}});
   ASSERT_EQ(DecodeTdfFont(BytesOf(block), font), "");
-  EXPECT_EQ(font.glyphs.Count(), 1);
-  EXPECT_EQ(font.glyphs[CharacterIndexOf(U'b').value()]->cells,
+  EXPECT_EQ(font.font.glyphs.size(), 1u);
+  EXPECT_EQ(font.font.Find(U'b')->cells,
             (std::vector<uint16_t>{0x07DB, kBlankCell, kBlankCell, 0x07DC}));
 }
 
@@ -111,10 +111,10 @@ TEST(TdfReaderTest, GlyphsOverFourteenBySixteenAreCutAndTheirSizeKept) {
   for (int row = 0; row < 15; ++row) rows += std::string(20, '\xDB') + "\r";
   ImportedFont font;
   ASSERT_EQ(DecodeTdfFont(BytesOf(TdfFile(1, {{'W', Record(20, 15, rows + '\0')}, {'w', Record(255, 255, std::string("\xB1\0", 2))}})), font), "");
-  EXPECT_EQ(font.glyphs[CharacterIndexOf(U'W').value()]->width, 16);
-  EXPECT_EQ(font.glyphs[CharacterIndexOf(U'W').value()]->height, 14);
-  EXPECT_EQ(font.cutFrom[CharacterIndexOf(U'W').value() - 1], (GlyphSize{15, 20}));
-  EXPECT_EQ(font.cutFrom[CharacterIndexOf(U'w').value() - 1], (GlyphSize{255, 255})) << "the size it declares";
+  EXPECT_EQ(font.font.Find(U'W')->width, 16);
+  EXPECT_EQ(font.font.Find(U'W')->height, 14);
+  EXPECT_EQ(font.cutFrom.at(U'W'), (GlyphSize{15, 20}));
+  EXPECT_EQ(font.cutFrom.at(U'w'), (GlyphSize{255, 255})) << "the size it declares";
 }
 
 struct BadFile {

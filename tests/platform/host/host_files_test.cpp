@@ -1,7 +1,8 @@
 // Whole-file reads under a limit and all-or-nothing writes on a real temporary folder: a write that
 // cannot finish leaves no file and no scratch file behind, a refused overwrite leaves the old file,
 // a replace swaps the whole file; only regular files are read or replaced, a link's target is
-// replaced with the link kept, and a termination signal removes the scratch file.
+// replaced with the link kept, and a termination signal removes the scratch file; a set of files
+// is written whole, or every name keeps what it had.
 #include "platform/host/host_files.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -185,6 +187,47 @@ TEST_F(HostFilesTest, AWriteThatCannotFinishLeavesNothing) {
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(Names(), std::vector<std::string>{"taken"});
   }
+}
+
+TEST_F(HostFilesTest, ASetIsWrittenWholeOrLeavesEveryNameAsItWas) {
+  const std::vector<uint8_t> one = Bytes("one");
+  const std::vector<uint8_t> two = Bytes("two");
+  std::ofstream(folder / "a") << "old a";
+  const auto expectUntouched = [&] {
+    EXPECT_EQ(Contents("a"), "old a") << "the first file's name keeps its old file";
+    EXPECT_EQ(Names(), std::vector<std::string>{"a"}) << "no new file, no scratch file";
+  };
+  struct Case {
+    const char* name;
+    std::vector<HostFileBytes> files;
+    ExistingFile existing;
+    std::string problem;
+  };
+  const std::vector<Case> cases = {
+      {"second in no folder, replacing", {{Path("a"), one}, {Path("no/such"), two}}, ExistingFile::kReplace,
+       "No such file or directory"},
+      {"second in no folder, new first", {{Path("new"), one}, {Path("no/such"), two}}, ExistingFile::kRefuse,
+       "No such file or directory"},
+      // The second name leads to the file the first has just taken.
+      {"second name taken meanwhile", {{Path("new"), one}, {folder.string() + "/./new", two}}, ExistingFile::kRefuse,
+       "File exists"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::size_t failed = 9;
+    EXPECT_EQ(WriteHostFilesWhole(c.files, c.existing, failed), c.problem);
+    EXPECT_EQ(failed, 1u);
+    expectUntouched();
+  }
+  std::size_t failed = 9;
+  const std::vector<HostFileBytes> both = {{Path("a"), one}, {Path("b"), two}};
+  EXPECT_EQ(WriteHostFilesWhole(both, ExistingFile::kRefuse, failed), "File exists");
+  EXPECT_EQ(failed, 0u);
+  expectUntouched();
+  EXPECT_EQ(WriteHostFilesWhole(both, ExistingFile::kReplace, failed), "");
+  EXPECT_EQ(Contents("a"), "one");
+  EXPECT_EQ(Contents("b"), "two");
+  EXPECT_EQ(Names().size(), 2u) << "no scratch file and no old file kept";
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+// Fonts of glyphs: cut from a store, put back into one, searched and measured.
+#include "cli/glyph_font.h"
+
+#include <algorithm>
+
+#include "platform/pc/utf8.h"
+
+namespace tessalum {
+
+const Glyph* GlyphFont::Find(char32_t character) const {
+  const auto found = glyphs.find(character);
+  return found == glyphs.end() ? nullptr : &found->second;
+}
+
+bool GlyphFont::AnyVisible() const {
+  return std::any_of(glyphs.begin(), glyphs.end(), [](const auto& entry) { return ShowsSomething(entry.second); });
+}
+
+int GlyphFont::Narrowest() const {
+  int narrowest = 0;
+  for (const auto& [character, glyph] : glyphs)
+    if (ShowsSomething(glyph)) narrowest = narrowest == 0 ? glyph.width : std::min(narrowest, glyph.width);
+  return narrowest;
+}
+
+GlyphFont CutLcfFont(const FontStore& store) {
+  GlyphFont font;
+  const Span rows = FontRows(store);
+  font.height = rows.Length();
+  for (int index = 1; index <= kCharacterCount; ++index)
+    if (std::optional<Glyph> glyph = CutGlyph(store, index, rows))
+      font.glyphs.emplace(static_cast<char32_t>(kCharacterSet[static_cast<std::size_t>(index - 1)]), std::move(*glyph));
+  return font;
+}
+
+FontStore StoreOfGlyphs(const GlyphFont& font) {
+  FontStore store;
+  store.images.fill(kBlankCell);
+  for (const auto& [character, glyph] : font.glyphs) {
+    const std::optional<int> index = CharacterIndexOf(character);
+    if (!index) continue;
+    store.Flag(*index) = -1;
+    const std::span<uint16_t> image = store.Image(*index);
+    for (int row = 0; row < std::min(glyph.height, kImageRows); ++row)
+      for (int column = 0; column < std::min(glyph.width, kImageColumns); ++column)
+        image[static_cast<std::size_t>(row * kImageColumns + column)] = glyph.At(row, column);
+  }
+  return store;
+}
+
+std::string CharacterLabel(char32_t character) {
+  std::string label = "'";
+  AppendUtf8(character, label);
+  return label + "'";
+}
+
+}  // namespace tessalum

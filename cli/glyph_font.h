@@ -1,0 +1,43 @@
+// A font's glyphs as the command-line tools use them, keyed by the character each one draws: what
+// render lays out, info describes, export writes and import reads. A glyph is a rectangle of cells
+// of any size; the font's height is the rows a line of its glyphs takes. An LCF font holds at most
+// the 78 characters of the character set, each stored glyph cut to its own columns and to the
+// font's common rows, so that all share a height and a baseline; a stored glyph without a visible
+// cell is kept with width 0. A font of another format may hold any character, and may bring its own
+// letter spacing and space width; an LCF font has neither, and render's defaults apply.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "cli/glyph_cut.h"
+#include "font/font_store.h"
+
+namespace tessalum {
+
+struct GlyphFont {
+  std::map<char32_t, Glyph> glyphs;
+  int height = 0;
+  std::optional<int> letterSpacing;  // blank columns between two letters, when the font says
+  std::optional<int> spaceWidth;     // the width of the font's own space, when it has one
+
+  // The glyph of character; nothing when the font lacks it.
+  const Glyph* Find(char32_t character) const;
+  // Some glyph shows something.
+  bool AnyVisible() const;
+  // The width of the narrowest glyph that shows something (a space's default width); 0 for none.
+  int Narrowest() const;
+};
+
+// The stored glyphs of store cut as render prints them.
+GlyphFont CutLcfFont(const FontStore& store);
+
+// A store holding the glyph of each of the 78 characters at the top left of its image, every other
+// cell blank; a glyph over 14 x 16 is cut to that, and other characters are left out.
+FontStore StoreOfGlyphs(const GlyphFont& font);
+
+// "'A'", for messages.
+std::string CharacterLabel(char32_t character);
+
+}  // namespace tessalum
