@@ -41,10 +41,10 @@ TEST(PrintAtCursor, KeepAttributeAs255OrMinusOneKeepsTheCellsColours) {
 TEST(PrintAtCursor, EmptyTextWritesNothing) {
   test::Rig rig;
   test::FillPattern(rig);
-  const test::ScreenSnapshot before = test::Snapshot(rig);
+  const test::ScreenMemory before = test::ScreenMemoryOf(rig);
   MoveCursor(rig.console, 3, 3);
   PrintAtCursor(rig.console, "", 0x4F);
-  EXPECT_EQ(test::Snapshot(rig), before);
+  EXPECT_EQ(test::ScreenMemoryOf(rig), before);
 }
 
 TEST(PrintAtCursor, WritesPageZeroAtTheActivePagesCursor) {

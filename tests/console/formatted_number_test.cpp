@@ -110,9 +110,9 @@ TEST(PrintFormatted, ATemplateWithoutAFieldWritesNothing) {
   for (const char* pictureTemplate : {"hello", "", "$ * , +", "total:"}) {
     test::Rig rig;
     test::FillPattern(rig);
-    const test::ScreenSnapshot before = test::Snapshot(rig);
+    const test::ScreenMemory before = test::ScreenMemoryOf(rig);
     PrintFormatted(rig.console, " 5", pictureTemplate, 0x3E, 0x3F, 0, kRow, kColumn);
-    EXPECT_EQ(test::Snapshot(rig), before) << pictureTemplate;
+    EXPECT_EQ(test::ScreenMemoryOf(rig), before) << pictureTemplate;
   }
 }
 

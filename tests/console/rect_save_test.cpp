@@ -38,15 +38,15 @@ TEST(SaveRect, StoresCellsRowByRowCharacterInTheLowByte) {
 TEST(SaveRect, RestoreAfterDrawingGivesTheScreenBack) {
   test::Rig rig;
   test::FillPattern(rig);
-  const test::ScreenSnapshot before = test::Snapshot(rig);
+  const test::ScreenMemory before = test::ScreenMemoryOf(rig);
   RectBuffer buffer = NewRectBuffer(6, 1, 11, 80);
   SaveRect(rig.console, 6, 1, 11, 80, buffer);
   BlankRect(rig.console, 6, 10, 10, 70, 0x70);
   DrawFrame(rig.console, 6, 10, 10, 70, 2, 0x70);
   PaintAttributes(rig.console, 11, 12, 11, 72, 0x08);
-  ASSERT_NE(test::Snapshot(rig), before);
+  ASSERT_NE(test::ScreenMemoryOf(rig), before);
   RestoreRect(rig.console, 6, 1, 11, 80, buffer);
-  EXPECT_EQ(test::Snapshot(rig), before);
+  EXPECT_EQ(test::ScreenMemoryOf(rig), before);
 }
 
 TEST(RestoreRect, CopiesABufferOntoAnotherPlace) {

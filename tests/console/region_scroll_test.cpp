@@ -78,10 +78,10 @@ TEST(RegionScroll, CountZeroLeavesTheScreenUntouched) {
   for (const Direction& d : kDirections) {
     test::Rig rig;
     test::FillPattern(rig);
-    const test::ScreenSnapshot before = test::Snapshot(rig);
+    const test::ScreenMemory before = test::ScreenMemoryOf(rig);
     d.scroll(rig.console, kTop, kLeft, kBottom, kRight, 0, 0);
     d.scroll(rig.console, kTop, kLeft, kBottom, kRight, 0x100, 0);  // low 8 bits: 0
-    EXPECT_EQ(test::Snapshot(rig), before) << d.name;
+    EXPECT_EQ(test::ScreenMemoryOf(rig), before) << d.name;
   }
 }
 

@@ -72,10 +72,10 @@ TEST(ScreenCells, CountZeroCopiesAndStoresNothing) {
   test::Rig rig;
   test::FillPattern(rig);
   DetectVideo(rig.console);
-  const test::ScreenSnapshot before = test::Snapshot(rig);
+  const test::ScreenMemory before = test::ScreenMemoryOf(rig);
   CopyCells(rig.console, 0, 160, 0, CopyDirection::kUpwards);
   FillCells(rig.console, 0, 0, '*', 0x4F);
-  EXPECT_EQ(test::Snapshot(rig), before);
+  EXPECT_EQ(test::ScreenMemoryOf(rig), before);
   FillCells(rig.console, test::Rig::Offset(2, 79), 3, '*', 0x4F);
   EXPECT_EQ(rig.Text(2, 79, 2) + rig.Text(3, 1, 2), "***" + std::string(1, static_cast<char>(test::PatternChar(3, 2))));
   EXPECT_EQ(rig.Attr(3, 1), 0x4F);
@@ -116,7 +116,7 @@ TEST(ScreenCells, ARunStoresWhatItsCellsStoredOneByOne) {
       PutCellOrChar(single.console, address, character, c.attribute);
       address += 2;
     }
-    EXPECT_EQ(test::Snapshot(run), test::Snapshot(single));
+    EXPECT_EQ(test::ScreenMemoryOf(run), test::ScreenMemoryOf(single));
     EXPECT_EQ(run.pc.memory.WriteCount(), single.pc.memory.WriteCount());
     EXPECT_EQ(run.console.video.videoKind, single.console.video.videoKind);
     // The retrace status tells whether the last store waited for it.
@@ -185,24 +185,24 @@ TEST(RetraceWait, CgaOutputEqualsOtherAdapters) {
   DrawEverything(cga.console);
   DrawEverything(vga.console);
   ASSERT_EQ(cga.console.video.retracePort, 0x3DA);
-  EXPECT_EQ(test::Snapshot(cga), test::Snapshot(vga));
+  EXPECT_EQ(test::ScreenMemoryOf(cga), test::ScreenMemoryOf(vga));
 }
 
 TEST(ScreenCells, AccessesOutsideScreenMemoryAreDroppedOrReadAsFF) {
   test::Rig rig;
   test::FillPattern(rig);
   DetectVideo(rig.console);
-  const test::ScreenSnapshot before = test::Snapshot(rig);
+  const test::ScreenMemory before = test::ScreenMemoryOf(rig);
   const uint64_t writes = rig.pc.memory.WriteCount();
   PutCell(rig.console, kScreenMemorySize, 'X', 0x4F);
   PutChar(rig.console, 0x10000, 'X');
   FillCells(rig.console, kScreenMemorySize - 2, 40, 'X', 0x4F);  // last cell in, the rest dropped
   EXPECT_EQ(GetChar(rig.console, kScreenMemorySize + 10), 0xFF);
   EXPECT_EQ(rig.pc.memory.WriteCount(), writes + 2);
-  test::ScreenSnapshot expected = before;
+  test::ScreenMemory expected = before;
   expected[kScreenMemorySize - 2] = 'X';
   expected[kScreenMemorySize - 1] = 0x4F;
-  EXPECT_EQ(test::Snapshot(rig), expected);
+  EXPECT_EQ(test::ScreenMemoryOf(rig), expected);
 }
 
 TEST(ScreenCells, RoutinesAimedOffTheScreenDoNotCrash) {

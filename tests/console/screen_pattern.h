@@ -1,5 +1,5 @@
 // Test helpers for the console output tests: a screen filled with a pattern in which every cell of
-// page 0 differs from its neighbours in character and attribute, and a snapshot of screen memory.
+// page 0 differs from its neighbours in character and attribute, and a copy of the whole screen memory.
 #pragma once
 
 #include <array>
@@ -23,7 +23,7 @@ inline void FillPattern(Rig& rig) {
     }
 }
 
-using ScreenSnapshot = std::array<uint8_t, kScreenMemorySize>;
-inline ScreenSnapshot Snapshot(const Rig& rig) { return rig.pc.memory.Screen(); }
+using ScreenMemory = std::array<uint8_t, kScreenMemorySize>;
+inline ScreenMemory ScreenMemoryOf(const Rig& rig) { return rig.pc.memory.Screen(); }
 
 }  // namespace tessalum::test

@@ -126,10 +126,10 @@ TEST(HelpMemoryGuardTest, ALineTooLongForTheTextStorageClosesTheViewerWithError1
     SCOPED_TRACE(c.label);
     HelpRig help;
     help.WriteHelp(c.file);
-    const test::ScreenSnapshot before = test::Snapshot(help.rig);
+    const test::ScreenMemory before = test::ScreenMemoryOf(help.rig);
     ASSERT_EQ(help.Run(), Ending::kClosed);
     EXPECT_EQ(GetErrorNumber(help.dos), 14);
-    EXPECT_TRUE(test::Snapshot(help.rig) == before);
+    EXPECT_TRUE(test::ScreenMemoryOf(help.rig) == before);
     EXPECT_TRUE(help.rig.pc.mouse.PointerVisible());
   }
 }

@@ -161,11 +161,11 @@ TEST(HelpViewerTest, ClosingGivesTheScreenBackCellForCell) {
   for (const auto& keys : sessions) {
     HelpRig help;
     help.WriteHelp(NumberedLines(1000));
-    const test::ScreenSnapshot before = test::Snapshot(help.rig);
+    const test::ScreenMemory before = test::ScreenMemoryOf(help.rig);
     for (uint8_t key : keys) help.Key(key);
     help.Type('x').Type(27);
     ASSERT_EQ(help.Run(), Ending::kClosed);
-    EXPECT_TRUE(test::Snapshot(help.rig) == before);
+    EXPECT_TRUE(test::ScreenMemoryOf(help.rig) == before);
     EXPECT_TRUE(help.rig.pc.mouse.PointerVisible());
     EXPECT_EQ(help.dos.dosErrorNumber, 0);
   }
@@ -189,10 +189,10 @@ TEST(HelpViewerTest, MissingFileShowsThreeLinesAndWaitsForTheSpaceBar) {
 
 TEST(HelpViewerTest, MissingFileClosesOnTheSpaceBarAndGivesTheScreenBack) {
   HelpRig help;
-  const test::ScreenSnapshot before = test::Snapshot(help.rig);
+  const test::ScreenMemory before = test::ScreenMemoryOf(help.rig);
   help.Script().Idle().Key('x').Idle().Key(' ');
   ASSERT_EQ(help.Run("D:\\NOPE.TXT"), Ending::kClosed);
-  EXPECT_TRUE(test::Snapshot(help.rig) == before);
+  EXPECT_TRUE(test::ScreenMemoryOf(help.rig) == before);
   EXPECT_TRUE(help.rig.pc.mouse.PointerVisible());
 }
 
