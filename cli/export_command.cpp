@@ -3,6 +3,8 @@
 // the outputs are then written as a set: all of them whole, or none.
 #include "cli/export_command.h"
 
+#include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,18 +17,25 @@
 namespace tessalum {
 
 extern const std::string_view kExportUsage =
-    "Usage: tessalum export FONT.LCF [--flf OUT.flf] [--tdf OUT.tdf] [--force]\n"
+    "Usage: tessalum export FONT.LCF [--flf OUT.flf] [--tdf OUT.tdf] [OPTION]...\n"
     "\n"
-    "Writes the font's glyphs, each cut to the columns it uses and all to the rows the font uses,\n"
-    "as a FIGlet font, a TheDraw-style colour font, or both. Characters the font lacks are left out.\n"
+    "Writes the font's glyphs, each cut to the columns it uses and all to the rows\n"
+    "the font uses, as a FIGlet font, a TheDraw-style colour font, or both.\n"
+    "Characters the font lacks are left out. '-' as FONT.LCF reads standard input,\n"
+    "as an output writes standard output.\n"
     "\n"
-    "  --flf FILE   write a FIGlet font: full width, the glyphs as UTF-8, colours not kept, the space\n"
-    "               as wide as the narrowest glyph. figlet counts bytes, so give it a wide -w\n"
-    "               (figlet -d DIR -f NAME -w 1000 TEXT)\n"
-    "  --tdf FILE   write a TheDraw-style colour font, attributes kept\n"
-    "  --force      replace an output file that exists\n"
-    "  -h, --help   show this help and exit\n"
+    "  --flf FILE     write a FIGlet font: full width, the glyphs as UTF-8, colours\n"
+    "                 not kept, the space as wide as the narrowest glyph. figlet\n"
+    "                 counts bytes, so give it a wide -w\n"
+    "                 (figlet -d DIR -f NAME -w 1000 TEXT)\n"
+    "  --tdf FILE     write a TheDraw-style colour font, attributes kept\n"
+    "  --spacing N    the TheDraw-style font's letter spacing (0-100, default 1)\n"
+    "  --name TEXT    the TheDraw-style font's name: 1 to 12 printable ASCII\n"
+    "                 characters (default: FONT.LCF's base name, cut to 12)\n"
+    "  --force        replace an output file that exists (never FONT.LCF itself)\n"
+    "  -h, --help     show this help and exit\n"
     "\n"
+    "Every output is written, or none: a failure leaves the files as they were.\n"
     "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
 
 namespace {
@@ -35,8 +44,17 @@ struct ExportArguments {
   std::string font;
   std::string flf;
   std::string tdf;
+  std::optional<int> spacing;
+  std::optional<std::string> name;
   bool force = false;
 };
+
+// Why text cannot be a TheDraw-style font's name; empty when it can.
+std::string NameProblem(const std::string& text) {
+  const bool printable = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+  if (!text.empty() && text.size() <= kTdfNameBytes && printable) return {};
+  return "option '--name' takes 1 to 12 printable ASCII characters, not '" + text + "'";
+}
 
 // Reads the arguments into parsed; empty on success, otherwise the usage problem.
 std::string ReadArguments(OptionReader& reader, ExportArguments& parsed) {
@@ -44,6 +62,7 @@ std::string ReadArguments(OptionReader& reader, ExportArguments& parsed) {
   int flfCount = 0;
   int tdfCount = 0;
   std::string value;
+  int number = 0;
   while (reader.Next()) {
     if (reader.Flag("--force")) {
       parsed.force = true;
@@ -53,6 +72,10 @@ std::string ReadArguments(OptionReader& reader, ExportArguments& parsed) {
     } else if (reader.Value("--tdf", value)) {
       parsed.tdf = value;
       ++tdfCount;
+    } else if (reader.Number("--spacing", 0, kMostTdfSpacing, number)) {
+      parsed.spacing = number;
+    } else if (reader.Value("--name", value)) {
+      parsed.name = value;
     } else if (reader.Operand(value)) {
       operands.push_back(value);
     } else {
@@ -67,6 +90,10 @@ std::string ReadArguments(OptionReader& reader, ExportArguments& parsed) {
   if (operands.size() > 1) return "export reads one font file, not '" + operands[1] + "' as well";
   if (flfCount + tdfCount == 0) return "export needs an output: --flf OUT.flf, --tdf OUT.tdf or both";
   if (parsed.flf == parsed.tdf) return "--flf and --tdf name the same file '" + parsed.flf + "'";
+  if (tdfCount == 0 && (parsed.spacing || parsed.name))
+    return std::string("option '") + (parsed.spacing ? "--spacing" : "--name") + "' belongs to --tdf, which is not given";
+  if (parsed.name)
+    if (std::string problem = NameProblem(*parsed.name); !problem.empty()) return problem;
   parsed.font = operands.front();
   return {};
 }
@@ -85,6 +112,22 @@ struct Output {
   std::vector<uint8_t> bytes;
 };
 
+// Why nothing may be written to the outputs; empty when all may be. Fails with the output at fault.
+std::string OutputsProblem(const ExportArguments& parsed, std::string& at) {
+  const std::vector<std::string> outputs = {parsed.flf, parsed.tdf};
+  for (const std::string& path : outputs) {
+    if (path.empty()) continue;
+    at = path;
+    if (std::string problem = SameFileProblem(parsed.font, path); !problem.empty()) return problem;
+    if (std::string problem = OutputProblem(path, parsed.force); !problem.empty()) return problem;
+  }
+  at = parsed.tdf;
+  if (!parsed.flf.empty() && !parsed.tdf.empty() && parsed.flf != std::string(kStandardStream) &&
+      parsed.tdf != std::string(kStandardStream) && SameHostFile(parsed.flf, parsed.tdf))
+    return "is the same file as the --flf output '" + parsed.flf + "'";
+  return {};
+}
+
 }  // namespace
 
 int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
@@ -95,20 +138,21 @@ int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
   if (!ReadAcceptedFont(tool, parsed.font, font)) return kExitFailure;
   const GlyphFont glyphs = CutLcfFont(font.store);
   if (!glyphs.AnyVisible()) return tool.Fail(parsed.font, "no stored character has a visible cell: there is nothing to export");
-
-  for (const std::string& path : {parsed.flf, parsed.tdf})
-    if (!path.empty())
-      if (std::string problem = OutputProblem(path, parsed.force); !problem.empty()) return tool.Fail(path, problem);
+  std::string at;
+  if (std::string problem = OutputsProblem(parsed, at); !problem.empty()) return tool.Fail(at, problem);
 
   std::vector<Output> outputs;
   if (!parsed.flf.empty()) {
     std::string text;
-    if (std::string problem = EncodeFlfFont(glyphs, BaseName(parsed.font), text); !problem.empty())
+    const std::string_view source = parsed.font == kStandardStream ? "standard input" : BaseName(parsed.font);
+    if (std::string problem = EncodeFlfFont(glyphs, source, text); !problem.empty())
       return tool.Fail(parsed.flf, problem);
     outputs.push_back({parsed.flf, std::vector<uint8_t>(text.begin(), text.end())});
   }
   if (!parsed.tdf.empty()) {
-    TdfEncoding tdf = EncodeTdfFont(glyphs, TdfFontName(parsed.font));
+    // Standard input has no name to give the font: it gets the name of a nameless file.
+    const std::string fileName = TdfFontName(parsed.font == kStandardStream ? "" : parsed.font);
+    TdfEncoding tdf = EncodeTdfFont(glyphs, parsed.name.value_or(fileName), parsed.spacing.value_or(1));
     for (char32_t character : tdf.notesChanged)
       tool.Warn(parsed.tdf, "character " + CharacterLabel(character) +
                                 ": code 13 (a note) ends a row in this format, so its cells of that code are "
@@ -118,12 +162,19 @@ int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
                             "show no more than " + std::to_string(kTdfCommonRows));
     outputs.push_back({parsed.tdf, std::move(tdf.bytes)});
   }
+  // The files as a set first; standard output only once they are in place.
   std::vector<HostFileBytes> files;
-  for (const Output& output : outputs) files.push_back({output.path, output.bytes});
+  const Output* printed = nullptr;
+  for (const Output& output : outputs) {
+    if (output.path == kStandardStream) printed = &output;
+    else files.push_back({output.path, output.bytes});
+  }
   std::size_t failed = 0;
   const HostProblem problem =
       WriteHostFilesWhole(files, parsed.force ? ExistingFile::kReplace : ExistingFile::kRefuse, failed);
   if (!problem.empty()) return tool.Fail(files[failed].path, problem);
+  if (printed != nullptr)
+    tool.out.write(reinterpret_cast<const char*>(printed->bytes.data()), static_cast<std::streamsize>(printed->bytes.size()));
   return kExitSuccess;
 }
 

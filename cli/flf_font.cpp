@@ -27,13 +27,15 @@ constexpr int kLastAscii = 126;
 
 using Rows = std::vector<std::u32string>;
 
-// A blank cell is a space; any other shows its code page 437 glyph.
+// A blank cell is a space, except one of code 255, which is written as the no-break space it is so
+// that it comes back as code 255; any other cell shows its code page 437 glyph.
 Rows RowsOf(const Glyph& glyph) {
   Rows rows(static_cast<std::size_t>(glyph.height));
   for (int row = 0; row < glyph.height; ++row)
     for (int column = 0; column < glyph.width; ++column) {
       const uint16_t cell = glyph.At(row, column);
-      rows[static_cast<std::size_t>(row)] += CellBlank(cell) ? U' ' : Cp437ToUnicode(static_cast<uint8_t>(cell & 0xFF));
+      const auto code = static_cast<uint8_t>(cell & 0xFF);
+      rows[static_cast<std::size_t>(row)] += CellBlank(cell) && code != 0xFF ? U' ' : Cp437ToUnicode(code);
     }
   return rows;
 }

@@ -6,7 +6,7 @@
 // last row with two, and the hardblank stands for a blank that never merges.
 //
 // Written: full width (old layout -1, full layout 0), baseline = height; each cell as the UTF-8 of
-// its code page 437 glyph, a blank cell a space; the space a row of hardblanks as wide as the
+// its code page 437 glyph, a blank cell a space (one of code 255 the no-break space U+00A0); the space a row of hardblanks as wide as the
 // narrowest glyph; a character the font lacks an empty FIGcharacter (endmarks only). Colours are
 // not kept. The longest-line field counts bytes, as figlet reads it.
 // Read: LF or CR-LF lines, strict UTF-8 in the characters taken (the 78 of the character set), any

@@ -4,7 +4,7 @@
 // the 78 characters of the character set, each stored glyph cut to its own columns and to the
 // font's common rows, so that all share a height and a baseline; a stored glyph without a visible
 // cell is kept with width 0. A font of another format may hold any character, and may bring its own
-// letter spacing and space width; an LCF font has neither, and render's defaults apply.
+// letter spacing, space width and name; an LCF font has none of them, and render's defaults apply.
 #pragma once
 
 #include <map>
@@ -21,6 +21,7 @@ struct GlyphFont {
   int height = 0;
   std::optional<int> letterSpacing;  // blank columns between two letters, when the font says
   std::optional<int> spaceWidth;     // the width of the font's own space, when it has one
+  std::string name;                  // the name the font gives itself, when its format has one
 
   // The glyph of character; nothing when the font lacks it.
   const Glyph* Find(char32_t character) const;

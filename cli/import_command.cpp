@@ -18,12 +18,14 @@ namespace tessalum {
 extern const std::string_view kImportUsage =
     "Usage: tessalum import IN.flf|IN.tdf OUT.LCF [--force]\n"
     "\n"
-    "Makes a font file of the characters A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\ of a FIGlet font or of\n"
-    "the first font of a TheDraw-style font file (colour or block; the format is told by the file's\n"
-    "contents). Each glyph goes to the top left of its 14 x 16 image; a larger one is cut to that, with a\n"
-    "warning. FIGlet glyphs get light grey on black; every glyph must be one of code page 437.\n"
+    "Makes a font file of the characters A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\ of a\n"
+    "FIGlet font or of the first font of a TheDraw-style font file (colour or\n"
+    "block; the format is told by the file's contents). Each glyph goes to the top\n"
+    "left of its 14 x 16 image; a larger one is cut to that, with a warning. FIGlet\n"
+    "glyphs get light grey on black; every glyph must be one of code page 437.\n"
+    "'-' as IN reads standard input, as OUT.LCF writes standard output.\n"
     "\n"
-    "  --force      replace OUT.LCF if it exists\n"
+    "  --force      replace OUT.LCF if it exists (never IN itself)\n"
     "  -h, --help   show this help and exit\n"
     "\n"
     "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
@@ -74,10 +76,12 @@ int RunImportCommand(ToolContext& tool, OptionReader& arguments) {
   ImportArguments parsed;
   arguments.Refuse(ReadArguments(arguments, parsed));
   if (!arguments.Complete()) return kExitUsage;
+  if (std::string problem = SameFileProblem(parsed.input, parsed.output); !problem.empty())
+    return tool.Fail(parsed.output, problem);
   if (std::string problem = OutputProblem(parsed.output, parsed.force); !problem.empty())
     return tool.Fail(parsed.output, problem);
   std::vector<uint8_t> bytes;
-  if (HostProblem problem = ReadHostFile(parsed.input, kToolInputLimit, bytes); !problem.empty())
+  if (std::string problem = ReadToolInput(tool, parsed.input, bytes); !problem.empty())
     return tool.Fail(parsed.input, problem);
   ImportedFont font;
   if (std::string problem = DecodeForeignFont(bytes, font); !problem.empty()) return tool.Fail(parsed.input, problem);

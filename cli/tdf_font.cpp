@@ -95,7 +95,7 @@ std::string ReadGlyph(std::span<const uint8_t> block, std::size_t offset, uint8_
 
 }  // namespace
 
-TdfEncoding EncodeTdfFont(const GlyphFont& font, std::string_view name) {
+TdfEncoding EncodeTdfFont(const GlyphFont& font, std::string_view name, int letterSpacing) {
   TdfEncoding encoding;
   std::vector<uint8_t>& bytes = encoding.bytes;
   bytes.assign(kTdfSignature.begin(), kTdfSignature.end());
@@ -105,7 +105,7 @@ TdfEncoding EncodeTdfFont(const GlyphFont& font, std::string_view name) {
   bytes.insert(bytes.end(), shownName.begin(), shownName.end());
   bytes.resize(kTypeAt, 0);  // the name's padding and the 4 unused bytes
   bytes.push_back(kColourType);
-  bytes.push_back(1);  // letter spacing
+  bytes.push_back(static_cast<uint8_t>(std::clamp(letterSpacing, 0, kMostTdfSpacing)));
   bytes.resize(kBlockAt, 0);
 
   std::vector<uint8_t> block;
@@ -160,6 +160,10 @@ std::string DecodeTdfFont(std::span<const uint8_t> bytes, ImportedFont& font) {
     return "the first font's glyph block of " + std::to_string(blockSize) + " bytes runs past the end of the file (" +
            std::to_string(bytes.size() - kBlockAt) + " bytes follow its header)";
   const std::span<const uint8_t> block = bytes.subspan(kBlockAt, blockSize);
+  font.font.letterSpacing = bytes[kSpacingAt];
+  const std::size_t nameBytes = std::min<std::size_t>(bytes[kNameLengthAt], kTdfNameBytes);
+  const std::span<const uint8_t> name = bytes.subspan(kNameLengthAt + 1, nameBytes);
+  font.font.name.assign(name.begin(), name.end());
   for (const char character : kCharacterSet) {
     const auto slot = static_cast<std::size_t>(character - '!');
     const uint16_t offset = WordAt(bytes, kOffsetsAt + 2 * slot);

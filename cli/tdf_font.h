@@ -6,12 +6,12 @@
 // its width and height bytes, then its rows, each ended by 13 (CR), the glyph ended by 0; in a
 // colour font a cell is a character byte and an attribute byte, in a block font a character byte.
 //
-// Written: one colour font (type 2), letter spacing 1, named after the font file (its base name cut
-// to 12), glyphs as CutLcfFont gives them with their attributes exactly, every row ended by 13,
+// Written: one colour font (type 2) with the letter spacing and name given (by default 1 and the font
+// file's base name cut to 12), glyphs as CutLcfFont gives them with their attributes exactly, every row ended by 13,
 // and a 0 after the font, ending the file's list of fonts. Character codes 0 and 13 cannot stand in
 // a cell, since they end a glyph and a row: code 0 is written as 32 (both show a blank in the cell's
 // colours) and code 13 (a note) as 14 (a double note), which the encoder reports.
-// Read: the file's first font; colour cells as they are, block cells in attribute 0x07, their
+// Read: the file's first font with its name and letter spacing; colour cells as they are, block cells in attribute 0x07, their
 // blanks (32 and 255) blank cells; an outline font is refused. A glyph's size is the larger of the
 // size it declares and the rows it holds. Every offset and every cell is checked against the glyph
 // block, and the block against the file, before it is read.
@@ -36,8 +36,11 @@ struct TdfEncoding {
   std::vector<char32_t> notesChanged;
 };
 
-// The glyphs of codes 33-126 that show something.
-TdfEncoding EncodeTdfFont(const GlyphFont& font, std::string_view name);
+inline constexpr int kMostTdfSpacing = 100;
+
+// The glyphs of codes 33-126 that show something, in a font of that name (at most 12 bytes) and
+// letter spacing (0 to kMostTdfSpacing).
+TdfEncoding EncodeTdfFont(const GlyphFont& font, std::string_view name, int letterSpacing = 1);
 
 // The font's name in the file for a font file's path: its base name without extension, cut to 12
 // bytes, control characters as '_'.

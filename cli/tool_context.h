@@ -4,6 +4,7 @@
 // command never prints part of a result.
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ struct ToolContext {
   std::ostream& err;
   bool outIsTerminal = false;
   SharedTables tables;
+  std::istream* in = nullptr;  // standard input, for an input named "-"; none in most tests
 
   ToolContext(std::ostream& outIn, std::ostream& errIn, bool terminal) : out(outIn), err(errIn), outIsTerminal(terminal) {
     FillLcfConstants(tables);

@@ -9,9 +9,31 @@
 
 namespace tessalum {
 
+std::string ReadToolInput(const ToolContext& tool, const std::string& path, std::vector<uint8_t>& bytes) {
+  if (path != kStandardStream) return ReadHostFile(path, kToolInputLimit, bytes);
+  bytes.clear();
+  if (tool.in == nullptr) return "no standard input";
+  char chunk[65536];
+  while (tool.in->read(chunk, sizeof chunk) || tool.in->gcount() > 0) {
+    const auto n = static_cast<std::size_t>(tool.in->gcount());
+    if (bytes.size() + n > kToolInputLimit) {
+      bytes.clear();
+      return "standard input holds more than " + std::to_string(kToolInputLimit) + " bytes";
+    }
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  if (tool.in->bad()) return "standard input cannot be read";
+  return {};
+}
+
+std::string SameFileProblem(const std::string& input, const std::string& output) {
+  if (input == kStandardStream || output == kStandardStream || !SameHostFile(input, output)) return {};
+  return "is the file being read (an output never replaces its input, --force or not)";
+}
+
 std::string ReadToolFont(const ToolContext& tool, const std::string& path, ToolFont& font) {
   std::vector<uint8_t> bytes;
-  if (HostProblem problem = ReadHostFile(path, kToolInputLimit, bytes); !problem.empty()) return problem;
+  if (std::string problem = ReadToolInput(tool, path, bytes); !problem.empty()) return problem;
   font.fileBytes = bytes.size();
   if (bytes.size() < kLcfFileBytes)
     return "not a font file: " + std::to_string(bytes.size()) + " bytes, a font file has " +
@@ -36,6 +58,7 @@ bool ReadAcceptedFont(const ToolContext& tool, const std::string& path, ToolFont
 }
 
 std::string OutputProblem(const std::string& path, bool replace) {
+  if (path == kStandardStream) return {};
   const HostOutput output = InspectHostOutput(path);
   if (!output.problem.empty()) return output.problem;
   if (output.exists && !replace) return "the file exists (--force replaces it)";
@@ -44,6 +67,10 @@ std::string OutputProblem(const std::string& path, bool replace) {
 
 std::string WriteToolFont(const ToolContext& tool, const std::string& path, const FontStore& store, bool replace) {
   const LcfBytes bytes = EncodeFontFile(tool.tables.lcfHeader, store);
+  if (path == kStandardStream) {
+    tool.out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return {};
+  }
   return WriteHostFileWhole(path, bytes, replace ? ExistingFile::kReplace : ExistingFile::kRefuse);
 }
 

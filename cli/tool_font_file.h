@@ -1,13 +1,16 @@
 // Font files as the command-line tools read and write them: the whole file through the host's file
 // system, checked as the editor checks it. A file shorter than a font, or whose header the editor
 // would reject, is refused with the reason; bytes past the font's end are ignored, as the editor
-// ignores them. A font is written whole or not at all.
+// ignores them. A font is written whole or not at all. The name "-" stands for standard input as an
+// input and for standard output as an output.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/tool_context.h"
 #include "font/font_store.h"
@@ -25,6 +28,16 @@ struct ToolFont {
   std::array<uint8_t, 12> header{};  // the file's signature, version and check word as found
 };
 
+inline constexpr std::string_view kStandardStream = "-";
+
+// The bytes of the input at path (standard input for "-"), at most kToolInputLimit. Empty on
+// success; otherwise the problem.
+std::string ReadToolInput(const ToolContext& tool, const std::string& path, std::vector<uint8_t>& bytes);
+
+// Why output may not be written when input is being read: the two are one file (under any names).
+// Empty when they are different files or either is a standard stream.
+std::string SameFileProblem(const std::string& input, const std::string& output);
+
 // Empty when the file was read into font (a rejected header is still read, and flagged, so that
 // info can describe it); otherwise the problem, for "tessalum: PATH: problem".
 std::string ReadToolFont(const ToolContext& tool, const std::string& path, ToolFont& font);
@@ -36,7 +49,8 @@ bool ReadAcceptedFont(const ToolContext& tool, const std::string& path, ToolFont
 // an existing file without replace); empty when it may. The write checks again.
 std::string OutputProblem(const std::string& path, bool replace);
 
-// Writes the store as a font file with the program's header; empty on success.
+// Writes the store as a font file with the program's header (to standard output for "-"); empty on
+// success.
 std::string WriteToolFont(const ToolContext& tool, const std::string& path, const FontStore& store, bool replace);
 
 }  // namespace tessalum

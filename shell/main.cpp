@@ -31,6 +31,7 @@ void PrintScreen(const std::vector<std::string>& rows) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   tessalum::ToolContext tool(std::cout, std::cerr, tessalum::StandardOutputIsTerminal());
+  tool.in = &std::cin;
   const tessalum::CommandLineOutcome outcome = tessalum::RunCommandLine(tool, args);
   if (!outcome.startEditor) {
     std::cout.flush();

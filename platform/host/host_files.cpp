@@ -218,6 +218,13 @@ HostProblem WriteHostFilesWhole(std::span<const HostFileBytes> files, ExistingFi
   return problem;
 }
 
+bool SameHostFile(const std::string& a, const std::string& b) {
+  struct stat first{};
+  struct stat second{};
+  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
 
 }  // namespace tessalum

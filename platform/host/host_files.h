@@ -46,6 +46,10 @@ struct HostFileBytes {
 // Writes every file of the set whole, or none; on failure failed is the index of the file at fault.
 HostProblem WriteHostFilesWhole(std::span<const HostFileBytes> files, ExistingFile existing, std::size_t& failed);
 
+// Both names lead to one file (the same device and inode, links followed); false when either
+// cannot be reached.
+bool SameHostFile(const std::string& a, const std::string& b);
+
 // Whether standard output is a terminal (colours are then on by default).
 bool StandardOutputIsTerminal();
 

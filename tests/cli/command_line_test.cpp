@@ -2,6 +2,7 @@
 // what runs a command, the program's and the commands' help, and every usage error of the program,
 // of render and of info: exit code 2, the problem and a pointer to the help on standard error,
 // nothing on standard output.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,10 +50,20 @@ TEST(CommandLineTest, HelpAndVersion) {
 // '--' and a value after an option that takes one.
 TEST(CommandLineTest, EveryCommandHasItsHelp) {
   ASSERT_EQ(Commands().size(), 4u);
+  const auto fitsEightyColumns = [](std::string_view text) {
+    for (std::size_t start = 0; start < text.size();) {
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      if (end - start > 80) return false;
+      start = end + 1;
+    }
+    return true;
+  };
+  EXPECT_TRUE(fitsEightyColumns(RunTool({"--help"}).out));
   for (const Command& command : Commands()) {
     const std::string name(command.name);
     SCOPED_TRACE(name);
     EXPECT_TRUE(command.usage.starts_with("Usage: tessalum " + name + " ")) << command.usage;
+    EXPECT_TRUE(fitsEightyColumns(command.usage)) << command.usage;
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {name, "--help"}, {name, "-h"}, {name, "F.LCF", "--help"}, {name, "--help", "--bogus"}}) {
       const CommandRun run = RunTool(args);

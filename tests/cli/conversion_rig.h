@@ -101,10 +101,13 @@ struct CommandRun {
   std::string err;
 };
 
-inline CommandRun RunTool(const std::vector<std::string>& args) {
+// Runs the command line; input is what standard input holds.
+inline CommandRun RunTool(const std::vector<std::string>& args, const std::string& input = "") {
   std::ostringstream out;
   std::ostringstream err;
+  std::istringstream in(input);
   ToolContext tool(out, err, false);
+  tool.in = &in;
   CommandRun run;
   const CommandLineOutcome outcome = RunCommandLine(tool, args);
   EXPECT_FALSE(outcome.startEditor);

@@ -6,6 +6,7 @@
 // not) or links (followed to the file they lead to, which --force replaces, the link kept).
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cli/tdf_font.h"
@@ -42,6 +43,15 @@ TEST_F(CommandsTest, UsageErrorsExitTwoAndPointToTheHelp) {
       {{"export", "@SAMPLE.LCF", "--flf", "@o.x", "--tdf", "@o.x"}, "--flf and --tdf name the same file '@o.x'"},
       {{"export", "@SAMPLE.LCF", "--png", "@o.png"}, "unknown option '--png'"},
       {{"export", "@SAMPLE.LCF", "--flf", "@o.flf", "--forced"}, "unknown option '--forced'"},
+      {{"export", "@SAMPLE.LCF", "--flf", "@o.flf", "--spacing", "2"}, "option '--spacing' belongs to --tdf, which is not given"},
+      {{"export", "@SAMPLE.LCF", "--flf", "@o.flf", "--name=N"}, "option '--name' belongs to --tdf, which is not given"},
+      {{"export", "@SAMPLE.LCF", "--tdf", "@o.tdf", "--spacing", "101"},
+       "option '--spacing' needs a whole number from 0 to 100, not '101'"},
+      {{"export", "@SAMPLE.LCF", "--tdf", "@o.tdf", "--name", "THIRTEENCHARS"},
+       "option '--name' takes 1 to 12 printable ASCII characters, not 'THIRTEENCHARS'"},
+      {{"export", "@SAMPLE.LCF", "--tdf", "@o.tdf", "--name="}, "option '--name' takes 1 to 12 printable ASCII characters, not ''"},
+      {{"export", "@SAMPLE.LCF", "--tdf", "@o.tdf", "--name", "Tab\there"},
+       "option '--name' takes 1 to 12 printable ASCII characters, not 'Tab\there'"},
       {{"import"}, "import needs the font to read (IN.flf or IN.tdf) and the font file to write (OUT.LCF)"},
       {{"import", "@in.flf"}, "import needs the font file to write (OUT.LCF) after '@in.flf'"},
       {{"import", "@in.flf", "@OUT.LCF", "@THIRD"}, "import reads one font into one font file, not '@THIRD' as well"},
@@ -260,6 +270,82 @@ TEST_F(CommandsTest, ExportWritesAllItsOutputsOrNone) {
     EXPECT_EQ(folder.Read("old.flf"), "old");
     EXPECT_FALSE(folder.Exists("new.flf"));
     EXPECT_EQ(folder.EntryCount(), 2u) << "no scratch file is left";
+  }
+}
+
+// An output is never the file being read, whatever its name and --force or not; nor are two outputs
+// one file.
+TEST_F(CommandsTest, AnOutputIsNeverTheInput) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--flf", Path("sample.flf")}).code, kExitSuccess);
+  fs::create_symlink("SAMPLE.LCF", Path("link.lcf"));
+  const std::string sample = folder.Read("SAMPLE.LCF");
+  const std::string figlet = folder.Read("sample.flf");
+  const std::string input = "is the file being read (an output never replaces its input, --force or not)";
+  struct Case {
+    std::vector<std::string> args;
+    std::string failure;  // the output named, and why
+  };
+  const std::vector<Case> cases = {
+      {{"export", Path("SAMPLE.LCF"), "--flf", Path("SAMPLE.LCF"), "--force"}, Failure("SAMPLE.LCF", input)},
+      {{"export", Path("SAMPLE.LCF"), "--tdf", Path("link.lcf"), "--force"}, Failure("link.lcf", input)},
+      {{"export", Path("link.lcf"), "--tdf", folder.path + "/./SAMPLE.LCF"}, "tessalum: " + folder.path + "/./SAMPLE.LCF: " + input + "\n"},
+      {{"import", Path("sample.flf"), Path("sample.flf"), "--force"}, Failure("sample.flf", input)},
+      {{"export", Path("SAMPLE.LCF"), "--flf", Path("sample.flf"), "--tdf", folder.path + "/./sample.flf", "--force"},
+       "tessalum: " + folder.path + "/./sample.flf: is the same file as the --flf output '" + Path("sample.flf") + "'\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failure);
+    const CommandRun run = RunTool(c.args);
+    EXPECT_EQ(run.code, kExitFailure);
+    EXPECT_EQ(run.err, c.failure);
+    EXPECT_EQ(folder.Read("SAMPLE.LCF"), sample);
+    EXPECT_EQ(folder.Read("sample.flf"), figlet);
+  }
+}
+
+// '-' reads standard input as the font to read and writes standard output as an output; the files
+// among the outputs are written as usual.
+TEST_F(CommandsTest, ADashIsStandardInputOrOutput) {
+  const std::string sample = folder.Read("SAMPLE.LCF");
+  ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--flf", Path("file.flf"), "--tdf", Path("file.tdf")}).code, kExitSuccess);
+  CommandRun run = RunTool({"export", "-", "--flf", "-", "--tdf", Path("out.tdf")}, sample);
+  ASSERT_EQ(run.code, kExitSuccess) << run.err;
+  std::string figlet = folder.Read("file.flf");
+  figlet.replace(figlet.find("from SAMPLE.LCF:"), 16, "from standard input:");
+  EXPECT_EQ(run.out, figlet) << "the same FIGlet font, naming its source";
+  ImportedFont fromFile;
+  ImportedFont fromInput;
+  ASSERT_EQ(DecodeTdfFont(BytesOf(folder.Read("file.tdf")), fromFile), "");
+  ASSERT_EQ(DecodeTdfFont(BytesOf(folder.Read("out.tdf")), fromInput), "");
+  EXPECT_EQ(fromInput.font.glyphs, fromFile.font.glyphs);
+  EXPECT_EQ(fromInput.font.name, "TESSALUM") << "standard input has no name to give";
+  run = RunTool({"export", Path("SAMPLE.LCF"), "--tdf", "-"});
+  EXPECT_EQ(run.out, folder.Read("file.tdf"));
+  run = RunTool({"import", "-", "-"}, folder.Read("file.tdf"));
+  ASSERT_EQ(run.code, kExitSuccess) << run.err;
+  EXPECT_EQ(run.out.size(), kLcfFileBytes);
+  EXPECT_EQ(VisibleGlyphs(CutLcfFont(StoreOfLcf(run.out))), VisibleGlyphs(CutLcfFont(SampleStore())));
+  run = RunTool({"import", "-", Path("IN.LCF")}, "");
+  EXPECT_EQ(run.code, kExitFailure);
+  EXPECT_EQ(run.err, "tessalum: -: the file is empty, not a FIGlet or TheDraw-style font\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(folder.Exists("IN.LCF"));
+}
+
+// The TheDraw-style font's letter spacing and name are the ones given, and read back so.
+TEST_F(CommandsTest, ExportedSpacingAndNameAreKept) {
+  ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--tdf", Path("given.tdf"), "--spacing=3", "--name", "My Font 2"}).code,
+            kExitSuccess);
+  ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--tdf", Path("default.tdf")}).code, kExitSuccess);
+  const std::vector<std::tuple<std::string, int, std::string>> cases = {
+      {"given.tdf", 3, "My Font 2"}, {"default.tdf", 1, "SAMPLE"}};
+  for (const auto& [name, spacing, fontName] : cases) {
+    ImportedFont font;
+    ASSERT_EQ(DecodeTdfFont(BytesOf(folder.Read(name)), font), "");
+    EXPECT_EQ(font.font.letterSpacing, spacing);
+    EXPECT_EQ(font.font.name, fontName);
+    EXPECT_EQ(VisibleGlyphs(font.font).size(), 8u);
   }
 }
 

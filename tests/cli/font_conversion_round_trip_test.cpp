@@ -37,6 +37,7 @@ TEST_F(RoundTripTest, FigletWayKeepsTheCharacters) {
   EXPECT_EQ(GlyphColumns(store.Image(a)), (Span{0, 2}));
   EXPECT_EQ(GlyphRows(store.Image(a)), (Span{0, 2}));
   EXPECT_EQ(store.Image(a)[0], 0x07C9) << "╔ in light grey";
+  EXPECT_EQ(store.Image(a)[2 * kImageColumns + 1], 0x07FF) << "the blank of code 255 comes back as code 255";
   EXPECT_FALSE(store.Stored(CharacterIndexOf(U'x').value()));
   EXPECT_FALSE(store.Stored(CharacterIndexOf(U'y').value()));
   for (int index = 1; index <= kCharacterCount; ++index) {
@@ -67,6 +68,21 @@ TEST_F(RoundTripTest, BothFormatsAtOnceMatchEachOnItsOwn) {
   EXPECT_EQ(folder.Read("both.tdf"), folder.Read("one.tdf"));
 }
 
+// A glyph's rows as figlet prints them from the exported font: a blank as a space, but a cell of
+// code 255 as the no-break space it is (as render prints it too).
+std::vector<std::string> RowsPrinted(const Glyph& glyph) {
+  std::vector<std::string> rows;
+  for (int row = 0; row < glyph.height; ++row) {
+    std::string text;
+    for (int column = 0; column < glyph.width; ++column) {
+      const uint16_t cell = glyph.At(row, column);
+      AppendUtf8((cell & 0xFF) == 0xFF ? U'\u00A0' : Shown(cell), text);
+    }
+    rows.push_back(text);
+  }
+  return rows;
+}
+
 // What figlet prints for text in the exported font: the glyphs side by side (full width), the space
 // as wide as the narrowest glyph, a character the font lacks as nothing.
 std::vector<std::string> ExpectedRows(const GlyphFont& glyphs, std::string_view text) {
@@ -83,7 +99,7 @@ std::vector<std::string> ExpectedRows(const GlyphFont& glyphs, std::string_view 
     for (int row = 0; row < height; ++row) {
       std::string& line = rows[static_cast<std::size_t>(row)];
       if (c == ' ') line += std::string(static_cast<std::size_t>(narrowest), ' ');
-      else if (found != visible.end()) line += RowsShown(found->second)[static_cast<std::size_t>(row)];
+      else if (found != visible.end()) line += RowsPrinted(found->second)[static_cast<std::size_t>(row)];
     }
   }
   for (std::string& row : rows) row = TrimRight(row);
