@@ -321,12 +321,17 @@ testing::AssertionResult MatchesSnapshot(const ScreenCells& cells, const std::st
                                           "this screen, and check it by eye:\n"
                                        << SnapshotText(cells);
   const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return MatchesSnapshotText(cells, file, path.string());
+}
+
+testing::AssertionResult MatchesSnapshotText(const ScreenCells& cells, const std::string& text,
+                                             const std::string& origin) {
   std::string error;
-  const std::optional<ExpectedScreen> expected = ParseSnapshot(file, error);
-  if (!expected) return testing::AssertionFailure() << path.string() << ": " << error;
+  const std::optional<ExpectedScreen> expected = ParseSnapshot(text, error);
+  if (!expected) return testing::AssertionFailure() << origin << ": " << error;
   if (expected->cells == cells) return testing::AssertionSuccess();
 
-  return testing::AssertionFailure() << "the screen differs from " << path.string() << ":\n"
+  return testing::AssertionFailure() << "the screen differs from " << origin << ":\n"
                                      << Report(cells, expected->cells, expected->textLines, expected->attributeLines,
                                                SymbolsFor(cells))
                                      << "; TESSALUM_UPDATE_SNAPSHOTS=1 rewrites the file from this screen)";

@@ -31,6 +31,10 @@ ScreenCells CellsOf(const ScreenShot& shot);
 // The snapshot text of a screen: a column ruler, the 25 text rows, the 25 attribute rows, the legend.
 std::string SnapshotText(const ScreenCells& cells);
 
+// Compares a screen with an expected snapshot text; `origin` names where the text came from.
+testing::AssertionResult MatchesSnapshotText(const ScreenCells& cells, const std::string& expected,
+                                             const std::string& origin);
+
 // Compares a screen with the expected snapshot `name`, a path below tests/ without ".txt"
 // ("editor/snapshots/edit_window_start").
 testing::AssertionResult MatchesSnapshot(const ScreenCells& cells, const std::string& name);
