@@ -25,7 +25,7 @@ constexpr char32_t kNullPicture = U'\u2400';  // code 0, which code page 437 sho
 constexpr std::size_t kRowCells = kSnapshotColumns;
 
 // The symbols of the attributes the screens use most, chosen to be read at a glance; any other
-// attribute takes the first free symbol of kSpareSymbols.
+// attribute takes the first free one of SpareSymbols().
 struct KnownSymbol {
   uint8_t attribute;
   char32_t symbol;
