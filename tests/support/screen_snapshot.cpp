@@ -312,7 +312,8 @@ testing::AssertionResult MatchesSnapshot(const ScreenCells& cells, const std::st
   if (Updating()) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << SnapshotText(cells);
-    return testing::AssertionSuccess() << "wrote " << path.string();
+    std::fprintf(stderr, "rewrote %s\n", path.string().c_str());
+    return testing::AssertionSuccess();
   }
   std::ifstream in(path, std::ios::binary);
   if (!in)
