@@ -24,6 +24,8 @@ int BackgroundCode(int8_t colour) {
 
 }  // namespace
 
+int AnsiColourOfPc(int pcColour) { return kAnsiOfPc[static_cast<std::size_t>(pcColour & 7)]; }
+
 AnsiPen PenOfAttribute(uint8_t attribute) {
   const int8_t foreground = static_cast<int8_t>(attribute & 0x0F);
   const int8_t background = static_cast<int8_t>((attribute >> 4) & 0x07);

@@ -1,6 +1,8 @@
 // Drawing lines of glyphs as terminal text, row by row.
 #include "cli/render_output.h"
 
+#include <algorithm>
+
 #include "cli/ansi_pen.h"
 #include "cli/utf8_text.h"
 #include "platform/pc/utf8.h"
@@ -64,6 +66,25 @@ std::string DrawLines(const std::vector<GlyphLine>& lines, int rows, const Outpu
       AppendRow(cells, style, out);
     }
   return out;
+}
+
+Glyph PictureOfLines(const std::vector<GlyphLine>& lines, int rows, int spacing) {
+  std::vector<std::vector<uint16_t>> collected;
+  std::vector<uint16_t> cells;
+  Glyph picture;
+  for (const GlyphLine& line : lines)
+    for (int row = 0; row < rows; ++row) {
+      CollectRow(line, row, spacing, cells);
+      picture.width = std::max(picture.width, static_cast<int>(cells.size()));
+      collected.push_back(cells);
+    }
+  picture.height = static_cast<int>(collected.size());
+  picture.cells.reserve(static_cast<std::size_t>(picture.width) * collected.size());
+  for (std::vector<uint16_t>& row : collected) {
+    row.resize(static_cast<std::size_t>(picture.width), kBlankCell);
+    picture.cells.insert(picture.cells.end(), row.begin(), row.end());
+  }
+  return picture;
 }
 
 }  // namespace tessalum

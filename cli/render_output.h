@@ -25,4 +25,8 @@ uint64_t LayoutCells(const std::vector<GlyphLine>& lines, int spacing, int rows)
 
 std::string DrawLines(const std::vector<GlyphLine>& lines, int rows, const OutputStyle& style);
 
+// The same rows as one rectangle of cells, as wide as the widest row once trimmed; shorter rows are
+// blank to its right.
+Glyph PictureOfLines(const std::vector<GlyphLine>& lines, int rows, int spacing);
+
 }  // namespace tessalum

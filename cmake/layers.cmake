@@ -38,7 +38,7 @@ tessalum_layer(font              PUBLIC common)
 tessalum_layer(panel             PUBLIC common)
 tessalum_layer(help              PUBLIC common)
 # The command-line tools, then the top floor.
-tessalum_layer(cli               PUBLIC font common PRIVATE platform/host)
+tessalum_layer(cli               PUBLIC font common PRIVATE platform/host SYSTEM ansilove.h)
 tessalum_layer(shell             PUBLIC editor font panel help common
                                  PRIVATE cli platform/host platform/terminal)
 
