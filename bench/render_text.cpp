@@ -4,9 +4,6 @@
 // as a FIGlet font, each started as a process with its output thrown away, and each program's
 // start-up alone. Target: the in-process render under 5 ms; goal: the command faster than figlet.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,15 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/spawned_process.h"
 #include "cli/command_line.h"
 #include "tests/e2e/support/pty_terminal.h"
-
-extern char** environ;
 
 namespace tessalum {
 namespace {
 
 namespace fs = std::filesystem;
+using bench::RunProcess;
 
 std::string Text() {
   const std::string sentence = "The Quick Brown Fox jumps over the lazy dog; 0123456789 = [a+b]*c! ";
@@ -57,23 +54,6 @@ struct Fonts {
 Fonts& SampleFonts() {
   static Fonts fonts;
   return fonts;
-}
-
-// Runs a program to its end with its output going to /dev/null; false when it failed.
-bool RunProcess(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void BM_RenderInProcess(benchmark::State& state) {
