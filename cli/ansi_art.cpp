@@ -97,14 +97,15 @@ void AppendLittleEndian(uint32_t value, int bytes, std::string& out) {
   for (int k = 0; k < bytes; ++k) out.push_back(static_cast<char>((value >> (8 * k)) & 0xFF));
 }
 
-// The title as code page 437 bytes; a character the code page lacks becomes '?'.
+// The title as code page 437 bytes: a control character (a newline of the text) becomes a space, a
+// character the code page lacks '?'.
 std::string TitleBytes(std::string_view utf8) {
   std::u32string characters;
   if (DecodeUtf8(utf8, characters)) return {};
   std::string bytes;
   for (char32_t character : characters) {
     if (bytes.size() == kTitleBytes) break;
-    const std::optional<uint8_t> code = character < 0x20 ? std::nullopt : UnicodeToCp437(character);
+    const std::optional<uint8_t> code = character < 0x20 ? ' ' : UnicodeToCp437(character);
     bytes.push_back(static_cast<char>(code.value_or('?')));
   }
   return bytes;

@@ -9,6 +9,7 @@
 #include "cli/info_command.h"
 #include "cli/program_usage.h"
 #include "cli/render_command.h"
+#include "cli/sheet_command.h"
 
 namespace tessalum {
 
@@ -35,6 +36,7 @@ std::span<const Command> Commands() {
       Command{"info", kInfoUsage, RunInfoCommand},
       Command{"export", kExportUsage, RunExportCommand},
       Command{"import", kImportUsage, RunImportCommand},
+      Command{"sheet", kSheetUsage, RunSheetCommand},
   };
   return kCommands;
 }

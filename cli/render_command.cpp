@@ -7,6 +7,7 @@
 
 #include "cli/glyph_font.h"
 #include "cli/option_reader.h"
+#include "cli/picture_outputs.h"
 #include "cli/render_layout.h"
 #include "cli/render_output.h"
 #include "cli/utf8_text.h"
@@ -38,6 +39,14 @@ extern const std::string_view kRenderUsage =
     "  --cp437         write code page 437 bytes instead of UTF-8\n"
     "  -h, --help      show this help and exit\n"
     "\n"
+    "Pictures, instead of printing (FILE '-' is standard output):\n"
+    "  --png FILE      draw a PNG picture: the VGA's glyphs in its text colours\n"
+    "  --ans FILE      write an ANSI art file: code page 437 bytes, the colours as\n"
+    "                  ANSI escapes, CR LF line ends and a SAUCE record\n"
+    "  --title TEXT    the title the SAUCE record names (default: the text)\n"
+    "  --cell-width N  each cell of the picture 8 (default) or 9 pixels wide\n"
+    "  --force         replace an output file that exists\n"
+    "\n"
     "A font holds A-Z, a-z, 0-9 and . , ; : ! # $ % & * - + = [ ] \\ ; a character\n"
     "that the font does not store is an error. '--' ends the options, so that TEXT\n"
     "may start with a dash.\n"
@@ -60,6 +69,7 @@ struct RenderRequest {
   LayoutSettings layout;
   ColourChoice colours = ColourChoice::kAuto;
   bool cp437 = false;
+  PictureOutputs pictures;
 };
 
 std::optional<ColourChoice> ColourNamed(std::string_view name) {
@@ -92,6 +102,7 @@ void ReadRequest(OptionReader& reader, RenderRequest& request) {
       request.spaceWidth = number;
     } else if (reader.Number("--width", 1, kMostWidth, number)) {
       request.layout.widthLimit = number;
+    } else if (ReadPictureOption(reader, request.pictures)) {
     } else if (reader.Operand(value)) {
       if (haveFont) request.texts.push_back(value);
       else request.fontPath = value;
@@ -100,6 +111,7 @@ void ReadRequest(OptionReader& reader, RenderRequest& request) {
       reader.Unknown();
     }
   }
+  reader.Refuse(PictureOutputsProblem(request.pictures));
   if (!haveFont) reader.Refuse("missing font file and text");
   else if (request.texts.empty()) reader.Refuse("missing text after '" + request.fontPath + "'");
 }
@@ -161,6 +173,8 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
   if (const uint64_t cells = LayoutCells(layout.lines, request.layout.spacing, rows); cells > kMostCells)
     return tool.Fail("render", "the output would take " + std::to_string(cells) + " cells, more than " +
                                    std::to_string(kMostCells));
+  if (request.pictures.Any())
+    return WritePictures(tool, PictureOfLines(layout.lines, rows, request.layout.spacing), request.pictures, joined);
   const OutputStyle style{request.layout.spacing, request.cp437, UseColours(tool, request.colours)};
   tool.out << DrawLines(layout.lines, rows, style);
   return kExitSuccess;

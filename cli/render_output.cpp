@@ -71,18 +71,22 @@ std::string DrawLines(const std::vector<GlyphLine>& lines, int rows, const Outpu
 Glyph PictureOfLines(const std::vector<GlyphLine>& lines, int rows, int spacing) {
   std::vector<std::vector<uint16_t>> collected;
   std::vector<uint16_t> cells;
-  Glyph picture;
   for (const GlyphLine& line : lines)
     for (int row = 0; row < rows; ++row) {
       CollectRow(line, row, spacing, cells);
-      picture.width = std::max(picture.width, static_cast<int>(cells.size()));
       collected.push_back(cells);
     }
-  picture.height = static_cast<int>(collected.size());
-  picture.cells.reserve(static_cast<std::size_t>(picture.width) * collected.size());
-  for (std::vector<uint16_t>& row : collected) {
-    row.resize(static_cast<std::size_t>(picture.width), kBlankCell);
-    picture.cells.insert(picture.cells.end(), row.begin(), row.end());
+  // Trimmed rows are empty exactly when they show nothing.
+  const auto first = std::find_if(collected.begin(), collected.end(), [](const auto& row) { return !row.empty(); });
+  const auto last = std::find_if(collected.rbegin(), collected.rend(), [](const auto& row) { return !row.empty(); }).base();
+  Glyph picture;
+  if (first >= last) return picture;
+  for (auto row = first; row != last; ++row) picture.width = std::max(picture.width, static_cast<int>(row->size()));
+  picture.height = static_cast<int>(last - first);
+  picture.cells.reserve(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
+  for (auto row = first; row != last; ++row) {
+    row->resize(static_cast<std::size_t>(picture.width), kBlankCell);
+    picture.cells.insert(picture.cells.end(), row->begin(), row->end());
   }
   return picture;
 }

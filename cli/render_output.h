@@ -25,8 +25,9 @@ uint64_t LayoutCells(const std::vector<GlyphLine>& lines, int spacing, int rows)
 
 std::string DrawLines(const std::vector<GlyphLine>& lines, int rows, const OutputStyle& style);
 
-// The same rows as one rectangle of cells, as wide as the widest row once trimmed; shorter rows are
-// blank to its right.
+// The same rows as one rectangle of cells, as wide as the widest row once trimmed (shorter rows blank
+// to its right), without the rows that show nothing above the first row and below the last that
+// show something: a picture is as tight as what it shows. Empty when no row shows anything.
 Glyph PictureOfLines(const std::vector<GlyphLine>& lines, int rows, int spacing);
 
 }  // namespace tessalum

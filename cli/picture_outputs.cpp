@@ -1,0 +1,102 @@
+// Writing the pictures render and sheet make.
+#include "cli/picture_outputs.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "cli/ansi_art.h"
+#include "cli/png_picture.h"
+#include "cli/tool_font_file.h"
+#include "platform/host/host_files.h"
+
+namespace tessalum {
+
+namespace {
+
+constexpr std::string_view kStandardOutput = "-";
+
+// The day the SAUCE record is dated: SOURCE_DATE_EPOCH's when it is set (for reproducible files),
+// otherwise today's.
+std::string PictureDate() {
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
+    char* end = nullptr;
+    const long long seconds = std::strtoll(epoch, &end, 10);
+    if (*end == '\0' && seconds >= 0) return SauceDate(seconds);
+  }
+  return SauceDate(static_cast<int64_t>(std::time(nullptr)));
+}
+
+struct Drawn {
+  std::string path;
+  std::vector<uint8_t> bytes;
+};
+
+}  // namespace
+
+bool ReadPictureOption(OptionReader& reader, PictureOutputs& outputs) {
+  std::string value;
+  int number = 0;
+  if (reader.Flag("--force")) {
+    outputs.force = true;
+  } else if (reader.Value("--ans", value)) {
+    if (value.empty()) reader.Refuse("option '--ans' needs a file name");
+    outputs.ans = value;
+  } else if (reader.Value("--png", value)) {
+    if (value.empty()) reader.Refuse("option '--png' needs a file name");
+    outputs.png = value;
+  } else if (reader.Value("--title", value)) {
+    outputs.title = value;
+  } else if (reader.Number("--cell-width", 8, 9, number)) {
+    outputs.cellWidth = number;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string PictureOutputsProblem(const PictureOutputs& outputs) {
+  if (outputs.ans == kStandardOutput && outputs.png == kStandardOutput)
+    return "only one picture can go to standard output ('-')";
+  if (!outputs.ans.empty() && outputs.ans == outputs.png) return "--ans and --png name the same file '" + outputs.ans + "'";
+  return {};
+}
+
+int WritePictures(ToolContext& tool, const Glyph& picture, const PictureOutputs& outputs, const std::string& title) {
+  if (outputs.png == kStandardOutput && tool.outIsTerminal)
+    return tool.Fail("-", "a PNG picture is not written into a terminal; name a file or redirect standard output");
+  for (const std::string& path : {outputs.ans, outputs.png})
+    if (!path.empty() && path != kStandardOutput)
+      if (std::string problem = OutputProblem(path, outputs.force); !problem.empty()) return tool.Fail(path, problem);
+
+  std::vector<Drawn> drawn;
+  if (!outputs.ans.empty()) {
+    const AnsiArt art = AnsiArtOf(picture, {outputs.title.value_or(title), PictureDate(), outputs.cellWidth});
+    if (art.unwritableCells > 0)
+      tool.Warn(outputs.ans, std::to_string(art.unwritableCells) +
+                                 " cells show codes that ANSI text reads as controls (9, 10, 13, 26, 27) and are "
+                                 "written as blanks");
+    drawn.push_back({outputs.ans, std::vector<uint8_t>(art.bytes.begin(), art.bytes.end())});
+  }
+  if (!outputs.png.empty()) {
+    PngPicture png = PngOfPicture(picture, outputs.cellWidth);
+    if (!png.problem.empty()) return tool.Fail(outputs.png, png.problem);
+    drawn.push_back({outputs.png, std::move(png.bytes)});
+  }
+
+  std::vector<HostFileBytes> files;
+  for (const Drawn& output : drawn)
+    if (output.path != kStandardOutput) files.push_back({output.path, output.bytes});
+  std::size_t failed = 0;
+  if (!files.empty()) {
+    const HostProblem problem =
+        WriteHostFilesWhole(files, outputs.force ? ExistingFile::kReplace : ExistingFile::kRefuse, failed);
+    if (!problem.empty()) return tool.Fail(files[failed].path, problem);
+  }
+  for (const Drawn& output : drawn)
+    if (output.path == kStandardOutput)
+      tool.out.write(reinterpret_cast<const char*>(output.bytes.data()), static_cast<std::streamsize>(output.bytes.size()));
+  return kExitSuccess;
+}
+
+}  // namespace tessalum

@@ -1,0 +1,38 @@
+// The pictures a command can make of what it draws, as render and sheet take them: an ANSI art file
+// (--ans) and a PNG image (--png), either or both, "-" meaning standard output for one of them (a PNG
+// never into a terminal). Every output is checked before anything is written, and all are written
+// as a set or none is; an existing file is replaced only with --force, and only a regular file.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/glyph_cut.h"
+#include "cli/option_reader.h"
+#include "cli/tool_context.h"
+
+namespace tessalum {
+
+struct PictureOutputs {
+  std::string ans;  // empty for none; "-" for standard output
+  std::string png;
+  std::optional<std::string> title;  // the SAUCE title, as UTF-8
+  int cellWidth = 8;
+  bool force = false;
+
+  bool Any() const { return !ans.empty() || !png.empty(); }
+};
+
+// Takes the reader's current argument when it is one of the picture options (--ans, --png, --title,
+// --cell-width, --force).
+bool ReadPictureOption(OptionReader& reader, PictureOutputs& outputs);
+
+// What is wrong with the outputs as a whole (both to standard output, one file twice); empty if
+// nothing.
+std::string PictureOutputsProblem(const PictureOutputs& outputs);
+
+// Draws the picture into every output asked for; reports a failure and returns kExitFailure, or
+// kExitSuccess. title is the SAUCE title when none was given.
+int WritePictures(ToolContext& tool, const Glyph& picture, const PictureOutputs& outputs, const std::string& title);
+
+}  // namespace tessalum

@@ -1,0 +1,107 @@
+// The 'sheet' command: reads a font, lays every stored character out as a specimen sheet headed by
+// the font's name and file, and writes it as a PNG picture, an ANSI art file or both.
+#include "cli/sheet_command.h"
+
+#include <string>
+#include <vector>
+
+#include "cli/font_sheet.h"
+#include "cli/glyph_font.h"
+#include "cli/picture_outputs.h"
+#include "cli/tool_font_file.h"
+
+namespace tessalum {
+
+extern const std::string_view kSheetUsage =
+    "Usage: tessalum sheet [OPTION]... FONT [OUT.png]\n"
+    "Draw a specimen of the font FONT: its name and file at the top, then every\n"
+    "stored character in its own cells and colours, in rows of as many glyphs as\n"
+    "fit the width, each labelled with its character underneath. OUT.png is the\n"
+    "same as --png OUT.png; at least one output is needed (FILE '-' is standard\n"
+    "output).\n"
+    "\n"
+    "  --width N         rows of glyphs at most N columns wide (10-1000, default 80)\n"
+    "  --png FILE        draw a PNG picture: the VGA's glyphs in its text colours\n"
+    "  --ans FILE        write an ANSI art file: code page 437 bytes, the colours\n"
+    "                    as ANSI escapes, CR LF line ends and a SAUCE record\n"
+    "  --title TEXT      the title the SAUCE record names (default: the font's name)\n"
+    "  --cell-width N    each cell of the picture 8 (default) or 9 pixels wide\n"
+    "  --force           replace an output file that exists\n"
+    "  -h, --help        show this help and exit\n"
+    "\n"
+    "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
+
+namespace {
+
+constexpr int kDefaultSheetWidth = 80;
+constexpr int kLeastSheetWidth = 10;
+constexpr int kMostSheetWidth = 1000;
+
+struct SheetRequest {
+  std::string font;
+  int width = kDefaultSheetWidth;
+  PictureOutputs pictures;
+};
+
+void ReadRequest(OptionReader& reader, SheetRequest& request) {
+  std::vector<std::string> operands;
+  std::string value;
+  int number = 0;
+  while (reader.Next()) {
+    if (reader.Number("--width", kLeastSheetWidth, kMostSheetWidth, number)) {
+      request.width = number;
+    } else if (ReadPictureOption(reader, request.pictures)) {
+    } else if (reader.Operand(value)) {
+      operands.push_back(value);
+    } else {
+      reader.Unknown();
+    }
+  }
+  if (operands.empty()) return reader.Refuse("sheet needs the font to draw");
+  if (operands.size() > 2) return reader.Refuse("sheet takes a font and one picture, not '" + operands[2] + "' as well");
+  request.font = operands[0];
+  if (operands.size() == 2) {
+    if (!request.pictures.png.empty())
+      return reader.Refuse("the PNG picture is named twice: '" + operands[1] + "' and --png '" + request.pictures.png + "'");
+    request.pictures.png = operands[1];
+  }
+  if (!request.pictures.Any()) return reader.Refuse("sheet needs an output: OUT.png, --png FILE or --ans FILE");
+  reader.Refuse(PictureOutputsProblem(request.pictures));
+}
+
+// The font's name as the sheet heads it: the file's name without its folders and extension.
+std::string FontName(const std::string& path) {
+  std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+  if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
+}
+
+// The characters of the character set in its own order (as the editor pages them), then any other
+// the font holds in the order of their codes.
+std::vector<SheetEntry> EntriesOf(const GlyphFont& font) {
+  std::vector<SheetEntry> entries;
+  for (char character : kCharacterSet)
+    if (const Glyph* glyph = font.Find(static_cast<unsigned char>(character))) entries.push_back({static_cast<unsigned char>(character), glyph});
+  for (const auto& [character, glyph] : font.glyphs)
+    if (character > 0x7F || kCharacterSet.find(static_cast<char>(character)) == std::string_view::npos)
+      entries.push_back({character, &glyph});
+  return entries;
+}
+
+}  // namespace
+
+int RunSheetCommand(ToolContext& tool, OptionReader& arguments) {
+  SheetRequest request;
+  ReadRequest(arguments, request);
+  if (!arguments.Complete()) return kExitUsage;
+  ToolFont font;
+  if (!ReadAcceptedFont(tool, request.font, font)) return kExitFailure;
+  const GlyphFont glyphs = CutLcfFont(font.store);
+  if (glyphs.glyphs.empty()) return tool.Fail(request.font, "the font stores no character: there is nothing to draw");
+  const std::string name = FontName(request.font);
+  const std::vector<SheetEntry> entries = EntriesOf(glyphs);
+  const Glyph picture = SheetPicture(entries, glyphs.height, {name, request.font}, request.width);
+  return WritePictures(tool, picture, request.pictures, name);
+}
+
+}  // namespace tessalum

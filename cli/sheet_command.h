@@ -1,0 +1,17 @@
+// The 'sheet' command: a specimen of a font's characters as a picture.
+#pragma once
+
+#include <string_view>
+
+#include "cli/option_reader.h"
+#include "cli/tool_context.h"
+
+namespace tessalum {
+
+// The text of "tessalum sheet --help".
+extern const std::string_view kSheetUsage;
+
+// Reads the command's arguments from arguments and, when they are complete, runs it.
+int RunSheetCommand(ToolContext& tool, OptionReader& arguments);
+
+}  // namespace tessalum
