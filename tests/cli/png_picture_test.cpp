@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/cli/decoded_png.h"
+#include "tests/support/decoded_png.h"
 
 namespace tessalum::test {
 namespace {
