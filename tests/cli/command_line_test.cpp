@@ -4,6 +4,7 @@
 // nothing on standard output.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/cli/lcf_tool_rig.h"
@@ -49,7 +50,9 @@ TEST(CommandLineTest, HelpAndVersion) {
 // among the options, and an unknown option with a pointer to that text; help is an operand after
 // '--' and a value after an option that takes one.
 TEST(CommandLineTest, EveryCommandHasItsHelp) {
-  ASSERT_EQ(Commands().size(), 4u);
+  std::vector<std::string_view> names;
+  for (const Command& command : Commands()) names.push_back(command.name);
+  ASSERT_EQ(names, (std::vector<std::string_view>{"render", "info", "export", "import", "sheet"}));
   const auto fitsEightyColumns = [](std::string_view text) {
     for (std::size_t start = 0; start < text.size();) {
       const std::size_t end = std::min(text.find('\n', start), text.size());
