@@ -98,6 +98,7 @@ std::string ReadGlyph(std::span<const uint8_t> block, std::size_t offset, uint8_
 TdfEncoding EncodeTdfFont(const GlyphFont& font, std::string_view name, int letterSpacing) {
   TdfEncoding encoding;
   std::vector<uint8_t>& bytes = encoding.bytes;
+  bytes.reserve(kBlockAt);  // the header at once (which also spares GCC 12 a false -Warray-bounds at -O3)
   bytes.assign(kTdfSignature.begin(), kTdfSignature.end());
   bytes.insert(bytes.end(), kFontMarker.begin(), kFontMarker.end());
   const std::string_view shownName = name.substr(0, kTdfNameBytes);
