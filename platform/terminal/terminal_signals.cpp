@@ -70,6 +70,19 @@ void Handle(int signal, void (*handler)(int)) {
   saved[signal] = sigaction(signal, &action, &previous[signal]) == 0;
 }
 
+// The stack the crash handlers run on, so that a stack overflow too restores the terminal.
+alignas(16) char alternateStack[64 * 1024];
+
+// Sets up the alternate stack, once: one already in place (a sanitizer's) is kept.
+void UseAlternateStack() {
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return;
+  stack_t stack{};
+  stack.ss_sp = alternateStack;
+  stack.ss_size = sizeof alternateStack;
+  sigaltstack(&stack, nullptr);
+}
+
 void HandleCrash(int signal) {
   struct sigaction action {};
   action.sa_sigaction = OnCrash;
@@ -91,6 +104,7 @@ void Install() {
   Handle(SIGTSTP, OnSuspend);
   Handle(SIGCONT, OnContinue);
   Handle(SIGWINCH, OnResize);
+  UseAlternateStack();
   for (int signal : kCrash) HandleCrash(signal);
 }
 

@@ -4,7 +4,7 @@
 // the clock. Two exceptions, because nothing else can act then: a second termination request while
 // the first is still unserved restores the terminal and ends the process at once, and a crash signal
 // (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS) restores the terminal and then lets the signal
-// take its previous course. The restore bytes and terminal settings for those cases are kept here,
+// take its previous course; its handler runs on a stack of its own, so a stack overflow is no exception. The restore bytes and terminal settings for those cases are kept here,
 // copied into static storage, because a handler may not allocate; the restore waits only briefly
 // for a terminal that does not read.
 #pragma once

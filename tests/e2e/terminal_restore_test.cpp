@@ -42,6 +42,7 @@ const WayOut kWaysOut[] = {
     {"abort()", "a", 0, 128 + SIGABRT},
     {"raised SIGSEGV", "c", 0, std::nullopt},
     {"memory fault", "f", 0, std::nullopt},
+    {"stack overflow", "o", 0, std::nullopt},
     {"SIGTERM", nullptr, SIGTERM, 128 + SIGTERM},
     {"SIGHUP", nullptr, SIGHUP, 128 + SIGHUP},
     {"SIGINT", nullptr, SIGINT, 128 + SIGINT},

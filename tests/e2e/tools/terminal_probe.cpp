@@ -8,6 +8,7 @@
 //   s          sleeps 200 ms, then row 4 says "slept"
 //   c          raises SIGSEGV  f  faults on a write to a read-only page   a  abort()
 //   x          exit(3)         t  throws out of the program                 q  ends with code 0
+//   o          overflows the stack
 //   l          loops for ever without polling or reading the clock
 #include <sys/mman.h>
 
@@ -42,6 +43,14 @@ std::string Hex(unsigned value) {
   std::abort();
 }
 
+// Recurses until the stack is gone; the sum after the call keeps each frame alive.
+int OverflowTheStack(int depth) {
+  volatile char frame[4096];
+  frame[depth % sizeof frame] = static_cast<char>(depth);
+  if (depth < 0) return frame[0];
+  return OverflowTheStack(depth + 1) + frame[depth % sizeof frame];
+}
+
 int Probe(tessalum::Pc& pc) {
   Print(pc, 1, 1, "probe ready", 0x1E);
   pc.video.SetCursorShape(0x20, 0);
@@ -70,6 +79,7 @@ int Probe(tessalum::Pc& pc) {
       case 'c': std::raise(SIGSEGV); break;
       case 'f': FaultOnReadOnlyPage();
       case 'a': std::abort();
+      case 'o': OverflowTheStack(0); break;
       case 'x': std::exit(3);
       case 't': throw std::runtime_error("probe failure");
       case 'q': return 0;
