@@ -18,6 +18,7 @@ struct GuideMarkers {
   int16_t d = 0;
   int16_t l = 0;
   int16_t r = 0;
+  bool operator==(const GuideMarkers&) const = default;
 };
 
 // A = top + 1, B = top + 4, Z = top + 10, D = top + 12, L = left + 4, R = left + 11 of hot zone 2.

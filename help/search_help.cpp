@@ -14,7 +14,8 @@ namespace tessalum {
 
 namespace {
 
-constexpr uint8_t kMatchAttribute = 0x70;
+// Bright white on blue: the match stands out from the window's black on white.
+constexpr uint8_t kMatchAttribute = 0x1F;
 
 void StartNewSearch(SearchState& search, const std::string& typed, const HelpView& view) {
   search.lastText = UpperCaseLetters(typed);

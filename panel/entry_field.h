@@ -1,7 +1,8 @@
 // A typed entry over a value of the FILE panel: the line editor on a blank field at the value's
 // anchor, started afresh with letters upper-cased, black on white while editing and black on cyan
 // afterwards. The key that ended the editing is not looked at: Enter, Esc and every other key
-// accept what was typed.
+// accept what was typed. An entry ended by a character typed on the field's last cell throws away
+// the keys typed ahead behind it.
 #pragma once
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 // The help search over a generated 1,000-line file: the prompt and its field (the last text offered
 // again, the editing resumed after Ctrl+A), where the window goes and which cells are painted for a
 // first match, find-next, a restart after a change of case, a match on the last line, a match far
-// right in a long line, and a text found nowhere. The window attribute 0x1E makes the painted match
-// (0x70) visible; the program itself opens the viewer in 0x70.
+// right in a long line, and a text found nowhere. The window has the attribute the program opens it
+// with (0x70); the match, and only the match, is painted 0x1F.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,8 +19,8 @@ using test::Ending;
 using test::HelpRig;
 using test::NumberedRows;
 
-constexpr int16_t kWindow = 0x1E;
-constexpr uint8_t kPainted = 0x70;
+constexpr int16_t kWindow = 0x70;
+constexpr uint8_t kPainted = 0x1F;
 
 // Line k is "Line k" except for the lines with the words searched for.
 std::string SearchFile() {
