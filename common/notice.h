@@ -30,6 +30,9 @@ inline constexpr int16_t kWriteProtected = 10;
 // font file is left as it was.
 inline constexpr int16_t kSaveFailed = 11;
 inline constexpr int16_t kBackupFailed = 12;
+// The questions before a changed font is thrown away by quitting or by loading another font.
+inline constexpr int16_t kQuitDiscards = 13;
+inline constexpr int16_t kLoadDiscards = 14;
 }  // namespace notice
 
 inline constexpr std::size_t kNoticeWidth = 29;
@@ -43,7 +46,7 @@ struct NoticeText {
 };
 
 // Code n at index n - 1. A notice added later is one more row here, in the same style.
-inline constexpr std::array<NoticeText, 12> kNotices{{
+inline constexpr std::array<NoticeText, 14> kNotices{{
     {"    File Already..EXISTS     ", kOverwriteQuestion, true},
     {" We have NO Saved Characters ", kAbortLine, false},
     {"  That Character..NOT Saved  ", kAbortLine, false},
@@ -56,6 +59,8 @@ inline constexpr std::array<NoticeText, 12> kNotices{{
     {"  Disk is...WRITE Protected  ", kAbortLine, false},
     {"  Disk ERROR..File NOT Saved ", kAbortLine, false},
     {"  Backup FAILED..NOT Saved   ", kAbortLine, false},
+    {"   Font Changed..NOT Saved   ", " Quit and Discard <Y or N> ? ", true},
+    {"   Font Changed..NOT Saved   ", " Load and Discard <Y or N> ? ", true},
 }};
 
 constexpr bool NoticeTextsFit() {

@@ -29,25 +29,50 @@ void ScrollGrid(Console& console, const WindowRect& g, Direction direction) {
   ScrollFor(direction)(console, g.top, g.left, g.bottom, g.right, kOneStep, kPageZero);
 }
 
-void MoveRowMarkers(Console& console, const SharedTables& tables, GuideMarkers& m, int step) {
+void PutRowMarkers(Console& console, const SharedTables& tables, GuideMarkers& m, const GuideMarkers& to) {
   for (int16_t* row : {&m.a, &m.b, &m.z, &m.d}) EraseRowMarker(console, tables, *row);
-  for (int16_t* row : {&m.a, &m.b, &m.z, &m.d}) *row = static_cast<int16_t>(*row + step);
+  m.a = to.a;
+  m.b = to.b;
+  m.z = to.z;
+  m.d = to.d;
   DrawRowMarker(console, tables, m, 'Z', m.z);
   DrawRowMarker(console, tables, m, 'A', m.a);
   DrawRowMarker(console, tables, m, 'B', m.b);
   DrawRowMarker(console, tables, m, 'D', m.d);
 }
 
-void MoveColumnMarkers(Console& console, const SharedTables& tables, GuideMarkers& m, int step) {
+void PutColumnMarkers(Console& console, const SharedTables& tables, GuideMarkers& m, const GuideMarkers& to) {
   EraseColumnMarker(console, tables, 'L', m.l);
   EraseColumnMarker(console, tables, 'R', m.r);
-  m.l = static_cast<int16_t>(m.l + step);
-  m.r = static_cast<int16_t>(m.r + step);
+  m.l = to.l;
+  m.r = to.r;
   DrawColumnMarker(console, tables, m, 'L', m.l);
   DrawColumnMarker(console, tables, m, 'R', m.r);
 }
 
 }  // namespace
+
+bool RowAxis(Direction direction) { return direction == Direction::kUp || direction == Direction::kDown; }
+
+GuideMarkers MarkersAfterShift(GuideMarkers m, Direction direction) {
+  const int step = direction == Direction::kDown || direction == Direction::kRight ? 1 : -1;
+  const auto move = [step](int16_t& position) { position = static_cast<int16_t>(position + step); };
+  if (RowAxis(direction)) {
+    for (int16_t* row : {&m.a, &m.b, &m.z, &m.d}) move(*row);
+  } else {
+    move(m.l);
+    move(m.r);
+  }
+  return m;
+}
+
+void PutAxisMarkers(Console& console, const SharedTables& tables, GuideMarkers& markers, const GuideMarkers& to,
+                    Direction axis) {
+  if (RowAxis(axis))
+    PutRowMarkers(console, tables, markers, to);
+  else
+    PutColumnMarkers(console, tables, markers, to);
+}
 
 bool ShiftAllowed(const SharedTables& tables, const GuideMarkers& markers, Direction direction) {
   const WindowRect& grid = tables.zoneTable[zone::kEditGrid];
@@ -64,12 +89,7 @@ void ShiftDrawing(Console& console, const SharedTables& tables, GuideMarkers& ma
   if (!ShiftAllowed(tables, markers, direction)) return;
   HideMouse(console);
   ScrollGrid(console, tables.zoneTable[zone::kEditGrid], direction);
-  switch (direction) {
-    case Direction::kDown: MoveRowMarkers(console, tables, markers, 1); break;
-    case Direction::kUp: MoveRowMarkers(console, tables, markers, -1); break;
-    case Direction::kLeft: MoveColumnMarkers(console, tables, markers, -1); break;
-    case Direction::kRight: MoveColumnMarkers(console, tables, markers, 1); break;
-  }
+  PutAxisMarkers(console, tables, markers, MarkersAfterShift(markers, direction), direction);
   ShowMouse(console);
 }
 

@@ -99,20 +99,22 @@ FontFileListWindow FontFileListWindowOf(const ZoneTable& zones) {
   return w;
 }
 
-void LoadFontFile(AppContext& app, FontStore& store) {
+bool LoadFontFile(AppContext& app, FontStore& store) {
   const std::string pattern = FontFilePattern(app.file.currentPath);
   const int32_t found = CountMatches(app.dos, pattern);
-  bool blankGrid = true;
+  bool loaded = false;
   if (found <= 0) {
     int16_t value = 0;
     ShowNotice(app, notice::kNoFontFiles, value);
   } else {
     // A list longer than a 16-bit count shows its first 32,767 names.
     const auto count = static_cast<int16_t>(std::min<int32_t>(found, std::numeric_limits<int16_t>::max()));
-    blankGrid = ChooseAndRead(app, store, pattern, count);
+    loaded = ChooseAndRead(app, store, pattern, count);
   }
-  if (blankGrid) NewCharacter(app);
+  // The grid is blanked after a load and when there is nothing to load, not after Esc or a refusal.
+  if (loaded || found <= 0) NewCharacter(app);
   ShowFileNameAndStrip(app, store);
+  return loaded;
 }
 
 }  // namespace tessalum

@@ -29,7 +29,8 @@ struct FontFileListWindow {
 };
 FontFileListWindow FontFileListWindowOf(const ZoneTable& zones);
 
-void LoadFontFile(AppContext& app, FontStore& store);
+// True when a font was loaded.
+bool LoadFontFile(AppContext& app, FontStore& store);
 
 // The read of a chosen file: the file of that name (trailing spaces not significant) in the panel's
 // path replaces the store and becomes the file name, unless it is rejected (its notice shown, the

@@ -78,17 +78,17 @@ void PrintAtLabel(AppContext& app, std::string_view text, uint8_t attribute) {
                   attribute);
 }
 
-void SaveWithBackup(AppContext& app, const FontStore& store) {
+bool SaveWithBackup(AppContext& app, const FontStore& store) {
   DosServices& dos = app.dos;
   const std::string fullName = FullFileName(app.file.currentPath, app.file.currentFileName);
   if (FileExists(dos, fullName) == -1) {
     int16_t answer = 0;
     ShowNotice(app, notice::kFileExists, answer);
-    if (answer != -1) return;
+    if (answer != -1) return false;
     const uint16_t error = MakeBackup(dos, fullName);
     if (error != 0) {
       ReportFailure(app, error, notice::kBackupFailed);
-      return;
+      return false;
     }
   }
 
@@ -99,24 +99,25 @@ void SaveWithBackup(AppContext& app, const FontStore& store) {
   PrintAtLabel(app, kFileNameLabelText, kLabelAttribute);
   ShowMouse(app.console);
   if (error != 0) ReportFailure(app, error, notice::kSaveFailed);
+  return error == 0;
 }
 
 }  // namespace
 
-void SaveFontFile(AppContext& app, const FontStore& store) {
+bool SaveFontFile(AppContext& app, const FontStore& store) {
   const int16_t driveFlag = DriveFlag(app.dos, app.file.currentPath);
   int16_t anySaved = 0;
   AnyCharacterSaved(store, anySaved);
   const bool room = app.file.freeBytes > kSaveFreeBytesLimit;
-  if (anySaved == -1 && room && driveFlag == -1) {
-    SaveWithBackup(app, store);
-  } else if (anySaved != -1) {
+  if (anySaved == -1 && room && driveFlag == -1) return SaveWithBackup(app, store);
+  if (anySaved != -1) {
     Inform(app, notice::kNoSavedCharacters);
   } else if (!room) {
     Inform(app, notice::kDiskFull);
   } else {
     Inform(app, notice::kWriteProtected);
   }
+  return false;
 }
 
 }  // namespace tessalum

@@ -24,6 +24,7 @@ inline constexpr uint16_t kSavingDelay = 1500;
 inline constexpr uint8_t kSavingAttribute = 0xBF;  // blinking bright white on cyan
 inline constexpr uint8_t kLabelAttribute = 0x30;   // black on cyan
 
-void SaveFontFile(AppContext& app, const FontStore& store);
+// True when the font file was written.
+bool SaveFontFile(AppContext& app, const FontStore& store);
 
 }  // namespace tessalum

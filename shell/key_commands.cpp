@@ -5,6 +5,7 @@
 #include "console/text_output.h"
 #include "editor/grid_shift.h"
 #include "editor/marker_moves.h"
+#include "shell/grid_steps.h"
 #include "shell/zone_operations.h"
 
 namespace tessalum {
@@ -43,7 +44,13 @@ void RefuseKey(Console& console) {
 
 namespace {
 
+constexpr char kUndoKey = 'u';
+constexpr char kRedoKey = 18;            // Ctrl+R
+constexpr uint8_t kAltBackspaceScan = 14;  // undo as well
+
 void HandleOrdinaryKey(Program& program, char key) {
+  if (key == kUndoKey) return UndoKey(program);
+  if (key == kRedoKey) return RedoKey(program);
   const WindowRect& grid = program.tables.zoneTable[zone::kEditGrid];
   for (const MarkerKey& rule : kMarkerKeys) {
     if (rule.key != key) continue;
@@ -62,11 +69,14 @@ void HandleExtendedKey(Program& program, uint8_t scanCode, bool& running) {
     if (rule.refused(program.markers, grid))
       RefuseKey(program.console);
     else
-      ShiftDrawing(program.console, program.tables, program.markers, rule.direction);
+      RunAsGridStep(
+          program, [&] { ShiftDrawing(program.console, program.tables, program.markers, rule.direction); },
+          rule.direction);
     return;
   }
+  if (scanCode == kAltBackspaceScan) UndoKey(program);
   if (scanCode == scan::kF1) OpenHelp(program);
-  if (scanCode == scan::kAltX) running = false;
+  if (scanCode == scan::kAltX) RequestQuit(program, running);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The keyboard commands of the main loop: the twelve marker keys (lower case moves a row marker
 // down and a column marker inwards, upper case a row marker up and a column marker outwards), the
-// four arrow keys that shift the drawing, F1 for help and Alt+X to quit. A move that would break
-// the marker order is refused: a beep and an emptied type-ahead buffer.
+// four arrow keys that shift the drawing, u (and Alt+Backspace) and Ctrl+R that undo and redo the
+// last change of the grid, F1 for help and Alt+X to quit. A move that would break the marker order,
+// and an undo or redo with nothing to undo or redo, is refused: a beep and an emptied type-ahead
+// buffer.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +40,7 @@ extern const ArrowKey kArrowKeys[4];
 void RefuseKey(Console& console);
 
 // Acts on a key string of ReadKeyNoWait (empty, one character, or 0 and a scan code). Clears
-// running for Alt+X. Keys without a command are ignored.
+// running for Alt+X (after a Yes when the font is changed). Keys without a command are ignored.
 void HandleKey(Program& program, std::string_view key, bool& running);
 
 }  // namespace tessalum

@@ -8,6 +8,7 @@
 #include "console/text_output.h"
 #include "editor/edit_state.h"
 #include "editor/pick_and_paint.h"
+#include "shell/grid_steps.h"
 #include "shell/key_commands.h"
 #include "shell/zone_operations.h"
 
@@ -35,9 +36,7 @@ void RunZoneOperation(Program& program, LoopState& loop) {
     case zone::kPalette:
       PickCode(console, program.tables, program.edit, loop.pointerRow, loop.pointerColumn);
       break;
-    case zone::kEditGrid:
-      PaintCell(console, program.tables, program.edit, loop.pointerRow, loop.pointerColumn);
-      break;
+    case zone::kEditGrid: PaintInStroke(program, loop.pointerRow, loop.pointerColumn); break;
     case zone::kPathLabel: ClickPathLabel(program); break;
     case zone::kFileNameLabel: ClickFileNameLabel(program); break;
     case zone::kCharacterLabel: ClickCharacterLabel(program); break;
@@ -48,7 +47,7 @@ void RunZoneOperation(Program& program, LoopState& loop) {
     case zone::kSaveFile: ClickSaveFile(program); break;
     case zone::kLoadFile: ClickLoadFile(program); break;
     case zone::kHelp: OpenHelp(program); break;
-    case zone::kQuit: loop.running = false; break;
+    case zone::kQuit: RequestQuit(program, loop.running); break;
     default: break;  // the FILE panel itself and the character strip cells
   }
 }
@@ -57,6 +56,7 @@ void MainLoopPass(Program& program, LoopState& loop) {
   ZoneTable& zones = program.tables.zoneTable;
   PollMouseZones(program.console, zones.First(), kZoneCount, loop.pointerRow, loop.pointerColumn,
                  loop.button, loop.zone);
+  if (loop.button != kLeftButton) EndStroke(program);
   if (loop.button == kRightButton) OpenHelp(program);
   if (loop.button == kLeftButton && loop.zone != 0) RunZoneOperation(program, loop);
 

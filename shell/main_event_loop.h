@@ -2,7 +2,7 @@
 // operation of a clicked zone (or help for the right button), reads one key without waiting and
 // acts on it, then forgets the button and zone. It never waits, so a held left button picks or
 // paints cell after cell. It returns at the end of the pass in which [Quit] was clicked or Alt+X
-// read.
+// read, when the font holds no unsaved change or the user said Yes to throwing it away.
 #pragma once
 
 #include <cstdint>

@@ -1,15 +1,17 @@
 // The program-wide state, built once by the program's entry and handed to the shell's procedures:
 // the values every application part reaches (console and DOS services, shared tables, the FILE
-// panel's values and anchors, the pop-up flag, the delay calibration), plus the guide markers and
-// the pick-and-paint state of the editor, the font store, the help search and the directory to
-// return to.
+// panel's values and anchors, the pop-up flag, the delay calibration), plus the guide markers, the
+// pick-and-paint state and the undo history of the editor, the font store with the copy a font file holds, the help
+// search and the directory to return to.
 // Everything the program keeps lives here or in the services; there is no other program state.
 #pragma once
 
 #include "common/app_context.h"
 #include "editor/edit_state.h"
+#include "editor/grid_history.h"
 #include "editor/guide_markers.h"
 #include "font/font_store.h"
+#include "font/saved_font.h"
 #include "help/search_state.h"
 #include "shell/startup_path.h"
 
@@ -20,7 +22,9 @@ struct Program : AppContext {
 
   GuideMarkers markers;
   EditState edit;
+  GridHistory history;
   FontStore fontStore;
+  SavedFont savedFont;
   SearchState helpSearch;
   StartupPath startupPath;
 };

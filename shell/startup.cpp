@@ -57,6 +57,7 @@ void BuildStartScreen(Program& program) {
 void StartUp(Program& program, const std::string& fontPath) {
   BuildStartScreen(program);
   LoadStartupFont(program, fontPath);
+  program.savedFont.Keep(program.fontStore);
   MainEventLoop(program);
   QuitProgram(program);
 }

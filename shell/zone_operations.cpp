@@ -5,11 +5,25 @@
 #include "font/character_strip.h"
 #include "font/font_file_loading.h"
 #include "font/font_file_saving.h"
+#include "common/notice.h"
 #include "help/show_help.h"
 #include "panel/file_name_entry.h"
 #include "panel/path_entry.h"
+#include "shell/grid_steps.h"
 
 namespace tessalum {
+
+namespace {
+
+// True when nothing unsaved would be lost, or the user answered Yes to the question of that code.
+bool MayDiscardFont(Program& program, int16_t question) {
+  if (!program.savedFont.Changed(program.fontStore)) return true;
+  int16_t answer = 0;
+  ShowNotice(program, question, answer);
+  return answer == -1;
+}
+
+}  // namespace
 
 void ClickPathLabel(Program& program) {
   ChangePath(program, program.file.currentPath, program.file.freeBytes);
@@ -17,11 +31,26 @@ void ClickPathLabel(Program& program) {
 void ClickFileNameLabel(Program& program) { EnterFileName(program, program.file.currentFileName); }
 void ClickCharacterLabel(Program& program) { RedrawCharacterStrip(program, program.fontStore, -1); }
 void ClickSaveCharacter(Program& program) { SaveCharacter(program, program.fontStore); }
-void ClickRecallCharacter(Program& program) { RecallCharacter(program, program.fontStore); }
-void ClickNewCharacter(Program& program) { NewCharacter(program); }
+void ClickRecallCharacter(Program& program) {
+  RunAsGridStep(program, [&program] { RecallCharacter(program, program.fontStore); });
+}
+void ClickNewCharacter(Program& program) {
+  RunAsGridStep(program, [&program] { NewCharacter(program); });
+}
 void ClickEraseCharacter(Program& program) { EraseCharacter(program, program.fontStore); }
-void ClickSaveFile(Program& program) { SaveFontFile(program, program.fontStore); }
-void ClickLoadFile(Program& program) { LoadFontFile(program, program.fontStore); }
+void ClickSaveFile(Program& program) {
+  if (SaveFontFile(program, program.fontStore)) program.savedFont.Keep(program.fontStore);
+}
+void ClickLoadFile(Program& program) {
+  if (!MayDiscardFont(program, notice::kLoadDiscards)) return;
+  // The blanking of the grid after a load is a step of its own.
+  RunAsGridStep(program, [&program] {
+    if (LoadFontFile(program, program.fontStore)) program.savedFont.Keep(program.fontStore);
+  });
+}
+void RequestQuit(Program& program, bool& running) {
+  if (MayDiscardFont(program, notice::kQuitDiscards)) running = false;
+}
 void OpenHelp(Program& program) {
   ShowHelp(program, program.helpSearch, program.file.helpFilePath, kHelpWidth, kHelpRows, kHelpAttribute);
 }

@@ -1,6 +1,7 @@
 // The operations a left click on a panel label or button (and a right click, F1 or [Help]) runs
 // that belong to the font store, the font files, the path and file-name fields and the help viewer.
-// Each is one dispatch point of the main loop and says which operation it runs.
+// Each is one dispatch point of the main loop and says which operation it runs. A successful load or
+// save makes the store the saved font; quitting and loading ask first when the font is changed.
 #pragma once
 
 #include "shell/program.h"
@@ -16,6 +17,8 @@ void ClickNewCharacter(Program& program);     // zone 35: NewCharacter
 void ClickEraseCharacter(Program& program);   // zone 36: EraseCharacter
 void ClickSaveFile(Program& program);         // zone 37: SaveFontFile (path, file name, freeBytes)
 void ClickLoadFile(Program& program);         // zone 38: LoadFontFile (path, file name)
+// Zone 40 and Alt+X: the loop's running flag is cleared, but with a changed font only after a Yes.
+void RequestQuit(Program& program, bool& running);
 // Right button, zone 39, F1: ShowHelp (helpFilePath, 68, 15, 0x70).
 void OpenHelp(Program& program);
 

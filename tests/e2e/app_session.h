@@ -140,4 +140,12 @@ class AppSession {
   PtyTerminal terminal_;
 };
 
+// Alt+X, and Y should the question of a changed font ("Quit and Discard <Y or N> ?") come up first.
+inline void QuitDiscardingChanges(AppSession& app) {
+  PtyTerminal& t = app.Terminal();
+  t.Send("\033x");
+  const auto asked = [&] { return t.ScreenText(20).find("Quit and Discard") != std::string::npos; };
+  if (t.WaitFor([&] { return asked() || t.Exited() || !t.AltScreen(); }) && asked()) t.Send("y");
+}
+
 }  // namespace tessalum::e2e

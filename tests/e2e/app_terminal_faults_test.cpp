@@ -69,7 +69,7 @@ TEST_P(AppModalFaults, ResizeTooSmallAndBackShowsTheWholeScreenAgainAndItStillAn
   EXPECT_TRUE(RedrawnWhole(t, before, mark));
 
   EXPECT_TRUE(GetParam().answer(app));
-  t.Send("\033x");
+  QuitDiscardingChanges(app);
   EXPECT_EQ(t.WaitExit(10s), 0);
 }
 
@@ -93,7 +93,7 @@ TEST_P(AppModalFaults, CtrlZAndFgRedrawEverythingAndItStillAnswers) {
   EXPECT_NE(t.MouseMode(), 0);
 
   EXPECT_TRUE(GetParam().answer(app));
-  t.Send("\033x");
+  QuitDiscardingChanges(app);
   ASSERT_TRUE(t.WaitFor([&] { return !t.AltScreen(); }));
   t.Send("exit\r");
   EXPECT_EQ(t.WaitExit(), 0);

@@ -352,10 +352,15 @@ inline FontList ListShown(const PtyTerminal& t) {
   return list;
 }
 
-// [Load File]: the list is up with its first item chosen.
+// [Load File] (and Y, should a changed font ask first): the list is up with its first item chosen.
 inline ::testing::AssertionResult OpenFontList(AppSession& app) {
   PtyTerminal& t = app.Terminal();
   app.Click(21, 52);
+  // A changed font asks first whether to throw it away.
+  const auto asked = [&] { return t.ScreenText(20).find("Load and Discard") != std::string::npos; };
+  if (!t.WaitFor([&] { return asked() || t.ScreenText(15).find(" LCF FILES ") != std::string::npos; }))
+    return Fails(t, "neither the question nor the font list", 15);
+  if (asked()) t.Send("y");
   if (!t.WaitForText(" LCF FILES ")) return Fails(t, "no font list", 15);
   app.PointerAside();
   if (!t.WaitFor([&] { return ListShown(t).chosen == 1; })) return Fails(t, "the first item is not chosen", kListTop);

@@ -1,7 +1,8 @@
 // The whole program over a headless machine, for tests: the rig, the DOS services, the program-wide
 // state and a fresh temporary folder as drive C:, current at its root. Start() runs the start-up up
 // to the main loop with the Space bar pressed on the title screen; RunLoop() runs the main loop
-// over what has been scripted, ending it with Alt+X, and leaves the screen for inspection. Each
+// over what has been scripted, ending it with Alt+X (and Y, should a changed font ask), and leaves
+// the screen for inspection. Each
 // pass of the loop takes up to two scripted items (one at the mouse poll, one at the key read).
 // Look() and WatchWaits() keep what the screen showed in the middle of an operation.
 #pragma once
@@ -57,8 +58,10 @@ struct AppRig {
     rig.host.Key(' ');
     BuildStartScreen(program);
   }
+  // Alt+X is followed by a Y for the question a changed font asks; without the question the Y is
+  // never read.
   void RunLoop() {
-    rig.host.ExtendedKey(scan::kAltX);
+    rig.host.ExtendedKey(scan::kAltX).Key('y');
     MainEventLoop(program);
   }
 
