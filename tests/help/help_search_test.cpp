@@ -1,8 +1,9 @@
 // The help search over a generated 1,000-line file: the prompt and its field (the last text offered
 // again, the editing resumed after Ctrl+A), where the window goes and which cells are painted for a
 // first match, find-next, a restart after a change of case, a match on the last line, a match far
-// right in a long line, and a text found nowhere. The window has the attribute the program opens it
-// with (0x70); the match, and only the match, is painted 0x1F.
+// right in a long line, and a text found nowhere. The match, and only the match, is painted 0x1F,
+// which stands out from the 0x70 the program opens the viewer in; the window here is 0x1E, so that
+// cells painted 0x70 by mistake would show as well.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +20,7 @@ using test::Ending;
 using test::HelpRig;
 using test::NumberedRows;
 
-constexpr int16_t kWindow = 0x70;
+constexpr int16_t kWindow = 0x1E;
 constexpr uint8_t kPainted = 0x1F;
 
 // Line k is "Line k" except for the lines with the words searched for.
