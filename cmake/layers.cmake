@@ -25,7 +25,7 @@ set(TESSALUM_LAYERS)
 # The stand-in PC.
 tessalum_layer(platform/dos      SYSTEM posix)
 tessalum_layer(platform/pc       PUBLIC platform/dos)
-tessalum_layer(platform/host     SYSTEM posix)
+tessalum_layer(platform/host     SYSTEM posix ansilove.h)
 tessalum_layer(platform/headless PUBLIC platform/pc)
 tessalum_layer(platform/terminal PUBLIC platform/pc SYSTEM posix curses)
 # Console and DOS services.
@@ -38,7 +38,7 @@ tessalum_layer(font              PUBLIC common)
 tessalum_layer(panel             PUBLIC common)
 tessalum_layer(help              PUBLIC common)
 # The command-line tools, then the top floor.
-tessalum_layer(cli               PUBLIC font common PRIVATE platform/host SYSTEM ansilove.h)
+tessalum_layer(cli               PUBLIC font common PRIVATE platform/host)
 tessalum_layer(shell             PUBLIC editor font panel help common
                                  PRIVATE cli platform/host platform/terminal)
 
