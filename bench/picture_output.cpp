@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/sample_text.h"
 #include "bench/support/spawned_process.h"
 #include "tests/e2e/support/pty_terminal.h"
 
@@ -21,13 +22,7 @@ using bench::RunProcess;
 
 const std::string kFont = TESSALUM_SOURCE_DIR "/fonts/DOUBLE.LCF";
 
-std::string Text() {
-  const std::string sentence = "The Quick Brown Fox jumps over the lazy dog; 0123456789 = [a+b]*c! ";
-  std::string text;
-  while (text.size() < 1000) text += sentence;
-  text.resize(1000);
-  return text;
-}
+std::string Text() { return bench::ThousandCharacterText(); }
 
 std::vector<std::string> RenderArgs(const std::string& outputOption, const std::string& output) {
   return {e2e::TessalumBinary(), "render", "--width", "80", "--force", outputOption, output, kFont, Text()};

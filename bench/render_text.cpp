@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/sample_text.h"
 #include "bench/support/spawned_process.h"
 #include "cli/command_line.h"
 #include "tests/e2e/support/pty_terminal.h"
@@ -22,13 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using bench::RunProcess;
 
-std::string Text() {
-  const std::string sentence = "The Quick Brown Fox jumps over the lazy dog; 0123456789 = [a+b]*c! ";
-  std::string text;
-  while (text.size() < 1000) text += sentence;
-  text.resize(1000);
-  return text;
-}
+std::string Text() { return bench::ThousandCharacterText(); }
 
 int RunTool(std::vector<std::string> args) {
   std::ostringstream out, err;
