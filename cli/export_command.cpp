@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/flf_font.h"
+#include "cli/font_reader.h"
 #include "cli/glyph_font.h"
 #include "cli/tdf_font.h"
 #include "cli/tool_font_file.h"
@@ -17,12 +18,14 @@
 namespace tessalum {
 
 extern const std::string_view kExportUsage =
-    "Usage: tessalum export FONT.LCF [--flf OUT.flf] [--tdf OUT.tdf] [OPTION]...\n"
+    "Usage: tessalum export FONT [--flf OUT.flf] [--tdf OUT.tdf] [OPTION]...\n"
     "\n"
     "Writes the font's glyphs, each cut to the columns it uses and all to the rows\n"
     "the font uses, as a FIGlet font, a TheDraw-style colour font, or both.\n"
-    "Characters the font lacks are left out. '-' as FONT.LCF reads standard input,\n"
-    "as an output writes standard output.\n"
+    "Characters the font lacks are left out. FONT is a font file (.LCF), a FIGlet\n"
+    "or TOIlet font or a TheDraw-style font file, of which the characters a font\n"
+    "file holds are taken. '-' as FONT reads standard input, as an output writes\n"
+    "standard output.\n"
     "\n"
     "  --flf FILE     write a FIGlet font: full width, the glyphs as UTF-8, colours\n"
     "                 not kept, the space as wide as the narrowest glyph. figlet\n"
@@ -32,7 +35,8 @@ extern const std::string_view kExportUsage =
     "  --spacing N    the TheDraw-style font's letter spacing (0-100, default 1)\n"
     "  --name TEXT    the TheDraw-style font's name: 1 to 12 printable ASCII\n"
     "                 characters (default: FONT.LCF's base name, cut to 12)\n"
-    "  --force        replace an output file that exists (never FONT.LCF itself)\n"
+    "  --font N       read the Nth font of a TheDraw-style font file (default 1)\n"
+    "  --force        replace an output file that exists (never FONT itself)\n"
     "  -h, --help     show this help and exit\n"
     "\n"
     "Every output is written, or none: a failure leaves the files as they were.\n"
@@ -46,6 +50,7 @@ struct ExportArguments {
   std::string tdf;
   std::optional<int> spacing;
   std::optional<std::string> name;
+  std::optional<int> fontNumber;
   bool force = false;
 };
 
@@ -76,6 +81,8 @@ std::string ReadArguments(OptionReader& reader, ExportArguments& parsed) {
       parsed.spacing = number;
     } else if (reader.Value("--name", value)) {
       parsed.name = value;
+    } else if (reader.Number("--font", 1, 65535, number)) {
+      parsed.fontNumber = number;
     } else if (reader.Operand(value)) {
       operands.push_back(value);
     } else {
@@ -134,9 +141,15 @@ int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
   ExportArguments parsed;
   arguments.Refuse(ReadArguments(arguments, parsed));
   if (!arguments.Complete()) return kExitUsage;
-  ToolFont font;
-  if (!ReadAcceptedFont(tool, parsed.font, font)) return kExitFailure;
-  const GlyphFont glyphs = CutLcfFont(font.store);
+  ReadFont font;
+  if (std::string problem = ReadAnyFont(tool, parsed.font, {parsed.fontNumber, false}, font); !problem.empty())
+    return tool.Fail(parsed.font, problem);
+  if (font.format == FontFormat::kLcf && font.lcf.headerRejected)
+    return tool.Fail(parsed.font, "not a font file: its header is not a font file's (the editor refuses it)");
+  ImportedFont taken;
+  if (std::string problem = CharacterSetOf(font, taken); !problem.empty()) return tool.Fail(parsed.font, problem);
+  // A font of another format goes out as its font file would: each glyph cut as render cuts them.
+  const GlyphFont glyphs = font.format == FontFormat::kLcf ? taken.font : CutLcfFont(StoreOfGlyphs(taken.font));
   if (!glyphs.AnyVisible()) return tool.Fail(parsed.font, "no stored character has a visible cell: there is nothing to export");
   std::string at;
   if (std::string problem = OutputsProblem(parsed, at); !problem.empty()) return tool.Fail(at, problem);

@@ -149,6 +149,7 @@ struct FlfHeader {
   char32_t hardblank = U'$';
   int height = 0;
   int commentLines = 0;
+  int printDirection = 0;
 };
 
 constexpr std::array<std::string_view, 8> kHeaderFields = {
@@ -157,10 +158,21 @@ constexpr std::array<std::string_view, 8> kHeaderFields = {
 
 std::string ReadHeader(LineReader& lines, FlfHeader& header) {
   std::string_view line;
-  if (!lines.Next(line) || !line.starts_with(kFlfSignature)) return "not a FIGlet font: it does not start with \"flf2a\"";
+  if (!lines.Next(line) || !(line.starts_with(kFlfSignature) || line.starts_with(kTlfSignature)))
+    return "not a FIGlet font: it does not start with \"flf2a\" (or TOIlet's \"tlf2a\")";
   if (line.size() < kFlfSignature.size() + 1) return "the header line ends before its hardblank";
+  // The hardblank is one character: its UTF-8 sequence when it starts one, else the byte.
+  std::size_t hardblankBytes = 1;
   header.hardblank = static_cast<uint8_t>(line[kFlfSignature.size()]);
-  std::string_view rest = line.substr(kFlfSignature.size() + 1);
+  for (std::size_t length = 2; length <= 4 && kFlfSignature.size() + length <= line.size(); ++length) {
+    std::u32string decoded;
+    if (!DecodeUtf8(line.substr(kFlfSignature.size(), length), decoded) && decoded.size() == 1) {
+      header.hardblank = decoded.front();
+      hardblankBytes = length;
+      break;
+    }
+  }
+  std::string_view rest = line.substr(kFlfSignature.size() + hardblankBytes);
   std::array<long long, kHeaderFields.size()> values{};
   std::size_t count = 0;
   for (; count < kHeaderFields.size(); ++count) {
@@ -186,6 +198,7 @@ std::string ReadHeader(LineReader& lines, FlfHeader& header) {
     return "the header's code-tag count " + std::to_string(values[7]) + " is negative";
   header.height = static_cast<int>(values[0]);
   header.commentLines = static_cast<int>(values[4]);
+  if (count > 5) header.printDirection = static_cast<int>(values[5]);
   return {};
 }
 
@@ -213,18 +226,29 @@ TagResult ParseCodeTag(std::string_view word, long long& code) {
   return TagResult::kCode;
 }
 
-// The character index a FIGcharacter's code stands for; 0 when it is not one of the set.
-int TakenIndex(long long code) {
-  if (code <= 0 || code > 0x7F) return 0;
-  return CharacterIndexOf(static_cast<char32_t>(code)).value_or(0);
+// The character a FIGcharacter's code stands for; nothing for codes figlet gives no character
+// (0, its stand-in for missing ones, negative ones and codes past Unicode).
+std::optional<char32_t> CharacterOfCode(long long code) {
+  if (code <= 0 || code > 0x10FFFF) return std::nullopt;
+  return static_cast<char32_t>(code);
+}
+
+// "'A'" for a character of the set, "'!' (code 33)" or "code 1488" for any other.
+std::string CharacterName(long long code) {
+  if (const std::optional<char32_t> character = CharacterOfCode(code))
+    if (CharacterIndexOf(*character)) return CharacterLabel(*character);
+  return CodeLabel(code);
 }
 
 class FlfReader {
  public:
-  FlfReader(std::string_view text, ImportedFont& font) : lines_(text), font_(font) {}
+  FlfReader(std::string_view text, GlyphFont& font) : lines_(text), font_(font) {}
 
   std::string Read() {
     if (std::string problem = ReadHeader(lines_, header_); !problem.empty()) return problem;
+    font_.height = header_.height;
+    font_.letterSpacing = 0;
+    font_.rightToLeft = header_.printDirection == 1;
     std::string_view line;
     for (int k = 0; k < header_.commentLines; ++k)
       if (!lines_.Next(line))
@@ -236,6 +260,7 @@ class FlfReader {
                ": a FIGlet font holds every code from 32 to 126";
       if (std::string problem = ReadFigCharacter(code); !problem.empty()) return problem;
     }
+    if (const Glyph* space = font_.Find(U' ')) font_.spaceWidth = space->width;
     // Fonts that end before these (or after some of them) are common and lose nothing of the set.
     for (int code : kDeutschCodes) {
       if (lines_.AtEnd()) return {};
@@ -264,27 +289,61 @@ class FlfReader {
     return {};
   }
 
-  // Reads the rows of the FIGcharacter of code; keeps the glyph when code is one of the set.
+  // Reads the rows of the FIGcharacter of code and keeps its glyph, or notes why it is left out.
   std::string ReadFigCharacter(long long code) {
-    const int index = TakenIndex(code);
-    const auto character = static_cast<char32_t>(code);
-    GlyphBuilder builder;
+    const std::optional<char32_t> character = CharacterOfCode(code);
+    rows_.clear();
+    std::string leftOut;
     std::string_view line;
+    std::size_t width = 0;
     for (int row = 0; row < header_.height; ++row) {
       if (!lines_.Next(line))
         return "the file ends in the FIGcharacter of " + CodeLabel(code) + ", after " + std::to_string(row) +
                " of its " + std::to_string(header_.height) + " rows";
-      if (index == 0) continue;
-      if (std::string problem = ReadRow(line, character, row, builder); !problem.empty()) return problem;
+      if (!character || !leftOut.empty()) continue;
+      rows_.emplace_back();
+      leftOut = ReadRow(line, code, row, rows_.back());
+      width = std::max(width, rows_.back().size());
     }
-    if (index == 0) return {};
-    builder.Reach(header_.height, 0);
-    KeepGlyph(font_, character, builder);
+    if (!character) return {};
+    if (!leftOut.empty()) {
+      Forget(*character);
+      font_.leftOut[*character] = leftOut;
+      return {};
+    }
+    if (static_cast<uint64_t>(width) * static_cast<uint64_t>(header_.height) > kMostFontCells) return TooLarge();
+    Glyph glyph;
+    glyph.width = static_cast<int>(width);
+    glyph.height = header_.height;
+    glyph.cells.reserve(width * rows_.size());
+    for (std::vector<uint16_t>& cells : rows_) {
+      cells.resize(width, kBlankCell);
+      glyph.cells.insert(glyph.cells.end(), cells.begin(), cells.end());
+    }
+    Forget(*character);
+    if (cells_ + glyph.cells.size() > kMostFontCells) return TooLarge();
+    cells_ += glyph.cells.size();
+    font_.glyphs.insert_or_assign(*character, std::move(glyph));
     return {};
   }
 
-  std::string ReadRow(std::string_view line, char32_t character, int row, GlyphBuilder& builder) {
-    const std::string where = "character " + CharacterLabel(character) + ", row " + std::to_string(row + 1);
+  // A later FIGcharacter of the same code replaces an earlier one, as in figlet.
+  void Forget(char32_t character) {
+    if (const auto found = font_.glyphs.find(character); found != font_.glyphs.end()) {
+      cells_ -= found->second.cells.size();
+      font_.glyphs.erase(found);
+    }
+    font_.leftOut.erase(character);
+  }
+
+  std::string TooLarge() const {
+    return "line " + std::to_string(lines_.Number()) + ": the font's glyphs would take more than " +
+           std::to_string(kMostFontCells) + " cells";
+  }
+
+  // The cells of one row; empty on success, otherwise why the character cannot be kept.
+  std::string ReadRow(std::string_view line, long long code, int row, std::vector<uint16_t>& cells) {
+    const std::string where = "character " + CharacterName(code) + ", row " + std::to_string(row + 1);
     if (const std::optional<std::size_t> bad = DecodeUtf8(line, codes_))
       return where + " (line " + std::to_string(lines_.Number()) + "): malformed UTF-8 at byte " +
              std::to_string(*bad + 1);
@@ -293,28 +352,34 @@ class FlfReader {
       const char32_t endmark = codes_.back();
       while (!codes_.empty() && codes_.back() == endmark) codes_.pop_back();
     }
+    cells.reserve(codes_.size());
     for (std::size_t at = 0; at < codes_.size(); ++at) {
       const char32_t c = codes_[at];
-      const int column = static_cast<int>(std::min<std::size_t>(at, std::numeric_limits<int>::max() - 1));
-      const bool kept = row < kImageRows && column < kImageColumns;
-      if (c == U' ' || c == header_.hardblank || !kept) {
-        builder.Put(row, column, kBlankCell);
+      if (c == U' ' || c == header_.hardblank) {
+        cells.push_back(kBlankCell);
         continue;
       }
       const std::optional<uint8_t> glyph = UnicodeToCp437(c);
       if (!glyph)
-        return where + ", column " + std::to_string(column + 1) + ": " + UnicodeName(c) +
-               " has no code page 437 glyph";
-      builder.Put(row, column, static_cast<uint16_t>(kPlainAttribute << 8 | *glyph));
+        return where + ", column " + std::to_string(at + 1) + ": " + UnicodeName(c) + " has no code page 437 glyph";
+      cells.push_back(static_cast<uint16_t>(kPlainAttribute << 8 | *glyph));
     }
     return {};
   }
 
   LineReader lines_;
-  ImportedFont& font_;
+  GlyphFont& font_;
+  uint64_t cells_ = 0;  // the cells the glyphs kept so far take
   FlfHeader header_;
   std::u32string codes_;
+  std::vector<std::vector<uint16_t>> rows_;
 };
+
+// The text after a leading UTF-8 byte-order mark, which some editors write.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  return text;
+}
 
 }  // namespace
 
@@ -363,10 +428,22 @@ std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, st
   return {};
 }
 
+bool HasFigletSignature(std::span<const uint8_t> bytes) {
+  const std::string_view text = WithoutByteOrderMark(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return text.starts_with(kFlfSignature) || text.starts_with(kTlfSignature);
+}
+
+std::string DecodeFigletFont(std::span<const uint8_t> bytes, GlyphFont& font) {
+  font = GlyphFont{};
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return FlfReader(WithoutByteOrderMark(text), font).Read();
+}
+
 std::string DecodeFlfFont(std::span<const uint8_t> bytes, ImportedFont& font) {
   font = ImportedFont{};
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return FlfReader(text, font).Read();
+  GlyphFont full;
+  if (std::string problem = DecodeFigletFont(bytes, full); !problem.empty()) return problem;
+  return ImportCharacterSet(full, font);
 }
 
 }  // namespace tessalum

@@ -9,11 +9,15 @@
 // its code page 437 glyph, a blank cell a space (one of code 255 the no-break space U+00A0); the space a row of hardblanks as wide as the
 // narrowest glyph; a character the font lacks an empty FIGcharacter (endmarks only). Colours are
 // not kept. The longest-line field counts bytes, as figlet reads it.
-// Read: LF or CR-LF lines, strict UTF-8 in the characters taken (the 78 of the character set), any
-// bytes in the others; blanks and hardblanks become blank cells, every other character the code
-// page 437 code showing it in light grey on black. Every count is checked against the lines the file
-// really has before it is relied on, so no header number makes the reader allocate or loop beyond the
-// file's own size.
+// Read: FIGlet's "flf2a" and TOIlet's "tlf2a" fonts alike (both UTF-8), after a leading byte-order
+// mark if there is one; LF or CR-LF lines; a hardblank written in UTF-8 is one character. Every
+// FIGcharacter of a code above 0 becomes the glyph of that character at its full size (the header's
+// height, its longest row wide); blanks and hardblanks become blank cells, every other character the
+// code page 437 code showing it in light grey on black. A character with malformed UTF-8 or a cell
+// code page 437 cannot show is left out, with the reason. The space's glyph gives the space width,
+// the header's print direction the direction, and the letter spacing is 0 (glyphs drawn at full
+// width). Every count is checked against the lines the file really has before it is relied on, so
+// no header number makes the reader allocate or loop beyond the file's own size.
 #pragma once
 
 #include <cstdint>
@@ -26,14 +30,22 @@
 namespace tessalum {
 
 inline constexpr std::string_view kFlfSignature = "flf2a";
+inline constexpr std::string_view kTlfSignature = "tlf2a";
 
 // The FIGlet font of the glyphs of codes 33-126 that show something (as CutLcfFont gives them: one
 // height for all); sourceName goes into the comments. Empty on success, bytes then holding the whole
 // file; otherwise the problem.
 std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, std::string& bytes);
 
-// The characters of the character set in a FIGlet font's bytes. Empty on success; otherwise the
-// problem, in words that name where it is.
+// The bytes start with "flf2a" or "tlf2a", after a byte-order mark if there is one.
+bool HasFigletSignature(std::span<const uint8_t> bytes);
+
+// Every character of a FIGlet or TOIlet font's bytes. Empty on success; otherwise the problem, in
+// words that name where it is.
+std::string DecodeFigletFont(std::span<const uint8_t> bytes, GlyphFont& font);
+
+// The characters of the character set in a FIGlet or TOIlet font's bytes, as import takes them: a
+// character of the set that is left out is the problem.
 std::string DecodeFlfFont(std::span<const uint8_t> bytes, ImportedFont& font);
 
 }  // namespace tessalum

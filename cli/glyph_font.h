@@ -7,6 +7,7 @@
 // letter spacing, space width and name; an LCF font has none of them, and render's defaults apply.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,11 +17,18 @@
 
 namespace tessalum {
 
+// The most cells the glyphs of a font read from a file may take together (32 MiB), so that no
+// header's numbers make a reader build more than a real font needs.
+inline constexpr uint64_t kMostFontCells = 1u << 24;
+
 struct GlyphFont {
   std::map<char32_t, Glyph> glyphs;
   int height = 0;
   std::optional<int> letterSpacing;  // blank columns between two letters, when the font says
   std::optional<int> spaceWidth;     // the width of the font's own space, when it has one
+  bool rightToLeft = false;          // printed right to left (a FIGlet font's print direction 1)
+  // Characters the file defines that the font cannot show, each with the reason.
+  std::map<char32_t, std::string> leftOut;
   std::string name;                  // the name the font gives itself, when its format has one
 
   // The glyph of character; nothing when the font lacks it.

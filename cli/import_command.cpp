@@ -4,27 +4,29 @@
 #include "cli/import_command.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
-#include "cli/flf_font.h"
+#include "cli/font_reader.h"
 #include "cli/imported_font.h"
-#include "cli/tdf_font.h"
 #include "cli/tool_font_file.h"
 #include "platform/host/host_files.h"
 
 namespace tessalum {
 
 extern const std::string_view kImportUsage =
-    "Usage: tessalum import IN.flf|IN.tdf OUT.LCF [--force]\n"
+    "Usage: tessalum import [--font N] IN.flf|IN.tlf|IN.tdf OUT.LCF [--force]\n"
     "\n"
     "Makes a font file of the characters A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\ of a\n"
-    "FIGlet font or of the first font of a TheDraw-style font file (colour or\n"
-    "block; the format is told by the file's contents). Each glyph goes to the top\n"
-    "left of its 14 x 16 image; a larger one is cut to that, with a warning. FIGlet\n"
-    "glyphs get light grey on black; every glyph must be one of code page 437.\n"
+    "FIGlet or TOIlet font (zipped or not) or of a font of a TheDraw-style font\n"
+    "file (colour or block; the format is told by the file's contents). Each glyph\n"
+    "goes to the top left of its 14 x 16 image; a larger one is cut to that, with a\n"
+    "warning. FIGlet glyphs get light grey on black; every glyph must be one of\n"
+    "code page 437.\n"
     "'-' as IN reads standard input, as OUT.LCF writes standard output.\n"
     "\n"
+    "  --font N     take the Nth font of a TheDraw-style font file (default 1)\n"
     "  --force      replace OUT.LCF if it exists (never IN itself)\n"
     "  -h, --help   show this help and exit\n"
     "\n"
@@ -35,6 +37,7 @@ namespace {
 struct ImportArguments {
   std::string input;
   std::string output;
+  std::optional<int> fontNumber;
   bool force = false;
 };
 
@@ -43,7 +46,9 @@ std::string ReadArguments(OptionReader& reader, ImportArguments& parsed) {
   std::vector<std::string> operands;
   std::string operand;
   while (reader.Next()) {
+    int number = 0;
     if (reader.Flag("--force")) parsed.force = true;
+    else if (reader.Number("--font", 1, 65535, number)) parsed.fontNumber = number;
     else if (reader.Operand(operand)) operands.push_back(operand);
     else reader.Unknown();
   }
@@ -56,18 +61,18 @@ std::string ReadArguments(OptionReader& reader, ImportArguments& parsed) {
   return {};
 }
 
-bool StartsWith(std::span<const uint8_t> bytes, std::string_view prefix) {
-  return bytes.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), bytes.begin(), [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; });
-}
+constexpr std::string_view kNotForeign = "not a FIGlet font (\"flf2a\") or a TheDraw-style font (\"TheDraw FONTS file\")";
 
-// Decodes bytes by the format their first bytes show; empty on success, otherwise the problem.
-std::string DecodeForeignFont(std::span<const uint8_t> bytes, ImportedFont& font) {
-  if (StartsWith(bytes, kFlfSignature)) return DecodeFlfFont(bytes, font);
-  if (HasTdfSignature(bytes)) return DecodeTdfFont(bytes, font);
-  if (StartsWith(bytes, "PK\x03\x04")) return "a zipped FIGlet font is not supported: unzip it first";
-  if (bytes.empty()) return "the file is empty, not a FIGlet or TheDraw-style font";
-  return "not a FIGlet font (\"flf2a\") or a TheDraw-style font (\"TheDraw FONTS file\")";
+// Reads the font to import by the format its contents show; empty on success, otherwise the problem.
+std::string ReadForeignFont(const ToolContext& tool, const std::string& path, std::optional<int> number,
+                            ImportedFont& imported) {
+  ReadFont font;
+  const std::string problem = ReadAnyFont(tool, path, {number, false}, font);
+  if (font.format == FontFormat::kLcf && font.fileBytes > 0 && (problem.empty() || problem.starts_with("not a font file")))
+    return std::string(kNotForeign);
+  if (problem.starts_with("the file is empty")) return "the file is empty, not a FIGlet or TheDraw-style font";
+  if (!problem.empty()) return problem;
+  return CharacterSetOf(font, imported);
 }
 
 }  // namespace
@@ -80,11 +85,9 @@ int RunImportCommand(ToolContext& tool, OptionReader& arguments) {
     return tool.Fail(parsed.output, problem);
   if (std::string problem = OutputProblem(parsed.output, parsed.force); !problem.empty())
     return tool.Fail(parsed.output, problem);
-  std::vector<uint8_t> bytes;
-  if (std::string problem = ReadToolInput(tool, parsed.input, bytes); !problem.empty())
-    return tool.Fail(parsed.input, problem);
   ImportedFont font;
-  if (std::string problem = DecodeForeignFont(bytes, font); !problem.empty()) return tool.Fail(parsed.input, problem);
+  if (std::string problem = ReadForeignFont(tool, parsed.input, parsed.fontNumber, font); !problem.empty())
+    return tool.Fail(parsed.input, problem);
   if (!font.font.AnyVisible())
     return tool.Fail(parsed.input, "it holds none of the 78 characters of a font (A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\)");
   for (const char character : kCharacterSet) {

@@ -5,25 +5,35 @@
 #include "cli/info_command.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <string_view>
 #include <vector>
 
 #include "cli/glyph_font.h"
+#include "cli/font_reader.h"
 #include "cli/option_reader.h"
+#include "cli/utf8_text.h"
+#include "platform/pc/utf8.h"
 #include "cli/tool_font_file.h"
 #include "font/lcf_format.h"
 
 namespace tessalum {
 
 extern const std::string_view kInfoUsage =
-    "Usage: tessalum info FONT.LCF\n"
+    "Usage: tessalum info [--font N] FONT\n"
     "Describe the font file FONT.LCF: its size, whether its header is one the\n"
     "editor accepts, its version word, the rows its glyphs use (those render\n"
     "prints) and the width of a space; then each stored character with its width,\n"
     "its columns and its rows (counted from 1, as on the edit grid), and the\n"
     "characters it does not store.\n"
+    "A FIGlet or TOIlet font (zipped or not) is described by its rows, letter\n"
+    "spacing, space, direction and each of its characters with its width and\n"
+    "height; a TheDraw-style font file by the list of its fonts (number, name,\n"
+    "type, characters), and one of them as a FIGlet font is when the file holds\n"
+    "only that one or --font picks it.\n"
     "\n"
+    "  --font N     describe the Nth font of a TheDraw-style font file\n"
     "  -h, --help   show this help and exit\n"
     "\n"
     "Exit status: 0 on success (a header the editor would reject included), 1 when\n"
@@ -141,22 +151,124 @@ std::string Describe(const std::string& path, const ToolFont& font, const LcfHea
   return text;
 }
 
+std::string CodeText(char32_t code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
+  return text;
+}
+
+// A character as the table shows it: itself when printable, else its code.
+std::string CharacterText(char32_t code) {
+  if (code <= 0x20 || (code >= 0x7F && code < 0xA0)) return CodeText(code);
+  std::string text;
+  AppendUtf8(code, text);
+  return text;
+}
+
+std::string Columns(int count) { return std::to_string(count) + (count == 1 ? " column" : " columns"); }
+
+std::string FontList(const TdfDirectory& directory) {
+  std::string text = "Font  Name          Type     Characters\n";
+  for (const TdfFontEntry& entry : directory.fonts) {
+    std::string row = Padded(std::to_string(entry.number), 6);
+    // Names are code page 437 shown as UTF-8: pad by characters, not bytes.
+    const std::u32string name = [&] {
+      std::u32string decoded;
+      DecodeUtf8(entry.name, decoded);
+      return decoded;
+    }();
+    row += entry.name + std::string(name.size() < 14 ? 14 - name.size() : 1, ' ');
+    row += Padded(entry.typeName, 9) + std::to_string(entry.characters);
+    text += row + '\n';
+  }
+  if (!directory.problem.empty()) text += "Cut short:  " + directory.problem + "\n";
+  return text;
+}
+
+std::string DescribeCharacters(const ReadFont& font) {
+  const GlyphFont& glyphs = font.glyphs;
+  std::string text = Label("Rows") + std::to_string(glyphs.height) +
+                     (font.format == FontFormat::kTheDraw ? " (the highest glyph's)\n" : " (every glyph's)\n");
+  text += Label("Spacing") + Columns(glyphs.letterSpacing.value_or(1)) + " between letters (render's default)\n";
+  text += Label("Space") + Columns(glyphs.spaceWidth.value_or(glyphs.Narrowest())) +
+          (glyphs.spaceWidth ? " (the font's space, render's default)\n" : " (the narrowest glyph, render's default)\n");
+  if (font.format != FontFormat::kTheDraw)
+    text += Label("Direction") + (glyphs.rightToLeft ? "right to left\n" : "left to right\n");
+  std::vector<char32_t> codes;
+  int inSet = 0;
+  for (const auto& entry : glyphs.glyphs) {
+    codes.push_back(entry.first);
+    inSet += CharacterIndexOf(entry.first).has_value() ? 1 : 0;
+  }
+  text += Label("Characters") + std::to_string(codes.size()) + " (" + std::to_string(inSet) + " of the " +
+          std::to_string(kCharacterCount) + " a font file holds)\n";
+  for (const auto& [code, reason] : glyphs.leftOut) text += Label("Left out") + reason + "\n";
+  text += "\nCharacter  Code      Width  Height\n";
+  for (char32_t code : codes) {
+    const Glyph& glyph = *glyphs.Find(code);
+    const std::u32string shown(1, code);
+    const std::string character = CharacterText(code);
+    std::string row = character + std::string(character.size() > 1 && code > 0x7F && code > 0x20 ? 10 : 11 - std::min<std::size_t>(character.size(), 10), ' ');
+    row += Padded(CodeText(code), 8);
+    const std::string width = std::to_string(glyph.width);
+    const std::string height = std::to_string(glyph.height);
+    row += std::string(width.size() < 7 ? 7 - width.size() : 1, ' ') + width;
+    row += std::string(height.size() < 8 ? 8 - height.size() : 1, ' ') + height;
+    text += row + '\n';
+  }
+  text += '\n';
+  std::string lacks = Label("Lacks");
+  int count = 0;
+  for (int index = 1; index <= kCharacterCount; ++index) {
+    const char c = kCharacterSet[static_cast<std::size_t>(index - 1)];
+    if (glyphs.Find(static_cast<unsigned char>(c)) != nullptr) continue;
+    if (count++ > 0) lacks += ' ';
+    lacks += c;
+  }
+  text += (count == 0 ? lacks + "none" : lacks) + " (of the characters a font file holds)\n";
+  return text;
+}
+
+std::string DescribeOther(const std::string& path, const ReadFont& font) {
+  std::string text = Label("File") + path + '\n';
+  text += Label("Size") + std::to_string(font.fileBytes) + " bytes\n";
+  if (font.format != FontFormat::kTheDraw) {
+    text += Label("Format") + FormatName(font) + '\n';
+    return text + DescribeCharacters(font);
+  }
+  const std::size_t count = font.directory.fonts.size();
+  text += Label("Format") + (font.zipped ? "zipped " : "") + "TheDraw-style font file of " +
+          (count == 1 ? std::string("one font") : std::to_string(count) + " fonts") + "\n\n";
+  text += FontList(font.directory);
+  if (font.number == 0) {
+    if (count > 1) text += "\n'--font N' describes font N.\n";
+    return text;
+  }
+  const TdfFontEntry& entry = font.directory.fonts[static_cast<std::size_t>(font.number - 1)];
+  text += "\n" + Label("Font") + std::to_string(font.number) + " '" + entry.name + "', " + FormatName(font) + "\n";
+  return text + DescribeCharacters(font);
+}
+
 }  // namespace
 
 int RunInfoCommand(ToolContext& tool, OptionReader& arguments) {
   std::vector<std::string> operands;
   std::string operand;
+  std::optional<int> fontNumber;
+  int number = 0;
   while (arguments.Next()) {
-    if (arguments.Operand(operand)) operands.push_back(operand);
+    if (arguments.Number("--font", 1, 65535, number)) fontNumber = number;
+    else if (arguments.Operand(operand)) operands.push_back(operand);
     else arguments.Unknown();
   }
   if (operands.empty()) arguments.Refuse("missing font file");
   else if (operands.size() > 1) arguments.Refuse("one font file only, not '" + operands[1] + "' too");
   if (!arguments.Complete()) return kExitUsage;
-  ToolFont font;
-  if (std::string problem = ReadToolFont(tool, operands.front(), font); !problem.empty())
+  ReadFont font;
+  if (std::string problem = ReadAnyFont(tool, operands.front(), {fontNumber, true}, font); !problem.empty())
     return tool.Fail(operands.front(), problem);
-  tool.out << Describe(operands.front(), font, tool.tables.lcfHeader);
+  if (font.format == FontFormat::kLcf) tool.out << Describe(operands.front(), font.lcf, tool.tables.lcfHeader);
+  else tool.out << DescribeOther(operands.front(), font);
   return kExitSuccess;
 }
 

@@ -3,8 +3,11 @@
 #include "cli/render_command.h"
 
 #include <cstdio>
+#include <istream>
 #include <optional>
 
+#include "cli/font_reader.h"
+#include "cli/font_search.h"
 #include "cli/glyph_font.h"
 #include "cli/option_reader.h"
 #include "cli/picture_outputs.h"
@@ -21,15 +24,26 @@ namespace {
 }  // namespace
 
 extern const std::string_view kRenderUsage =
-    "Usage: tessalum render [OPTION]... FONT.LCF TEXT...\n"
-    "Print TEXT in the font FONT.LCF. The TEXT arguments are joined by single\n"
-    "spaces; a newline starts a new line of glyphs and a TAB counts as a space.\n"
-    "Each glyph takes the columns it uses, and every glyph the rows that any glyph\n"
-    "of the font uses, so that letters share a baseline.\n"
+    "Usage: tessalum render [OPTION]... FONT [TEXT]...\n"
+    "Print TEXT in FONT: a font file (.LCF), a FIGlet or TOIlet font (.flf, .tlf,\n"
+    "zipped or not) or a font of a TheDraw-style font file (.tdf), the format told\n"
+    "by the file's contents. The TEXT arguments are joined by single spaces; with\n"
+    "no TEXT, standard input is read. A newline starts a new line of glyphs and a\n"
+    "TAB counts as a space.\n"
+    "A font file's glyphs each take the columns they use, and every glyph the rows\n"
+    "that any glyph of the font uses, so that letters share a baseline. Another\n"
+    "font's glyphs are printed whole, with the font's own letter spacing and space,\n"
+    "and right to left when the font is written so.\n"
+    "FONT is a file, or else a name looked for in the --font-dir folders, in those\n"
+    "of TESSALUM_FONTS (separated by ':') and in the installed fonts folder, with\n"
+    "the extensions .lcf, .flf, .tlf and .tdf tried in turn.\n"
     "\n"
-    "  --spacing N     N blank columns between two letters (0-100, default 1)\n"
-    "  --space N       a space is N columns wide (0-100; default: as wide as the\n"
-    "                  font's narrowest glyph)\n"
+    "  --font N        take the Nth font of a TheDraw-style font file (default 1)\n"
+    "  --font-dir DIR  look for FONT in DIR first (may be given more than once)\n"
+    "  --spacing N     N blank columns between two letters (0-100; default: the\n"
+    "                  font's own, 1 for a font file)\n"
+    "  --space N       a space is N columns wide (0-100; default: the font's own,\n"
+    "                  for a font file as wide as its narrowest glyph)\n"
     "  --width N       wrap words onto further lines of glyphs so that no row is\n"
     "                  wider than N cells; a longer word is broken between glyphs\n"
     "  --skip-missing  leave out the characters the font lacks instead of failing\n"
@@ -47,9 +61,9 @@ extern const std::string_view kRenderUsage =
     "  --cell-width N  each cell of the picture 8 (default) or 9 pixels wide\n"
     "  --force         replace an output file that exists\n"
     "\n"
-    "A font holds A-Z, a-z, 0-9 and . , ; : ! # $ % & * - + = [ ] \\ ; a character\n"
-    "that the font does not store is an error. '--' ends the options, so that TEXT\n"
-    "may start with a dash.\n"
+    "A font file holds A-Z, a-z, 0-9 and . , ; : ! # $ % & * - + = [ ] \\ ; a\n"
+    "character that the font does not have is an error. '--' ends the options, so\n"
+    "that TEXT may start with a dash.\n"
     "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
 
 namespace {
@@ -62,9 +76,14 @@ constexpr uint64_t kMostCells = 1u << 22;
 
 enum class ColourChoice { kAuto, kAlways, kNever };
 
+constexpr int kMostFontNumber = 65535;
+
 struct RenderRequest {
   std::string fontPath;
   std::vector<std::string> texts;
+  std::vector<std::string> fontDirs;
+  std::optional<int> fontNumber;
+  std::optional<int> spacing;
   std::optional<int> spaceWidth;
   LayoutSettings layout;
   ColourChoice colours = ColourChoice::kAuto;
@@ -97,7 +116,12 @@ void ReadRequest(OptionReader& reader, RenderRequest& request) {
       if (!choice) reader.Refuse("option '--color' takes auto, always or never, not '" + value + "'");
       else request.colours = *choice;
     } else if (reader.Number("--spacing", 0, kMostSpacing, number)) {
-      request.layout.spacing = number;
+      request.spacing = number;
+    } else if (reader.Number("--font", 1, kMostFontNumber, number)) {
+      request.fontNumber = number;
+    } else if (reader.Value("--font-dir", value)) {
+      if (reader.Failed()) break;
+      request.fontDirs.push_back(value);
     } else if (reader.Number("--space", 0, kMostSpacing, number)) {
       request.spaceWidth = number;
     } else if (reader.Number("--width", 1, kMostWidth, number)) {
@@ -112,8 +136,7 @@ void ReadRequest(OptionReader& reader, RenderRequest& request) {
     }
   }
   reader.Refuse(PictureOutputsProblem(request.pictures));
-  if (!haveFont) reader.Refuse("missing font file and text");
-  else if (request.texts.empty()) reader.Refuse("missing text after '" + request.fontPath + "'");
+  if (!haveFont) reader.Refuse("missing font and text");
 }
 
 std::string JoinedText(const std::vector<std::string>& texts) {
@@ -142,10 +165,33 @@ std::string ShownCharacter(char32_t character) {
   return shown;
 }
 
-std::string MissingProblem(const MissingCharacter& missing) {
+std::string MissingProblem(const MissingCharacter& missing, const GlyphFont& font, bool fontFile) {
   const std::string shown = ShownCharacter(missing.character);
-  if (missing.inCharacterSet) return "the font does not store " + shown;
-  return "no font holds " + shown + ": a font holds only A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\";
+  constexpr std::string_view kSkip = " (--skip-missing leaves out what the font lacks)";
+  if (const auto left = font.leftOut.find(missing.character); left != font.leftOut.end())
+    return "the font's " + shown + " cannot be printed: " + left->second + std::string(kSkip);
+  if (!fontFile) return "the font has no " + shown + std::string(kSkip);
+  if (missing.inCharacterSet) return "the font does not store " + shown + std::string(kSkip);
+  return "no font file holds " + shown + ": a font file holds only A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\" +
+         std::string(kSkip);
+}
+
+// The text of standard input, at most kToolInputLimit bytes, CR-LF line ends read as LF.
+std::string ReadInputText(std::istream& in, std::string& text) {
+  text.clear();
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kToolInputLimit)
+      return "the text on standard input is larger than " + std::to_string(kToolInputLimit) + " bytes";
+  }
+  if (in.bad()) return "standard input cannot be read";
+  std::string lines;
+  lines.reserve(text.size());
+  for (std::size_t at = 0; at < text.size(); ++at)
+    if (!(text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')) lines += text[at];
+  text = std::move(lines);
+  return {};
 }
 
 bool UseColours(const ToolContext& tool, ColourChoice choice) {
@@ -159,17 +205,40 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
   RenderRequest request;
   ReadRequest(arguments, request);
   if (!arguments.Complete()) return kExitUsage;
-  const std::string joined = JoinedText(request.texts);
+  std::string joined = JoinedText(request.texts);
+  const bool fontFromInput = request.fontPath == kStandardStream;
+  if (request.texts.empty() && fontFromInput)
+    return tool.Usage("render", "the font comes from standard input ('-'), so the text must be given");
+  if (request.texts.empty()) {
+    if (tool.in == nullptr) return tool.Usage("render", "missing text after '" + request.fontPath + "'");
+    if (std::string problem = ReadInputText(*tool.in, joined); !problem.empty()) return tool.Fail("render", problem);
+  }
   std::u32string text;
   if (const std::optional<std::size_t> bad = DecodeUtf8(joined, text))
     return tool.Fail("render", "the text is not valid UTF-8 (at byte " + std::to_string(*bad + 1) + ")");
-  ToolFont font;
-  if (!ReadAcceptedFont(tool, request.fontPath, font)) return kExitFailure;
-  const GlyphFont cut = CutLcfFont(font.store);
-  request.layout.spaceWidth = request.spaceWidth.value_or(cut.Narrowest());
-  const TextLayout layout = LayOutText(cut, text, request.layout);
-  if (layout.missing) return tool.Fail(request.fontPath, MissingProblem(*layout.missing));
-  const int rows = cut.height;
+  const std::optional<std::string> path =
+      fontFromInput ? request.fontPath : FindFont(request.fontPath, FontFolders(request.fontDirs, tool.fontPath));
+  if (!path)
+    return tool.Fail(request.fontPath, request.fontPath.find('/') == std::string::npos
+                                           ? "no such font here or in the font folders (--font-dir, TESSALUM_FONTS, " +
+                                                 std::string(InstalledFontDir()) + ")"
+                                           : "No such file or directory");
+  ReadFont font;
+  if (std::string problem = ReadAnyFont(tool, *path, {request.fontNumber, false}, font); !problem.empty())
+    return tool.Fail(*path, problem);
+  const bool fontFile = font.format == FontFormat::kLcf;
+  if (fontFile && font.lcf.headerRejected)
+    return tool.Fail(*path, "not a font file: its header is not a font file's (the editor refuses it)");
+  const GlyphFont& glyphs = font.glyphs;
+  request.layout.spacing = request.spacing.value_or(glyphs.letterSpacing.value_or(1));
+  request.layout.spaceWidth = request.spaceWidth.value_or(glyphs.spaceWidth.value_or(glyphs.Narrowest()));
+  // A FIGlet font's space shows its own glyph, as figlet draws it (some draw a line through it).
+  if (!request.spaceWidth && font.format != FontFormat::kLcf && font.format != FontFormat::kTheDraw)
+    request.layout.spaceGlyph = glyphs.Find(U' ');
+  TextLayout layout = LayOutText(glyphs, text, request.layout);
+  if (layout.missing) return tool.Fail(*path, MissingProblem(*layout.missing, glyphs, fontFile));
+  if (glyphs.rightToLeft) ReverseLines(layout.lines);
+  const int rows = glyphs.height;
   if (const uint64_t cells = LayoutCells(layout.lines, request.layout.spacing, rows); cells > kMostCells)
     return tool.Fail("render", "the output would take " + std::to_string(cells) + " cells, more than " +
                                    std::to_string(kMostCells));

@@ -1,6 +1,7 @@
 // Splitting a text into lines of glyphs and wrapping them at a width.
 #include "cli/render_layout.h"
 
+#include <algorithm>
 #include <span>
 
 namespace tessalum {
@@ -94,7 +95,9 @@ TextLayout LayOutText(const GlyphFont& font, std::u32string_view text, const Lay
       continue;
     }
     if (IsSpace(character)) {
-      textLines.back().push_back({nullptr, settings.spaceWidth});
+      const Glyph* shown =
+          settings.spaceGlyph != nullptr && settings.spaceGlyph->width == settings.spaceWidth ? settings.spaceGlyph : nullptr;
+      textLines.back().push_back({nullptr, settings.spaceWidth, shown});
       continue;
     }
     const Glyph* glyph = font.Find(character);
@@ -112,6 +115,10 @@ TextLayout LayOutText(const GlyphFont& font, std::u32string_view text, const Lay
   }
   for (const GlyphLine& line : textLines) WrapLine(line, settings.spacing, *settings.widthLimit, layout.lines);
   return layout;
+}
+
+void ReverseLines(std::vector<GlyphLine>& lines) {
+  for (GlyphLine& line : lines) std::reverse(line.begin(), line.end());
 }
 
 }  // namespace tessalum

@@ -4,7 +4,8 @@
 // limit the words of a line are wrapped onto further lines so that none is wider than the limit; the
 // spaces at a break are dropped; a word wider than the limit is broken between its glyphs, and a
 // single glyph wider than it stands alone. A character the font lacks stops the layout, or is left
-// out when missing characters are skipped.
+// out when missing characters are skipped. A font printed right to left has each line of glyphs
+// reversed once it is wrapped.
 #pragma once
 
 #include <cstdint>
@@ -19,12 +20,14 @@ namespace tessalum {
 struct LineItem {
   const Glyph* glyph = nullptr;  // nothing for a space
   int width = 0;
+  const Glyph* spaceGlyph = nullptr;  // what a space shows: the font's space glyph, or blanks
 };
 using GlyphLine = std::vector<LineItem>;
 
 struct LayoutSettings {
   int spacing = 1;
   int spaceWidth = 0;
+  const Glyph* spaceGlyph = nullptr;  // a space shows it, when it is spaceWidth wide
   std::optional<int> widthLimit;
   bool skipMissing = false;
 };
@@ -40,6 +43,9 @@ struct TextLayout {
 };
 
 TextLayout LayOutText(const GlyphFont& font, std::u32string_view text, const LayoutSettings& settings);
+
+// Each line's items in the opposite order, for a font printed right to left.
+void ReverseLines(std::vector<GlyphLine>& lines);
 
 // The columns a line of glyphs takes.
 int64_t LineWidth(const GlyphLine& line, int spacing);

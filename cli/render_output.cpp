@@ -12,17 +12,17 @@ namespace tessalum {
 
 namespace {
 
-// The cells of one row of a line of glyphs, spacing and spaces as blanks.
+// The cells of one row of a line of glyphs, spacing as blanks, a space as its glyph or blanks.
 void CollectRow(const GlyphLine& line, int row, int spacing, std::vector<uint16_t>& cells) {
   cells.clear();
   for (std::size_t k = 0; k < line.size(); ++k) {
     if (k > 0) cells.insert(cells.end(), static_cast<std::size_t>(spacing), kBlankCell);
     const LineItem& item = line[k];
-    if (item.glyph == nullptr) {
-      cells.insert(cells.end(), static_cast<std::size_t>(item.width), kBlankCell);
-      continue;
-    }
-    for (int column = 0; column < item.glyph->width; ++column) cells.push_back(item.glyph->At(row, column));
+    const Glyph* shown = item.glyph != nullptr ? item.glyph : item.spaceGlyph;
+    // Rows below a glyph's own, and a space without a glyph, are blank.
+    if (shown == nullptr || row >= shown->height) cells.insert(cells.end(), static_cast<std::size_t>(item.width), kBlankCell);
+    else
+      for (int column = 0; column < shown->width; ++column) cells.push_back(shown->At(row, column));
   }
   while (!cells.empty() && CellBlank(cells.back())) cells.pop_back();
 }

@@ -3,6 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
+
+#include "platform/pc/code_page_437.h"
+#include "platform/pc/utf8.h"
 
 namespace tessalum {
 
@@ -59,25 +64,38 @@ void AppendGlyph(const Glyph& glyph, std::vector<uint8_t>& block, bool& noteChan
   block.push_back(kGlyphEnd);
 }
 
-std::string ReadGlyph(std::span<const uint8_t> block, std::size_t offset, uint8_t type, char32_t character,
-                      ImportedFont& font) {
-  const std::string where = "character " + CharacterLabel(character);
+// TheDraw's marker byte: directly before a row's or the glyph's end, with no attribute after it,
+// it is no cell.
+constexpr uint8_t kMarker = '&';
+
+bool MarkerAt(std::span<const uint8_t> block, std::size_t at) {
+  return block[at] == kMarker && at + 1 < block.size() && (block[at + 1] == kRowEnd || block[at + 1] == kGlyphEnd);
+}
+
+// One glyph as read, rows of cells of any length.
+struct ReadCells {
+  int width = 0;
+  int height = 0;
+  std::vector<std::vector<uint16_t>> rows;
+};
+
+std::string ReadGlyph(std::span<const uint8_t> block, std::size_t offset, uint8_t type, const std::string& where,
+                      ReadCells& glyph) {
   if (offset >= block.size())
     return where + ": its offset " + std::to_string(offset) + " lies outside the glyph block of " +
            std::to_string(block.size()) + " bytes";
   if (block.size() - offset < 2) return where + ": the glyph block ends in its width and height";
-  GlyphBuilder builder;
   // The size the glyph declares counts, as its advance in the font, even where its rows are shorter.
-  builder.Reach(block[offset + 1], block[offset]);
-  int row = 0;
-  int column = 0;
+  glyph.width = block[offset];
+  glyph.height = block[offset + 1];
+  glyph.rows.assign(1, {});
   for (std::size_t at = offset + 2;;) {
     if (at >= block.size()) return where + ": its cells run past the end of the glyph block (no end byte 0)";
+    if (MarkerAt(block, at)) ++at;
     const uint8_t code = block[at++];
     if (code == kGlyphEnd) break;
     if (code == kRowEnd) {
-      builder.Reach(++row, 0);
-      column = 0;
+      glyph.rows.emplace_back();
       continue;
     }
     uint16_t cell = 0;
@@ -87,11 +105,35 @@ std::string ReadGlyph(std::span<const uint8_t> block, std::size_t offset, uint8_
     } else {
       cell = code == ' ' || code == 0xFF ? kBlankCell : static_cast<uint16_t>(kPlainAttribute << 8 | code);
     }
-    builder.Put(row, column++, cell);
+    glyph.rows.back().push_back(cell);
+    glyph.width = std::max(glyph.width, static_cast<int>(glyph.rows.back().size()));
   }
-  KeepGlyph(font, character, builder);
+  if (glyph.rows.back().empty()) glyph.rows.pop_back();  // the last row's end, or no row at all
+  glyph.height = std::max(glyph.height, static_cast<int>(glyph.rows.size()));
   return {};
 }
+
+// A font's name as a message or a listing shows it: code page 437 as Unicode, control codes '?'.
+std::string ShownName(std::span<const uint8_t> name) {
+  std::string shown;
+  for (uint8_t byte : name) {
+    if (byte == 0) break;
+    if (byte < 0x20 || byte == 0x7F) shown += '?';
+    else AppendUtf8(Cp437ToUnicode(byte), shown);
+  }
+  return shown;
+}
+
+std::string TypeName(uint8_t type) {
+  switch (type) {
+    case kOutlineType: return "outline";
+    case kBlockType: return "block";
+    case kColourType: return "colour";
+    default: return "type " + std::to_string(type);
+  }
+}
+
+std::string Ordinal(int number) { return "font " + std::to_string(number); }
 
 }  // namespace
 
@@ -145,34 +187,125 @@ bool HasTdfSignature(std::span<const uint8_t> bytes) {
                     [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; });
 }
 
-std::string DecodeTdfFont(std::span<const uint8_t> bytes, ImportedFont& font) {
-  font = ImportedFont{};
+std::string ReadTdfDirectory(std::span<const uint8_t> bytes, TdfDirectory& directory) {
+  directory = TdfDirectory{};
   if (!HasTdfSignature(bytes)) return "not a TheDraw-style font: it does not start with the signature \"TheDraw FONTS file\"";
-  if (bytes.size() < kBlockAt)
-    return "the file ends in its first font's header, " + std::to_string(bytes.size() - kFontStart) + " of its " +
-           std::to_string(kBlockAt - kFontStart) + " bytes";
-  if (!std::equal(kFontMarker.begin(), kFontMarker.end(), bytes.begin() + kFontStart))
+  for (std::size_t at = kFontStart; at < bytes.size(); ) {
+    const int number = static_cast<int>(directory.fonts.size()) + 1;
+    const std::span<const uint8_t> rest = bytes.subspan(at);
+    const bool marked = rest.size() >= kFontMarker.size() && std::equal(kFontMarker.begin(), kFontMarker.end(), rest.begin());
+    // Anything but a font marker ends the list of fonts (a 0, a SAUCE record, padding).
+    if (!marked) break;
+    if (rest.size() < kBlockAt - kFontStart) {
+      directory.problem = "the file ends in " + std::string(number == 1 ? "its first font" : Ordinal(number)) + "'s header, " + std::to_string(rest.size()) +
+                          " of its " + std::to_string(kBlockAt - kFontStart) + " bytes";
+      break;
+    }
+    TdfFontEntry entry;
+    entry.number = number;
+    entry.headerAt = at;
+    const std::size_t nameLength = std::min<std::size_t>(rest[kNameLengthAt - kFontStart], kTdfNameBytes);
+    const std::span<const uint8_t> name = rest.subspan(kNameLengthAt - kFontStart + 1, nameLength);
+    entry.name = ShownName(name);
+    entry.rawName.assign(name.begin(), name.end());
+    entry.type = rest[kTypeAt - kFontStart];
+    entry.typeName = TypeName(entry.type);
+    entry.spacing = rest[kSpacingAt - kFontStart];
+    entry.blockSize = WordAt(rest, kBlockSizeAt - kFontStart);
+    for (int slot = 0; slot < kOffsetCount; ++slot)
+      if (WordAt(rest, kOffsetsAt - kFontStart + 2 * static_cast<std::size_t>(slot)) != kNoGlyph) ++entry.characters;
+    if (rest.size() - (kBlockAt - kFontStart) < entry.blockSize) {
+      directory.problem = std::string(number == 1 ? "the first font" : Ordinal(number)) + "'s glyph block of " + std::to_string(entry.blockSize) +
+                          " bytes runs past the end of the file (" + std::to_string(rest.size() - (kBlockAt - kFontStart)) +
+                          " bytes follow its header)";
+      break;
+    }
+    directory.fonts.push_back(entry);
+    at += kBlockAt - kFontStart + entry.blockSize;
+  }
+  if (directory.fonts.empty()) {
+    if (!directory.problem.empty()) return directory.problem;
+    if (bytes.size() < kBlockAt)
+      return "the file ends in its first font's header, " + std::to_string(bytes.size() - kFontStart) + " of its " +
+             std::to_string(kBlockAt - kFontStart) + " bytes";
     return "no font follows the signature (the font marker 55 AA 00 FF is missing)";
-  const uint8_t type = bytes[kTypeAt];
-  if (type == kOutlineType) return "an outline font is not supported (only colour and block fonts are)";
-  if (type != kBlockType && type != kColourType) return "unknown font type " + std::to_string(type);
-  const std::size_t blockSize = WordAt(bytes, kBlockSizeAt);
-  if (bytes.size() - kBlockAt < blockSize)
-    return "the first font's glyph block of " + std::to_string(blockSize) + " bytes runs past the end of the file (" +
-           std::to_string(bytes.size() - kBlockAt) + " bytes follow its header)";
-  const std::span<const uint8_t> block = bytes.subspan(kBlockAt, blockSize);
-  font.font.letterSpacing = bytes[kSpacingAt];
-  const std::size_t nameBytes = std::min<std::size_t>(bytes[kNameLengthAt], kTdfNameBytes);
-  const std::span<const uint8_t> name = bytes.subspan(kNameLengthAt + 1, nameBytes);
-  font.font.name.assign(name.begin(), name.end());
-  for (const char character : kCharacterSet) {
-    const auto slot = static_cast<std::size_t>(character - '!');
-    const uint16_t offset = WordAt(bytes, kOffsetsAt + 2 * slot);
-    if (offset == kNoGlyph) continue;
-    if (std::string problem = ReadGlyph(block, offset, type, static_cast<char32_t>(character), font); !problem.empty())
-      return problem;
   }
   return {};
+}
+
+std::string UsableFontsAfter(const TdfDirectory& directory, int number) {
+  std::string list;
+  int count = 0;
+  for (const TdfFontEntry& entry : directory.fonts) {
+    if (entry.number <= number || (entry.type != kBlockType && entry.type != kColourType)) continue;
+    list += (count++ == 0 ? "" : ", ") + std::to_string(entry.number) + " '" + entry.name + "' (" + entry.typeName + ")";
+  }
+  if (count == 0) return {};
+  return (count == 1 ? "font " : "fonts ") + list + " of this file can be used (--font N)";
+}
+
+std::string DecodeTdfFont(std::span<const uint8_t> bytes, int number, GlyphFont& font) {
+  font = GlyphFont{};
+  TdfDirectory directory;
+  if (std::string problem = ReadTdfDirectory(bytes, directory); !problem.empty()) return problem;
+  const int count = static_cast<int>(directory.fonts.size());
+  if (number < 1 || number > count) {
+    if (!directory.problem.empty() && number == count + 1) return directory.problem;
+    return "there is no font " + std::to_string(number) + ": the file holds " +
+           (count == 1 ? std::string("one font") : std::to_string(count) + " fonts");
+  }
+  const TdfFontEntry& entry = directory.fonts[static_cast<std::size_t>(number - 1)];
+  const std::string named = count > 1 ? Ordinal(number) + " '" + entry.name + "'" : "the font";
+  if (entry.type == kOutlineType || (entry.type != kBlockType && entry.type != kColourType)) {
+    std::string problem;
+    if (count == 1)
+      problem = entry.type == kOutlineType ? "an outline font is not supported (only colour and block fonts are)"
+                                           : "unknown font type " + std::to_string(entry.type);
+    else
+      problem = entry.type == kOutlineType
+                    ? named + " is an outline font, which is not supported (only colour and block fonts are)"
+                    : named + " has the unknown font type " + std::to_string(entry.type);
+    if (const std::string others = UsableFontsAfter(directory, number); !others.empty()) problem += "; " + others;
+    return problem;
+  }
+  const std::span<const uint8_t> header = bytes.subspan(entry.headerAt);
+  const std::span<const uint8_t> block = bytes.subspan(entry.headerAt + kBlockAt - kFontStart, entry.blockSize);
+  std::vector<std::pair<char32_t, ReadCells>> glyphs;
+  uint64_t cells = 0;
+  for (int slot = 0; slot < kOffsetCount; ++slot) {
+    const uint16_t offset = WordAt(header, kOffsetsAt - kFontStart + 2 * static_cast<std::size_t>(slot));
+    if (offset == kNoGlyph) continue;
+    const char32_t code = static_cast<char32_t>('!' + slot);
+    const std::string where = (count > 1 ? Ordinal(number) + ", character " : "character ") +
+                              CharacterLabel(code);
+    ReadCells glyph;
+    if (std::string problem = ReadGlyph(block, offset, entry.type, where, glyph); !problem.empty()) return problem;
+    font.height = std::max(font.height, glyph.height);
+    cells += static_cast<uint64_t>(glyph.width) * static_cast<uint64_t>(glyph.height);
+    glyphs.emplace_back(code, std::move(glyph));
+  }
+  if (cells > kMostFontCells)
+    return named + ": its glyphs would take more than " + std::to_string(kMostFontCells) + " cells";
+  font.letterSpacing = entry.spacing;
+  font.name = entry.rawName;
+  for (auto& [code, read] : glyphs) {
+    Glyph glyph;
+    glyph.width = read.width;
+    glyph.height = read.height;
+    glyph.cells.assign(static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height), kBlankCell);
+    for (std::size_t row = 0; row < read.rows.size(); ++row)
+      std::copy(read.rows[row].begin(), read.rows[row].end(),
+                glyph.cells.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(glyph.width)));
+    font.glyphs.insert_or_assign(code, std::move(glyph));
+  }
+  return {};
+}
+
+std::string DecodeTdfFont(std::span<const uint8_t> bytes, ImportedFont& font) {
+  font = ImportedFont{};
+  GlyphFont full;
+  if (std::string problem = DecodeTdfFont(bytes, 1, full); !problem.empty()) return problem;
+  return ImportCharacterSet(full, font);
 }
 
 }  // namespace tessalum

@@ -11,10 +11,16 @@
 // and a 0 after the font, ending the file's list of fonts. Character codes 0 and 13 cannot stand in
 // a cell, since they end a glyph and a row: code 0 is written as 32 (both show a blank in the cell's
 // colours) and code 13 (a note) as 14 (a double note), which the encoder reports.
-// Read: the file's first font with its name and letter spacing; colour cells as they are, block cells in attribute 0x07, their
-// blanks (32 and 255) blank cells; an outline font is refused. A glyph's size is the larger of the
-// size it declares and the rows it holds. Every offset and every cell is checked against the glyph
-// block, and the block against the file, before it is read.
+// Read: any font of the file, by its number from 1 (the fonts follow one another, each marked,
+// until a byte that is no font marker: the 0 that ends the list, a SAUCE record, the file's end);
+// colour cells as they are, block cells in attribute 0x07, their blanks (32 and 255) blank cells;
+// an outline font is refused, naming the colour and block fonts after it. A '&' directly before a
+// row's or the glyph's end byte is TheDraw's marker, not a cell (in a colour font it has no
+// attribute byte after it, so a '&' cell in attribute 0x00 or 0x0D before such an end reads as the
+// marker too); a '&' anywhere else is a cell. A glyph's size is the larger of the size it declares
+// and the rows it holds; the font is as high as its highest glyph, its letter spacing is its
+// spacing byte, and it has no space of its own (render's default, the narrowest glyph, applies). Every offset and every cell is checked against
+// the glyph block, and the block against the file, before it is read.
 #pragma once
 
 #include <cstdint>
@@ -48,8 +54,34 @@ std::string TdfFontName(std::string_view path);
 
 bool HasTdfSignature(std::span<const uint8_t> bytes);
 
-// The characters of the character set in the first font of a TheDraw-style font file's bytes. Empty
-// on success; otherwise the problem, in words that name where it is.
+// One font of a file, as its header gives it.
+struct TdfFontEntry {
+  int number = 0;  // from 1
+  std::string name;     // as UTF-8, for messages and listings
+  std::string rawName;  // the name's bytes as the file gives them
+  uint8_t type = 0;
+  std::string typeName;  // "outline", "block", "colour" or "type N"
+  int spacing = 0;
+  int characters = 0;  // the characters it gives an offset for
+  std::size_t headerAt = 0;
+  std::size_t blockSize = 0;
+};
+
+struct TdfDirectory {
+  std::vector<TdfFontEntry> fonts;
+  // Why the list stopped before the file's end, when a font there is cut short; empty otherwise.
+  std::string problem;
+};
+
+// The fonts of a TheDraw-style font file. Empty when it holds at least one whole font; otherwise
+// the problem.
+std::string ReadTdfDirectory(std::span<const uint8_t> bytes, TdfDirectory& directory);
+
+// Every character of font number (from 1) of a TheDraw-style font file's bytes. Empty on success;
+// otherwise the problem, in words that name where it is.
+std::string DecodeTdfFont(std::span<const uint8_t> bytes, int number, GlyphFont& font);
+
+// The characters of the character set in the first font, as import takes them.
 std::string DecodeTdfFont(std::span<const uint8_t> bytes, ImportedFont& font);
 
 }  // namespace tessalum

@@ -1,5 +1,5 @@
 // What a command-line tool works with: its standard output and error, whether standard output is a
-// terminal, and the font-file constants. Tests hand in string streams; the entry hands in the real
+// terminal, the font-file constants, standard input and the font folders of the environment. Tests hand in string streams; the entry hands in the real
 // streams. A tool builds its whole output first and writes it only when it has succeeded, so a failing
 // command never prints part of a result.
 #pragma once
@@ -23,7 +23,8 @@ struct ToolContext {
   std::ostream& err;
   bool outIsTerminal = false;
   SharedTables tables;
-  std::istream* in = nullptr;  // standard input, for an input named "-"; none in most tests
+  std::istream* in = nullptr;  // standard input, for an input named "-" and render's text; none in most tests
+  std::string fontPath;        // TESSALUM_FONTS: the folders render looks in for a font by name
 
   ToolContext(std::ostream& outIn, std::ostream& errIn, bool terminal) : out(outIn), err(errIn), outIsTerminal(terminal) {
     FillLcfConstants(tables);

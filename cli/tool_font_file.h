@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,9 @@ std::string SameFileProblem(const std::string& input, const std::string& output)
 // Empty when the file was read into font (a rejected header is still read, and flagged, so that
 // info can describe it); otherwise the problem, for "tessalum: PATH: problem".
 std::string ReadToolFont(const ToolContext& tool, const std::string& path, ToolFont& font);
+
+// As ReadToolFont, of a file's bytes.
+std::string DecodeToolFont(const ToolContext& tool, std::span<const uint8_t> bytes, ToolFont& font);
 
 // Reads a font the editor would accept; on failure reports it and returns false.
 bool ReadAcceptedFont(const ToolContext& tool, const std::string& path, ToolFont& font);

@@ -25,7 +25,7 @@ set(TESSALUM_LAYERS)
 # The stand-in PC.
 tessalum_layer(platform/dos      SYSTEM posix)
 tessalum_layer(platform/pc       PUBLIC platform/dos)
-tessalum_layer(platform/host     SYSTEM posix ansilove.h)
+tessalum_layer(platform/host     SYSTEM posix ansilove.h unzip.h)
 tessalum_layer(platform/headless PUBLIC platform/pc)
 tessalum_layer(platform/terminal PUBLIC platform/pc SYSTEM posix curses)
 # Console and DOS services.

@@ -1,11 +1,11 @@
-// Laying out and printing any text in a font of glyphs of many widths and row spans, with any
+// Laying out and printing any text in a font of glyphs of many widths and heights, with any
 // spacing, space width, width limit and skipping. Properties: a layout either names a missing
 // character or holds only glyphs of the font and spaces; with a width limit every line fits it
 // unless it is a single glyph wider than the limit; the printed text has one row per font row for
 // every line of glyphs, none wider than its line, and a cell count no larger than LayoutCells says.
 //
 // Input: spacing, space width, width limit (0: none), flags (bit 0 skip missing, bit 1 code page
-// 437 bytes, bit 2 colours), then the text as UTF-8 (an input that is not UTF-8 is passed over).
+// 437 bytes, bit 2 colours, bit 3 right to left, bit 4 the space's own glyph), then the text as UTF-8 (an input that is not UTF-8 is passed over).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,23 +18,25 @@
 namespace tessalum::fuzz {
 namespace {
 
-// Every fifth character is not stored; the others are (index % 7) + 1 columns wide and three rows
-// tall from row index % 4, in colours that change with the index; character 13 is stored blank.
+// The printable ASCII characters and a few beyond, every fifth left out; the others (code % 7)
+// columns wide (0 for some) and (code % 5) + 1 of the font's five rows high, in colours that change
+// with the code, as a FIGlet or TheDraw-style font gives them; the space has a glyph of 3 columns.
 const GlyphFont& Font() {
   static const GlyphFont font = [] {
-    FontStore store;
-    for (int index = 1; index <= kCharacterCount; ++index) {
-      if (index % 5 == 0) continue;
-      store.Flag(index) = -1;
-      if (index == 13) continue;
-      const int width = index % 7 + 1;
-      const int top = index % 4;
-      for (int row = top; row < top + 3; ++row)
-        for (int column = 0; column < width; ++column)
-          store.Image(index)[static_cast<std::size_t>(row * kImageColumns + column + 2)] =
-              static_cast<uint16_t>(((index * 17 + row) & 0xFF) << 8 | (0xB0 + (column + row) % 48));
+    GlyphFont made;
+    made.height = 5;
+    for (char32_t code : std::u32string(U" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~\u00e9\u05d0\u2603")) {
+      if (code % 5 == 0 && code != U' ') continue;
+      Glyph glyph;
+      glyph.width = code == U' ' ? 3 : static_cast<int>(code % 7);
+      glyph.height = static_cast<int>(code % 5) + 1;
+      for (int row = 0; row < glyph.height; ++row)
+        for (int column = 0; column < glyph.width; ++column)
+          glyph.cells.push_back(static_cast<uint16_t>(((code * 17 + static_cast<char32_t>(row)) & 0xFF) << 8 |
+                                                      (0xB0 + static_cast<unsigned>(column + row) % 48)));
+      made.glyphs.emplace(code, std::move(glyph));
     }
-    return CutLcfFont(store);
+    return made;
   }();
   return font;
 }
@@ -62,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (DecodeUtf8(input.Rest(), text)) return 0;
 
   const GlyphFont& font = Font();
-  const TextLayout layout = LayOutText(font, text, settings);
+  settings.spaceGlyph = (flags & 16) != 0 ? font.Find(U' ') : nullptr;  // a FIGlet font's own space
+  TextLayout layout = LayOutText(font, text, settings);
   if (layout.missing) {
     Require(!settings.skipMissing, "a missing character stops the layout only when not skipped");
     return 0;
@@ -77,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (settings.widthLimit && LineWidth(line, settings.spacing) > *settings.widthLimit)
       Require(glyphs == 1 && line.size() == 1, "only a single glyph may be wider than the limit");
   }
+  if ((flags & 8) != 0) ReverseLines(layout.lines);  // a font printed right to left
   const int rows = font.height;
   const OutputStyle style{settings.spacing, (flags & 2) != 0, (flags & 4) != 0};
   const std::string printed = DrawLines(layout.lines, rows, style);

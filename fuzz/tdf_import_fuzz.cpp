@@ -1,5 +1,8 @@
-// The TheDraw-style font reader over any bytes, and the writer over what it reads.
-// Properties: a file the reader accepts gives only glyphs of at most 14 x 16 cells holding width x
+// The TheDraw-style font reader over any bytes, every font of the file, and the writer over what it
+// reads of the first.
+// Properties: the list of fonts numbers them from 1, each within the file; every font of it the
+// full reader accepts gives characters of width x height cells, no cell of code 0 or 13, no higher
+// than the font, within the cell limit. A file the import reader accepts gives only glyphs of at most 14 x 16 cells holding width x
 // height cells, each with a visible cell and no cell of code 0 or 13 (they end glyphs and rows); a
 // glyph is marked as cut only when its size in the file was over 14 x 16. Writing the accepted
 // glyphs (cut from a store as export cuts them) gives a file the reader accepts, and reading it back
@@ -18,9 +21,21 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace tessalum;
   using namespace tessalum::fuzz;
-  ImportedFont font;
-  if (!DecodeTdfFont(std::span<const uint8_t>(data, size), font).empty()) return 0;
+  const std::span<const uint8_t> bytes(data, size);
   const auto noTerminator = [](uint16_t cell) { return (cell & 0xFF) != 0 && (cell & 0xFF) != 13; };
+  TdfDirectory directory;
+  if (ReadTdfDirectory(bytes, directory).empty()) {
+    for (std::size_t k = 0; k < directory.fonts.size(); ++k) {
+      const TdfFontEntry& entry = directory.fonts[k];
+      Require(entry.number == static_cast<int>(k + 1), "fonts are numbered from 1 in order");
+      Require(entry.headerAt + 213 + entry.blockSize <= size, "a listed font lies within the file");
+      GlyphFont full;
+      if (DecodeTdfFont(bytes, entry.number, full).empty())
+        CheckFullFont(full, noTerminator, "no cell has a code that ends a glyph or a row");
+    }
+  }
+  ImportedFont font;
+  if (!DecodeTdfFont(bytes, font).empty()) return 0;
   CheckImportedGlyphs(font, noTerminator, "no cell has a code that ends a glyph or a row");
   const GlyphFont cut = CutLcfFont(StoreOfGlyphs(font.font));
   const TdfEncoding written = EncodeTdfFont(cut, "FUZZ");

@@ -4,6 +4,7 @@
 // When the program stopped to say why (a requirement not met), that screen is printed again on the
 // terminal's normal screen once the terminal has been handed back, so the reason stays readable
 // after the program has ended.
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   tessalum::ToolContext tool(std::cout, std::cerr, tessalum::StandardOutputIsTerminal());
   tool.in = &std::cin;
+  if (const char* fonts = std::getenv("TESSALUM_FONTS")) tool.fontPath = fonts;
   const tessalum::CommandLineOutcome outcome = tessalum::RunCommandLine(tool, args);
   if (!outcome.startEditor) {
     std::cout.flush();

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownProgramOption", {"--frobnicate"}, "unknown option '--frobnicate'", ""},
         UsageCase{"UnknownCommand", {"paint", "FONT.LCF"}, "unknown command 'paint'", ""},
         UsageCase{"NothingAfterDoubleDash", {"--"}, "no font file after '--'", ""},
-        UsageCase{"RenderWithoutOperands", {"render"}, "missing font file and text", "render"},
+        UsageCase{"RenderWithoutOperands", {"render"}, "missing font and text", "render"},
         UsageCase{"RenderWithoutText", {"render", "F.LCF"}, "missing text after 'F.LCF'", "render"},
         UsageCase{"RenderUnknownOption", {"render", "--bold", "F.LCF", "A"}, "unknown option '--bold'", "render"},
         UsageCase{"RenderDashedText", {"render", "F.LCF", "-A"}, "unknown option '-A'", "render"},

@@ -1,6 +1,7 @@
 // Helpers of the font conversion tests: a sample font with every kind of glyph the conversions
 // meet, font files and other files in a temporary folder, the command line run with string
-// streams, FIGlet font text built from rows, and glyph sets compared by what they show.
+// streams, FIGlet font text built from rows, TheDraw-style fonts built from glyph records, and
+// glyph sets compared by what they show.
 #pragma once
 
 #include <cstdint>
@@ -174,6 +175,30 @@ inline std::string FlfText(const std::string& header, int height, const std::map
     }
   }
   return text + extra;
+}
+
+// A TheDraw-style glyph record: its width and height bytes, then its cells and ends.
+inline std::string Record(uint8_t width, uint8_t height, const std::string& cells) {
+  return std::string(1, static_cast<char>(width)) + std::string(1, static_cast<char>(height)) + cells;
+}
+
+// One font of type with glyphs (character, record bytes), as it follows the signature.
+inline std::string TdfFont(uint8_t type, const std::vector<std::pair<char, std::string>>& glyphs, int blockSizeChange = 0,
+                    const std::string& name = "TEST", uint8_t spacing = 1) {
+  std::string block;
+  std::string offsets(188, '\xFF');
+  for (const auto& [c, record] : glyphs) {
+    const auto slot = static_cast<std::size_t>(c - '!');
+    offsets[2 * slot] = static_cast<char>(block.size() & 0xFF);
+    offsets[2 * slot + 1] = static_cast<char>(block.size() >> 8);
+    block += record;
+  }
+  const std::size_t size = static_cast<std::size_t>(static_cast<int>(block.size()) + blockSizeChange);
+  std::string header = std::string("\x55\xAA\x00\xFF", 4) + static_cast<char>(name.size()) + name;
+  header.resize(4 + 1 + 12 + 4, '\0');
+  header += std::string(1, static_cast<char>(type)) + static_cast<char>(spacing) +
+            std::string(1, static_cast<char>(size & 0xFF)) + std::string(1, static_cast<char>(size >> 8));
+  return header + offsets + block;
 }
 
 inline bool FigletInstalled() { return std::system("command -v figlet >/dev/null 2>&1") == 0; }

@@ -117,10 +117,10 @@ TEST_F(CommandsTest, TheInputsFormatIsToldByItsContents) {
   EXPECT_EQ(VisibleGlyphs(CutLcfFont(SampleStore())), CutLcfFont(StoreOfLcf(folder.Read("B.LCF"))).glyphs);
 
   const std::vector<std::pair<std::string, std::string>> others = {
-      {std::string("PK\x03\x04\x14\0\0\0", 8), "a zipped FIGlet font is not supported: unzip it first"},
+      {std::string("PK\x03\x04\x14\0\0\0", 8), "the zip archive is damaged: its directory cannot be read"},
       {"", "the file is empty, not a FIGlet or TheDraw-style font"},
       {"hello\n", "not a FIGlet font (\"flf2a\") or a TheDraw-style font (\"TheDraw FONTS file\")"},
-      {"\xEF\xBB\xBF" "flf2a$ 1 1 2 -1 0\n", "not a FIGlet font (\"flf2a\") or a TheDraw-style font (\"TheDraw FONTS file\")"},
+      {"\xEF\xBB\xBF" "flf2a$ 1 1 2 -1 0\n", "the file ends before the FIGcharacter of code 32: a FIGlet font holds every code from 32 to 126"},
       {LcfBytesOf(SampleStore()), "not a FIGlet font (\"flf2a\") or a TheDraw-style font (\"TheDraw FONTS file\")"},
       {FlfText("$ 1 1 3 -1 0", 1, {{'?', {"?@@"}}, {'b', {" $ @@"}}}),
        "it holds none of the 78 characters of a font (A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\)"},
@@ -179,7 +179,7 @@ TEST_F(CommandsTest, ExportFailuresWriteNothing) {
   folder.Write("SHORT.LCF", "TESSALUM");
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"BLANK.LCF", "no stored character has a visible cell: there is nothing to export"},
-      {"SHORT.LCF", "not a font file: 8 bytes, a font file has 35112"},
+      {"SHORT.LCF", "not a font file: 8 bytes, a font file has 35112; nor is it a FIGlet, TOIlet or TheDraw-style font"},
       {"MISSING.LCF", "No such file or directory"},
   };
   for (const auto& [name, problem] : cases) {

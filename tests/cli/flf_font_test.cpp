@@ -3,6 +3,7 @@
 // off characters the glyphs show; reading LF and CR-LF lines, endmarks, hardblanks, code tags in
 // three bases, glyphs cut to 14 x 16 with their size kept, and the files refused with the reason.
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,8 +134,65 @@ TEST(FlfReaderTest, ACharacterCodePage437LacksIsNamedWithItsPlace) {
             "character 'q', row 2, column 2: U+2603 has no code page 437 glyph");
   EXPECT_EQ(Decoded(FlfText("$ 1 1 8 -1 0", 1, {{'k', {"\ta@@"}}}), font),
             "character 'k', row 1, column 1: U+0009 has no code page 437 glyph");
-  // Outside the 78 characters anything goes, even bytes that are not UTF-8.
+  // Outside the 78 characters a character that cannot be read is left out, never the font.
   EXPECT_EQ(Decoded(FlfText("$ 1 1 8 -1 0", 1, {{'?', {"\xFF\xFE@@"}}, {'a', {"a@@"}}}), font), "");
+}
+
+
+// Every character the font draws, at its full size, whatever form the file comes in.
+TEST(FigletFontReaderTest, FlfTlfByteOrderMarkAndCrLfReadAlike) {
+  // The space of three hardblanks, '?' (no character of the set), a code-tagged Hebrew letter and a
+  // glyph with a blank column before its endmark.
+  const std::string flf = FlfText("$ 2 2 8 -1 0 0 0 1", 2, {{' ', {"$$$@", "$$$@@"}}, {'?', {"?? @", "▄  @@"}}, {'A', {"/\\@", "/\\@@"}}},
+                                  {}, "0x5D0 alef\n|@\n|@@\n");
+  std::string crlf;
+  for (char c : flf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const std::vector<std::pair<const char*, std::string>> forms = {
+      {"flf2a", flf}, {"tlf2a", "tlf2a" + flf.substr(5)}, {"byte-order mark", "\xEF\xBB\xBF" + flf}, {"CR-LF", crlf}};
+  for (const auto& [name, bytes] : forms) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(HasFigletSignature(BytesOf(bytes)));
+    GlyphFont font;
+    ASSERT_EQ(DecodeFigletFont(BytesOf(bytes), font), "");
+    EXPECT_EQ(font.height, 2);
+    EXPECT_EQ(font.spaceWidth, 3);
+    EXPECT_EQ(font.letterSpacing, 0);
+    EXPECT_FALSE(font.rightToLeft);
+    EXPECT_EQ(RowsShown(*font.Find(U'?')), (std::vector<std::string>{"?? ", "▄  "})) << "the blank column is the glyph's";
+    EXPECT_EQ(RowsShown(*font.Find(U'A')), (std::vector<std::string>{"/\\", "/\\"}));
+    ASSERT_NE(font.Find(U'\u05D0'), nullptr);
+    EXPECT_EQ(font.Find(U'B')->width, 0) << "an empty FIGcharacter is a glyph of no columns";
+    EXPECT_TRUE(font.leftOut.empty());
+  }
+  EXPECT_FALSE(HasFigletSignature(BytesOf("flf")));
+  EXPECT_FALSE(HasFigletSignature(BytesOf("\xEF\xBB" "flf2a")));
+}
+
+TEST(FigletFontReaderTest, AHardblankWrittenInUtf8IsOneCharacter) {
+  GlyphFont font;
+  ASSERT_EQ(DecodeFigletFont(BytesOf(FlfText("\u00a0 1 1 4 -1 0", 1, {{'a', {"\u00a0a\u00a0@@"}}})), font), "");
+  EXPECT_EQ(font.Find(U'a')->cells, (std::vector<uint16_t>{kBlankCell, 0x0761, kBlankCell}));
+}
+
+TEST(FigletFontReaderTest, PrintDirectionAndCharactersLeftOutWithTheReason) {
+  struct Case {
+    const char* header;
+    bool rightToLeft;
+  };
+  for (const Case& test : {Case{"$ 1 1 4 -1 0", false}, Case{"$ 1 1 4 -1 0 0", false}, Case{"$ 1 1 4 -1 0 1", true},
+                           Case{"$ 1 1 4 -1 0 1 0 0", true}}) {
+    SCOPED_TRACE(test.header);
+    GlyphFont font;
+    ASSERT_EQ(DecodeFigletFont(BytesOf(FlfText(test.header, 1, {{'a', {"a@@"}}})), font), "");
+    EXPECT_EQ(font.rightToLeft, test.rightToLeft);
+  }
+  GlyphFont font;
+  ASSERT_EQ(DecodeFigletFont(BytesOf(FlfText("$ 1 1 8 -1 0", 1, {{'?', {"\xFF@@"}}, {'|', {"☃@@"}}, {'a', {"a@@"}}})), font), "");
+  EXPECT_EQ(font.leftOut, (std::map<char32_t, std::string>{
+                              {U'?', "character '?' (code 63), row 1 (line 33): malformed UTF-8 at byte 1"},
+                              {U'|', "character '|' (code 124), row 1, column 1: U+2603 has no code page 437 glyph"}}));
+  EXPECT_EQ(font.Find(U'?'), nullptr);
+  EXPECT_NE(font.Find(U'a'), nullptr);
 }
 
 struct BadFile {

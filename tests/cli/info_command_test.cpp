@@ -111,7 +111,7 @@ TEST_F(InfoTest, FilesItCannotDescribe) {
   CommandRun run = Info(shortFile);
   EXPECT_EQ(run.outcome.exitCode, kExitFailure);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "tessalum: " + shortFile + ": not a font file: 100 bytes, a font file has 35112\n");
+  EXPECT_EQ(run.err, "tessalum: " + shortFile + ": not a font file: 100 bytes, a font file has 35112; nor is it a FIGlet, TOIlet or TheDraw-style font\n");
   folder.MakeDirectory("DIR.LCF");
   run = Info(folder.Host("DIR.LCF"));
   EXPECT_EQ(run.outcome.exitCode, kExitFailure);

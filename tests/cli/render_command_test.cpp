@@ -115,14 +115,15 @@ TEST_P(RenderMissingTest, NamesTheFontAndTheCharacterAndPrintsNothing) {
   EXPECT_EQ(run.err, "tessalum: " + font + ": " + GetParam().problem + "\n");
 }
 
-const std::string kOnly = ": a font holds only A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\";
+const std::string kSkip = " (--skip-missing leaves out what the font lacks)";
+const std::string kOnly = ": a font file holds only A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\" + kSkip;
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, RenderMissingTest,
-    ::testing::Values(FailingCase{"NotStored", {"Ab", "z"}, "the font does not store 'z'"},
-                      FailingCase{"NotInTheSet", {"A?"}, "no font holds '?'" + kOnly},
-                      FailingCase{"NotAscii", {"A\u00e9"}, "no font holds '\u00e9' (U+00E9)" + kOnly},
-                      FailingCase{"Control", {"A\r"}, "no font holds U+000D" + kOnly}),
+    ::testing::Values(FailingCase{"NotStored", {"Ab", "z"}, "the font does not store 'z'" + kSkip},
+                      FailingCase{"NotInTheSet", {"A?"}, "no font file holds '?'" + kOnly},
+                      FailingCase{"NotAscii", {"A\u00e9"}, "no font file holds '\u00e9' (U+00E9)" + kOnly},
+                      FailingCase{"Control", {"A\r"}, "no font file holds U+000D" + kOnly}),
     [](const ::testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.name); });
 
 class RenderRefusalTest : public LcfToolTest {
@@ -142,7 +143,7 @@ TEST_F(RenderRefusalTest, FontsTheEditorRefuses) {
   ExpectFailure(Render(rejected, "A"),
                 "tessalum: " + rejected + ": not a font file: its header is not a font file's (the editor refuses it)\n");
   const std::string shortFile = WriteBytes("SHORT.LCF", FontBytes(SmallFont()).substr(0, 35111));
-  ExpectFailure(Render(shortFile, "A"), "tessalum: " + shortFile + ": not a font file: 35111 bytes, a font file has 35112\n");
+  ExpectFailure(Render(shortFile, "A"), "tessalum: " + shortFile + ": not a font file: 35111 bytes, a font file has 35112; nor is it a FIGlet, TOIlet or TheDraw-style font\n");
   const std::string absent = folder.Host("ABSENT.LCF");
   ExpectFailure(Render(absent, "A"), "tessalum: " + absent + ": No such file or directory\n");
 }

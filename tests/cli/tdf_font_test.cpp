@@ -1,7 +1,9 @@
 // The TheDraw-style font writer and reader: the bytes of an exported font (signature, header,
 // offsets, glyph records), the two codes that cannot stand in a cell, block and colour fonts read,
-// the first font of a file taken, and the files refused with the reason.
+// the first font of a file taken for import, any font of a file of several by number, the '&'
+// marker, and the files refused with the reason.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cli/tdf_font.h"
@@ -14,26 +16,10 @@ uint16_t WordAt(const std::vector<uint8_t>& bytes, std::size_t at) {
   return static_cast<uint16_t>(bytes.at(at) | bytes.at(at + 1) << 8);
 }
 
-// A file of one font of type with glyphs (character, record bytes), then after.
+// A file of one font of type with glyphs, then after.
 std::string TdfFile(uint8_t type, const std::vector<std::pair<char, std::string>>& glyphs, const std::string& after = "",
                     int blockSizeChange = 0) {
-  std::string block;
-  std::string offsets(188, '\xFF');
-  for (const auto& [c, record] : glyphs) {
-    const auto slot = static_cast<std::size_t>(c - '!');
-    offsets[2 * slot] = static_cast<char>(block.size() & 0xFF);
-    offsets[2 * slot + 1] = static_cast<char>(block.size() >> 8);
-    block += record;
-  }
-  const std::size_t size = static_cast<std::size_t>(static_cast<int>(block.size()) + blockSizeChange);
-  std::string file = std::string(kTdfSignature) + std::string("\x55\xAA\x00\xFF\x04TEST", 9) +
-                     std::string(8 + 4, '\0') + std::string(1, static_cast<char>(type)) + "\x01" +
-                     std::string(1, static_cast<char>(size & 0xFF)) + std::string(1, static_cast<char>(size >> 8));
-  return file + offsets + block + after;
-}
-
-std::string Record(uint8_t width, uint8_t height, const std::string& cells) {
-  return std::string(1, static_cast<char>(width)) + std::string(1, static_cast<char>(height)) + cells;
+  return std::string(kTdfSignature) + TdfFont(type, glyphs, blockSizeChange) + after;
 }
 
 TEST(TdfWriterTest, FileHoldsOneColourFontWithItsGlyphs) {
@@ -168,6 +154,92 @@ TEST(TdfReaderTest, BadFilesGiveNoFontFile) {
     }
     EXPECT_EQ(folder.EntryCount(), 1u) << "nothing but the input";
   }
+}
+
+
+std::vector<std::string> RowsOf(const GlyphFont& font, char32_t code) {
+  const Glyph* glyph = font.Find(code);
+  return glyph == nullptr ? std::vector<std::string>{"(none)"} : RowsShown(*glyph);
+}
+
+// TheDraw's '&' marker: directly before a row's or the glyph's end, with no attribute after it, it
+// is no cell; anywhere else '&' is a cell, in colour and block fonts alike.
+TEST(TdfReaderTest, TheAmpersandMarkerBeforeAnEndIsNoCell) {
+  struct Case {
+    const char* name;
+    uint8_t type;
+    std::string record;
+    std::vector<std::string> rows;
+  };
+  const std::vector<Case> cases = {
+      {"colour: before the glyph's end", 2, Record(1, 1, std::string("\xD9\x09&\0", 4)), {"┘"}},
+      {"colour: before a row's end", 2, Record(2, 2, std::string("\xDA\x01&\r\xC4\x01\xC4\x01\0", 9)), {"┌ ", "──"}},
+      {"colour: a '&' cell inside a row", 2, Record(2, 1, std::string("&\x0E\xDB\x0E\0", 5)), {"&█"}},
+      {"colour: a '&' cell before the end", 2, Record(2, 1, std::string("\xDB\x0E&\x0E\0", 5)), {"█&"}},
+      {"block: before the glyph's end", 1, Record(1, 1, std::string("\xDB&\0", 3)), {"█"}},
+      {"block: before a row's end", 1, Record(1, 2, std::string("\xDB&\r\xDF\0", 5)), {"█", "▀"}},
+      {"block: a '&' cell inside a row", 1, Record(2, 1, std::string("&\xDB\0", 3)), {"&█"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    // A second glyph after it: a swallowed end byte would run the first into it.
+    const std::string file = TdfFile(test.type, {{'A', test.record}, {'B', Record(1, 1, std::string(test.type == 2 ? "\xB0\x07\0" : "\xB0\0", test.type == 2 ? 3 : 2))}});
+    GlyphFont font;
+    ASSERT_EQ(DecodeTdfFont(BytesOf(file), 1, font), "");
+    EXPECT_EQ(RowsOf(font, U'A'), test.rows);
+    EXPECT_EQ(RowsOf(font, U'B'), std::vector<std::string>{"░"});
+  }
+}
+
+TEST(TdfReaderTest, EveryCharacterOfTheFontWithItsSpacingAndSpace) {
+  const std::string file = std::string(kTdfSignature) +
+                           TdfFont(2, {{'?', Record(2, 1, std::string("\xDB\x0E\xDB\x0E\0", 5))},
+                                       {'i', Record(1, 3, std::string("\xDB\x0E\0", 3))}},
+                                   0, "WIDE", 3);
+  GlyphFont font;
+  ASSERT_EQ(DecodeTdfFont(BytesOf(file), 1, font), "");
+  ASSERT_EQ(font.glyphs.size(), 2u);
+  EXPECT_NE(font.Find(U'?'), nullptr) << "'?' is no character of the set, yet the font has it";
+  EXPECT_EQ(font.letterSpacing, 3);
+  EXPECT_EQ(font.spaceWidth, std::nullopt) << "no space of its own: render takes the narrowest glyph";
+  EXPECT_EQ(font.height, 3) << "the highest glyph";
+  EXPECT_EQ(font.Find(U'?')->height, 1);
+}
+
+TEST(TdfReaderTest, FilesOfSeveralFontsListEachAndGiveAnyByNumber) {
+  const std::string outline = TdfFont(0, {{'A', Record(1, 1, std::string("A\0", 2))}}, 0, "LINES");
+  const std::string colour = TdfFont(2, {{'A', Record(1, 1, std::string("\xDB\x1E\0", 3))}, {'B', Record(1, 1, std::string("\xDB\x1E\0", 3))}}, 0, "METAL", 2);
+  const std::string block = TdfFont(1, {{'A', Record(1, 1, std::string("\xB2\0", 2))}}, 0, "BRICK");
+  const std::string file = std::string(kTdfSignature) + outline + colour + block + std::string(1, '\0') + "\x1ASAUCE00";
+  TdfDirectory directory;
+  ASSERT_EQ(ReadTdfDirectory(BytesOf(file), directory), "");
+  ASSERT_EQ(directory.fonts.size(), 3u);
+  EXPECT_EQ(directory.problem, "");
+  const std::vector<std::tuple<std::string, std::string, int>> expected = {
+      {"LINES", "outline", 1}, {"METAL", "colour", 2}, {"BRICK", "block", 1}};
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_EQ(directory.fonts[k].number, static_cast<int>(k + 1));
+    EXPECT_EQ(std::tie(directory.fonts[k].name, directory.fonts[k].typeName, directory.fonts[k].characters),
+              std::tie(std::get<0>(expected[k]), std::get<1>(expected[k]), std::get<2>(expected[k])));
+  }
+  GlyphFont font;
+  EXPECT_EQ(DecodeTdfFont(BytesOf(file), 1, font),
+            "font 1 'LINES' is an outline font, which is not supported (only colour and block fonts are); "
+            "fonts 2 'METAL' (colour), 3 'BRICK' (block) of this file can be used (--font N)");
+  ASSERT_EQ(DecodeTdfFont(BytesOf(file), 2, font), "");
+  EXPECT_EQ(font.letterSpacing, 2);
+  EXPECT_EQ(font.Find(U'A')->cells, std::vector<uint16_t>{0x1EDB});
+  ASSERT_EQ(DecodeTdfFont(BytesOf(file), 3, font), "");
+  EXPECT_EQ(font.Find(U'A')->cells, std::vector<uint16_t>{0x07B2});
+  EXPECT_EQ(DecodeTdfFont(BytesOf(file), 4, font), "there is no font 4: the file holds 3 fonts");
+
+  // A font cut short ends the list; the fonts before it stay usable.
+  const std::string cut = std::string(kTdfSignature) + colour + block.substr(0, block.size() - 1);
+  ASSERT_EQ(ReadTdfDirectory(BytesOf(cut), directory), "");
+  EXPECT_EQ(directory.fonts.size(), 1u);
+  EXPECT_EQ(directory.problem, "font 2's glyph block of 4 bytes runs past the end of the file (3 bytes follow its header)");
+  EXPECT_EQ(DecodeTdfFont(BytesOf(cut), 1, font), "");
+  EXPECT_EQ(DecodeTdfFont(BytesOf(cut), 2, font), directory.problem);
 }
 
 }  // namespace

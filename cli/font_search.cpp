@@ -1,0 +1,54 @@
+// Looking for a font by name in the font folders.
+#include "cli/font_search.h"
+
+#include <array>
+
+#include "platform/host/host_files.h"
+
+#ifndef TESSALUM_FONT_DIR
+#define TESSALUM_FONT_DIR "/usr/local/share/tessalum/fonts"
+#endif
+
+namespace tessalum {
+
+namespace {
+
+constexpr std::array<std::string_view, 8> kExtensions = {".lcf", ".LCF", ".flf", ".FLF", ".tlf", ".TLF", ".tdf", ".TDF"};
+
+// A regular file is there (at the end of its links).
+bool FileThere(const std::string& path) { return InspectHostOutput(path).exists; }
+
+std::optional<std::string> FirstExisting(const std::string& base) {
+  if (FileThere(base)) return base;
+  for (std::string_view extension : kExtensions)
+    if (std::string path = base + std::string(extension); FileThere(path)) return path;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view InstalledFontDir() { return TESSALUM_FONT_DIR; }
+
+std::vector<std::string> FontFolders(const std::vector<std::string>& fontDirs, std::string_view fontPath) {
+  std::vector<std::string> folders = fontDirs;
+  while (!fontPath.empty()) {
+    const std::size_t colon = fontPath.find(':');
+    const std::string_view part = fontPath.substr(0, colon);
+    if (!part.empty()) folders.emplace_back(part);
+    if (colon == std::string_view::npos) break;
+    fontPath.remove_prefix(colon + 1);
+  }
+  folders.emplace_back(InstalledFontDir());
+  return folders;
+}
+
+std::optional<std::string> FindFont(const std::string& name, const std::vector<std::string>& folders) {
+  if (name.empty()) return std::nullopt;
+  if (FileThere(name)) return name;
+  if (name.find('/') != std::string::npos) return FirstExisting(name);
+  for (const std::string& folder : folders)
+    if (std::optional<std::string> path = FirstExisting(folder + (folder.ends_with('/') ? "" : "/") + name)) return path;
+  return std::nullopt;
+}
+
+}  // namespace tessalum

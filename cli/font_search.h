@@ -1,0 +1,25 @@
+// Finding a font by name, as figlet finds its fonts: a name that is a file (or any name with a
+// folder in it) is taken as it is; any other is looked for in the folders given with --font-dir,
+// then in those of TESSALUM_FONTS (separated by ':'), then in the installed fonts folder, each
+// folder tried with the name as it is and then with the extensions .lcf, .flf, .tlf and .tdf (each
+// in lower and then in upper case, for fonts named in the DOS manner).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessalum {
+
+// The installed fonts folder, following the installation prefix the build was configured with.
+std::string_view InstalledFontDir();
+
+// The folders to look in, in order: fontDirs, those of fontPath (TESSALUM_FONTS; empty parts
+// skipped), the installed folder.
+std::vector<std::string> FontFolders(const std::vector<std::string>& fontDirs, std::string_view fontPath);
+
+// The file the font name stands for; nothing when no file is found.
+std::optional<std::string> FindFont(const std::string& name, const std::vector<std::string>& folders);
+
+}  // namespace tessalum

@@ -1,0 +1,236 @@
+// The commands over every font the reader takes: render straight from FIGlet, TOIlet, zipped and
+// TheDraw-style fonts (their own characters, spacing, space and direction; as figlet prints a
+// full-width font), the text from standard input, fonts found by name in the font folders, the
+// fonts of a TheDraw-style file listed by info and picked with --font, and export from them.
+#include <zip.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/font_search.h"
+#include "cli/tdf_font.h"
+#include "tests/cli/conversion_rig.h"
+
+namespace tessalum::test::conversion {
+namespace {
+
+// The commands with standard input and TESSALUM_FONTS as a user's shell gives them.
+CommandRun RunWith(const std::vector<std::string>& args, const std::string* input, const std::string& fontPath = "") {
+  std::ostringstream out;
+  std::ostringstream err;
+  std::istringstream in(input == nullptr ? "" : *input);
+  ToolContext tool(out, err, false);
+  tool.in = input == nullptr ? nullptr : &in;
+  tool.fontPath = fontPath;
+  const CommandLineOutcome outcome = RunCommandLine(tool, args);
+  return {outcome.exitCode, out.str(), err.str()};
+}
+
+// A zip archive of the files (name, bytes), deflated, as figlet's zipped fonts are.
+std::string Zipped(const std::vector<std::pair<std::string, std::string>>& files, const TempFolder& folder) {
+  const std::string path = folder.Host("archive.zip");
+  zipFile archive = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+  EXPECT_NE(archive, nullptr);
+  for (const auto& [name, bytes] : files) {
+    EXPECT_EQ(zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9), ZIP_OK);
+    EXPECT_EQ(zipWriteInFileInZip(archive, bytes.data(), static_cast<unsigned>(bytes.size())), ZIP_OK);
+    EXPECT_EQ(zipCloseFileInZip(archive), ZIP_OK);
+  }
+  EXPECT_EQ(zipClose(archive, nullptr), ZIP_OK);
+  return folder.Read("archive.zip");
+}
+
+// A full-width FIGlet font of 3 rows: 'A' and 'b' with blank columns of their own, '?' (no
+// character of a font file), a space of 3 hardblanks.
+std::string SmallFiglet(const std::string& header = "$ 3 3 6 -1 0") {
+  return FlfText(header, 3,
+                 {{' ', {"$$$@", "$$$@", "$$$@@"}}, {'A', {" /\\ @", "/--\\@", "    @@"}}, {'b', {"|  @", "|) @", "   @@"}},
+                  {'?', {"?@", " @", ".@@"}}});
+}
+
+std::vector<std::string> RowsOf(const std::string& text) {
+  std::vector<std::string> rows;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  return rows;
+}
+
+class FontReadingTest : public ::testing::Test {
+ protected:
+  std::string Path(const std::string& name) const { return folder.Host(name); }
+  CommandRun Run(const std::vector<std::string>& args) { return RunWith(args, nullptr); }
+  TempFolder folder;
+};
+
+TEST_F(FontReadingTest, RenderPrintsAFigletFontAsFigletDoes) {
+  folder.Write("small.flf", SmallFiglet());
+  const CommandRun run = Run({"render", Path("small.flf"), "Ab? A"});
+  ASSERT_EQ(run.code, kExitSuccess) << run.err;
+  EXPECT_EQ(RowsOf(run.out), (std::vector<std::string>{" /\\ |  ?    /\\", "/--\\|)     /--\\", "       ."}))
+      << "glyphs side by side with their own blank columns, the space 3 wide, trailing blanks trimmed";
+  if (!FigletInstalled()) GTEST_SKIP() << "figlet is not installed";
+  std::vector<std::string> figlet = FigletRows(folder.path, "small", "Ab? A");
+  for (std::string& row : figlet) row = TrimRight(row);
+  EXPECT_EQ(RowsOf(run.out), figlet);
+}
+
+TEST_F(FontReadingTest, ASpaceShowsTheFontsOwnSpaceGlyph) {
+  folder.Write("line.flf", FlfText("$ 2 2 6 -1 0", 2, {{' ', {"__@", "  @@"}}, {'A', {"/\\@", "||@@"}}}));
+  EXPECT_EQ(RowsOf(Run({"render", Path("line.flf"), "A A"}).out), (std::vector<std::string>{"/\\__/\\", "||  ||"}));
+  EXPECT_EQ(RowsOf(Run({"render", "--space", "1", Path("line.flf"), "A A"}).out), (std::vector<std::string>{"/\\ /\\", "|| ||"}))
+      << "a space of another width is blank";
+}
+
+TEST_F(FontReadingTest, EveryFormOfTheFontRendersAlike) {
+  const std::string flf = SmallFiglet();
+  const std::vector<std::pair<std::string, std::string>> forms = {
+      {"plain.flf", flf},
+      {"toilet.tlf", "tlf2a" + flf.substr(5)},
+      {"marked.flf", "\xEF\xBB\xBF" + flf},
+      {"zipped.flf", Zipped({{"zipped.flf", flf}, {"other.txt", "not a font"}}, folder)},
+  };
+  const std::string expected = Run({"render", (folder.Write("ref.flf", flf), Path("ref.flf")), "Ab"}).out;
+  ASSERT_FALSE(expected.empty());
+  for (const auto& [name, bytes] : forms) {
+    SCOPED_TRACE(name);
+    folder.Write(name, bytes);
+    const CommandRun run = Run({"render", Path(name), "Ab"});
+    EXPECT_EQ(run.code, kExitSuccess) << run.err;
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(Run({"import", Path(name), Path("OUT.LCF"), "--force"}).code, kExitSuccess);
+  }
+  folder.Write("broken.flf", Zipped({{"a.flf", flf}}, folder).substr(0, 60));
+  EXPECT_EQ(Run({"render", Path("broken.flf"), "A"}).err.substr(0, 10), "tessalum: ");
+  EXPECT_NE(Run({"render", Path("broken.flf"), "A"}).err.find("the zip archive"), std::string::npos);
+}
+
+TEST_F(FontReadingTest, ARightToLeftFontPrintsTheTextRightToLeft) {
+  folder.Write("rtl.flf", SmallFiglet("$ 3 3 6 -1 0 1"));
+  const CommandRun run = Run({"render", Path("rtl.flf"), "Ab\nb"});
+  ASSERT_EQ(run.code, kExitSuccess) << run.err;
+  EXPECT_EQ(RowsOf(run.out), (std::vector<std::string>{"|   /\\", "|) /--\\", "", "|", "|)", ""}));
+}
+
+TEST_F(FontReadingTest, TheTextComesFromStandardInputWhenNoneIsGiven) {
+  folder.Write("small.flf", SmallFiglet());
+  const std::string input = "A\r\nb\n";
+  const CommandRun run = RunWith({"render", Path("small.flf")}, &input);
+  ASSERT_EQ(run.code, kExitSuccess) << run.err;
+  EXPECT_EQ(RowsOf(run.out), (std::vector<std::string>{" /\\", "/--\\", "", "|", "|)", ""}))
+      << "each line a line of glyphs, CR-LF as LF, the last newline adding none";
+  const std::string bad = "A\xFF";
+  EXPECT_EQ(RunWith({"render", Path("small.flf")}, &bad).err, "tessalum: render: the text is not valid UTF-8 (at byte 2)\n");
+}
+
+TEST_F(FontReadingTest, AFontIsFoundByNameInTheFontFolders) {
+  const std::string figlet = SmallFiglet();
+  folder.Write("first/only.flf", figlet);
+  folder.Write("env/both.tlf", "tlf2a" + figlet.substr(5));
+  folder.Write("env/both.lcf", LcfBytesOf(SampleStore()));
+  folder.Write("later/both.flf", figlet);
+  const std::string env = Path("env") + "::" + Path("later");
+  struct Case {
+    std::vector<std::string> args;
+    std::string expected;  // the font taken, as info names its format
+  };
+  const std::vector<Case> cases = {
+      {{"--font-dir", Path("first"), "only"}, "FIGlet font"},
+      {{"--font-dir", Path("first"), "both"}, "font file"},  // .lcf before .tlf, in the first folder that has it
+      {{"both.tlf"}, "TOIlet font"},
+      {{"--font-dir", Path("first"), "only.flf"}, "FIGlet font"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.args.back());
+    std::vector<std::string> args = {"render"};
+    args.insert(args.end(), test.args.begin(), test.args.end());
+    args.push_back("A");
+    const CommandRun run = RunWith(args, nullptr, env);
+    EXPECT_EQ(run.code, kExitSuccess) << run.err;
+    EXPECT_EQ(run.out.empty(), false);
+  }
+  const CommandRun lcf = RunWith({"render", "both", "A"}, nullptr, env);
+  EXPECT_EQ(lcf.out, RunWith({"render", Path("env/both.lcf"), "A"}, nullptr).out) << "the font file, not the TOIlet font";
+  const CommandRun missing = RunWith({"render", "absent", "A"}, nullptr, env);
+  EXPECT_EQ(missing.code, kExitFailure);
+  EXPECT_EQ(missing.err, "tessalum: absent: no such font here or in the font folders (--font-dir, TESSALUM_FONTS, " +
+                             std::string(InstalledFontDir()) + ")\n");
+}
+
+TEST_F(FontReadingTest, AMissingCharacterNamesTheOptionThatSkipsIt) {
+  folder.Write("small.flf", SmallFiglet());
+  const CommandRun run = Run({"render", Path("small.flf"), "A\u00e9"});
+  EXPECT_EQ(run.code, kExitFailure);
+  EXPECT_EQ(run.err, "tessalum: " + Path("small.flf") +
+                         ": the font has no '\u00e9' (U+00E9) (--skip-missing leaves out what the font lacks)\n");
+  EXPECT_EQ(Run({"render", "--skip-missing", Path("small.flf"), "A\u00e9"}).code, kExitSuccess);
+  EXPECT_EQ(Run({"render", Path("small.flf"), "Z"}).out, "\n\n\n") << "an empty FIGcharacter is a character of no columns";
+}
+
+// A TheDraw-style file: an outline font first, then a colour font of spacing 2, then a block font.
+std::string Bundle() {
+  const std::string cell = std::string("\xDB\x1E\0", 3);
+  return std::string(kTdfSignature) + TdfFont(0, {{'A', Record(1, 1, std::string("A\0", 2))}}, 0, "LINES") +
+         TdfFont(2, {{'A', Record(2, 1, std::string("\xDB\x1E\xDB\x1E\0", 5))}, {'?', Record(1, 2, std::string("\xDB\x1E\r\xDF\x1E\0", 6))}}, 0, "METAL", 2) +
+         TdfFont(1, {{'A', Record(1, 1, std::string("\xB2&\0", 3))}}, 0, "BRICK") + std::string(1, '\0');
+}
+
+TEST_F(FontReadingTest, InfoListsTheFontsOfATheDrawStyleFileAndDescribesOne) {
+  folder.Write("bundle.tdf", Bundle());
+  const CommandRun list = Run({"info", Path("bundle.tdf")});
+  ASSERT_EQ(list.code, kExitSuccess) << list.err;
+  EXPECT_EQ(list.out, "File:       " + Path("bundle.tdf") + "\n" + "Size:       " + std::to_string(Bundle().size()) +
+                          " bytes\n"
+                          "Format:     TheDraw-style font file of 3 fonts\n"
+                          "\n"
+                          "Font  Name          Type     Characters\n"
+                          "1     LINES         outline  1\n"
+                          "2     METAL         colour   2\n"
+                          "3     BRICK         block    1\n"
+                          "\n"
+                          "'--font N' describes font N.\n");
+  const CommandRun one = Run({"info", "--font", "2", Path("bundle.tdf")});
+  ASSERT_EQ(one.code, kExitSuccess) << one.err;
+  EXPECT_NE(one.out.find("Font:       2 'METAL', TheDraw-style colour font\n"
+                         "Rows:       2 (the highest glyph's)\n"
+                         "Spacing:    2 columns between letters (render's default)\n"
+                         "Space:      1 column (the narrowest glyph, render's default)\n"
+                         "Characters: 2 (1 of the 78 a font file holds)\n"
+                         "\n"
+                         "Character  Code      Width  Height\n"
+                         "?          U+003F        1       2\n"
+                         "A          U+0041        2       1\n"),
+            std::string::npos)
+      << one.out;
+  const CommandRun outline = Run({"info", "--font", "1", Path("bundle.tdf")});
+  EXPECT_EQ(outline.code, kExitFailure);
+  EXPECT_NE(outline.err.find("fonts 2 'METAL' (colour), 3 'BRICK' (block) of this file can be used (--font N)"), std::string::npos);
+}
+
+TEST_F(FontReadingTest, FontNPicksTheFontForEveryCommand) {
+  folder.Write("bundle.tdf", Bundle());
+  const CommandRun first = Run({"render", Path("bundle.tdf"), "A"});
+  EXPECT_EQ(first.code, kExitFailure);
+  EXPECT_EQ(first.err, "tessalum: " + Path("bundle.tdf") +
+                           ": font 1 'LINES' is an outline font, which is not supported (only colour and block fonts "
+                           "are); fonts 2 'METAL' (colour), 3 'BRICK' (block) of this file can be used (--font N)\n");
+  const CommandRun colour = Run({"render", "--font", "2", "--color=never", Path("bundle.tdf"), "A?A"});
+  ASSERT_EQ(colour.code, kExitSuccess) << colour.err;
+  EXPECT_EQ(RowsOf(colour.out), (std::vector<std::string>{"██  █  ██", "    ▀"})) << "the font's spacing of 2";
+  const CommandRun block = Run({"render", "--font=3", Path("bundle.tdf"), "AA"});
+  EXPECT_EQ(RowsOf(block.out), (std::vector<std::string>{"▓ ▓"})) << "the '&' marker is no cell";
+  EXPECT_EQ(Run({"render", "--font", "4", Path("bundle.tdf"), "A"}).err,
+            "tessalum: " + Path("bundle.tdf") + ": there is no font 4: the file holds 3 fonts\n");
+
+  EXPECT_EQ(Run({"import", "--font", "3", Path("bundle.tdf"), Path("BRICK.LCF")}).code, kExitSuccess);
+  const CommandRun exported = Run({"export", "--font", "2", Path("bundle.tdf"), "--flf", Path("metal.flf")});
+  EXPECT_EQ(exported.code, kExitSuccess) << exported.err;
+  EXPECT_EQ(Run({"render", Path("metal.flf"), "A"}).out, "██\n");
+
+  folder.Write("small.flf", SmallFiglet());
+  EXPECT_EQ(Run({"render", "--font", "2", Path("small.flf"), "A"}).err,
+            "tessalum: " + Path("small.flf") + ": there is no font 2: only a TheDraw-style font file holds several\n");
+}
+
+}  // namespace
+}  // namespace tessalum::test::conversion
