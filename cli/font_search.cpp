@@ -18,6 +18,12 @@ constexpr std::array<std::string_view, 8> kExtensions = {".lcf", ".LCF", ".flf",
 // A regular file is there (at the end of its links).
 bool FileThere(const std::string& path) { return InspectHostOutput(path).exists; }
 
+// Something is there, a regular file or not (the reader then says what is wrong with it).
+bool AnythingThere(const std::string& path) {
+  const HostOutput there = InspectHostOutput(path);
+  return there.exists || !there.problem.empty();
+}
+
 std::optional<std::string> FirstExisting(const std::string& base) {
   if (FileThere(base)) return base;
   for (std::string_view extension : kExtensions)
@@ -44,7 +50,7 @@ std::vector<std::string> FontFolders(const std::vector<std::string>& fontDirs, s
 
 std::optional<std::string> FindFont(const std::string& name, const std::vector<std::string>& folders) {
   if (name.empty()) return std::nullopt;
-  if (FileThere(name)) return name;
+  if (AnythingThere(name)) return name;
   if (name.find('/') != std::string::npos) return FirstExisting(name);
   for (const std::string& folder : folders)
     if (std::optional<std::string> path = FirstExisting(folder + (folder.ends_with('/') ? "" : "/") + name)) return path;

@@ -1,5 +1,6 @@
-// Finding a font by name, as figlet finds its fonts: a name that is a file (or any name with a
-// folder in it) is taken as it is; any other is looked for in the folders given with --font-dir,
+// Finding a font by name, as figlet finds its fonts: a name that is there (a file, or anything the
+// reader will then refuse by name) is taken as it is, and a name with a folder in it is tried with
+// the extensions only; any other is looked for in the folders given with --font-dir,
 // then in those of TESSALUM_FONTS (separated by ':'), then in the installed fonts folder, each
 // folder tried with the name as it is and then with the extensions .lcf, .flf, .tlf and .tdf (each
 // in lower and then in upper case, for fonts named in the DOS manner).
