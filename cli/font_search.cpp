@@ -57,4 +57,15 @@ std::optional<std::string> FindFont(const std::string& name, const std::vector<s
   return std::nullopt;
 }
 
+std::string LocateFont(const std::string& name, const std::vector<std::string>& fontDirs, std::string_view fontPath,
+                       std::string& path) {
+  const std::optional<std::string> found = FindFont(name, FontFolders(fontDirs, fontPath));
+  if (found) {
+    path = *found;
+    return {};
+  }
+  if (name.find('/') != std::string::npos) return "No such file or directory";
+  return "no such font here or in the font folders (--font-dir, TESSALUM_FONTS, " + std::string(InstalledFontDir()) + ")";
+}
+
 }  // namespace tessalum

@@ -76,7 +76,6 @@ constexpr uint64_t kMostCells = 1u << 22;
 
 enum class ColourChoice { kAuto, kAlways, kNever };
 
-constexpr int kMostFontNumber = 65535;
 
 struct RenderRequest {
   std::string fontPath;
@@ -216,19 +215,16 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
   std::u32string text;
   if (const std::optional<std::size_t> bad = DecodeUtf8(joined, text))
     return tool.Fail("render", "the text is not valid UTF-8 (at byte " + std::to_string(*bad + 1) + ")");
-  const std::optional<std::string> path =
-      fontFromInput ? request.fontPath : FindFont(request.fontPath, FontFolders(request.fontDirs, tool.fontPath));
-  if (!path)
-    return tool.Fail(request.fontPath, request.fontPath.find('/') == std::string::npos
-                                           ? "no such font here or in the font folders (--font-dir, TESSALUM_FONTS, " +
-                                                 std::string(InstalledFontDir()) + ")"
-                                           : "No such file or directory");
+  std::string path = request.fontPath;
+  if (!fontFromInput)
+    if (std::string problem = LocateFont(request.fontPath, request.fontDirs, tool.fontPath, path); !problem.empty())
+      return tool.Fail(request.fontPath, problem);
   ReadFont font;
-  if (std::string problem = ReadAnyFont(tool, *path, {request.fontNumber, false}, font); !problem.empty())
-    return tool.Fail(*path, problem);
+  if (std::string problem = ReadAnyFont(tool, path, {request.fontNumber, false}, font); !problem.empty())
+    return tool.Fail(path, problem);
   const bool fontFile = font.format == FontFormat::kLcf;
   if (fontFile && font.lcf.headerRejected)
-    return tool.Fail(*path, "not a font file: its header is not a font file's (the editor refuses it)");
+    return tool.Fail(path, "not a font file: its header is not a font file's (the editor refuses it)");
   const GlyphFont& glyphs = font.glyphs;
   request.layout.spacing = request.spacing.value_or(glyphs.letterSpacing.value_or(1));
   request.layout.spaceWidth = request.spaceWidth.value_or(glyphs.spaceWidth.value_or(glyphs.Narrowest()));
@@ -236,7 +232,7 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
   if (!request.spaceWidth && font.format != FontFormat::kLcf && font.format != FontFormat::kTheDraw)
     request.layout.spaceGlyph = glyphs.Find(U' ');
   TextLayout layout = LayOutText(glyphs, text, request.layout);
-  if (layout.missing) return tool.Fail(*path, MissingProblem(*layout.missing, glyphs, fontFile));
+  if (layout.missing) return tool.Fail(path, MissingProblem(*layout.missing, glyphs, fontFile));
   if (glyphs.rightToLeft) ReverseLines(layout.lines);
   const int rows = glyphs.height;
   if (const uint64_t cells = LayoutCells(layout.lines, request.layout.spacing, rows); cells > kMostCells)

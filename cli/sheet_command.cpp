@@ -2,25 +2,29 @@
 // the font's name and file, and writes it as a PNG picture, an ANSI art file or both.
 #include "cli/sheet_command.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/font_reader.h"
+#include "cli/font_search.h"
 #include "cli/font_sheet.h"
 #include "cli/glyph_font.h"
 #include "cli/picture_outputs.h"
-#include "cli/tool_font_file.h"
 
 namespace tessalum {
 
 extern const std::string_view kSheetUsage =
     "Usage: tessalum sheet [OPTION]... FONT [OUT.png]\n"
-    "Draw a specimen of the font FONT: its name and file at the top, then every\n"
-    "stored character in its own cells and colours, in rows of as many glyphs as\n"
-    "fit the width, each labelled with its character underneath. OUT.png is the\n"
-    "same as --png OUT.png; at least one output is needed (FILE '-' is standard\n"
-    "output).\n"
+    "Draw a specimen of the font FONT (any font render reads, found as render finds\n"
+    "it): its name and file at the top, then every character it holds in its own\n"
+    "cells and colours, in rows of as many glyphs as fit the width, each labelled\n"
+    "with its character underneath. OUT.png is the same as --png OUT.png; at least\n"
+    "one output is needed (FILE '-' is standard output).\n"
     "\n"
     "  --width N         rows of glyphs at most N columns wide (10-1000, default 80)\n"
+    "  --font N          the Nth font of a TheDraw-style file of several\n"
+    "  --font-dir DIR    look for FONT in DIR first\n"
     "  --png FILE        draw a PNG picture: the VGA's glyphs in its text colours\n"
     "  --ans FILE        write an ANSI art file: code page 437 bytes, the colours\n"
     "                    as ANSI escapes, CR LF line ends and a SAUCE record\n"
@@ -39,6 +43,8 @@ constexpr int kMostSheetWidth = 1000;
 
 struct SheetRequest {
   std::string font;
+  std::optional<int> fontNumber;
+  std::vector<std::string> fontDirs;
   int width = kDefaultSheetWidth;
   PictureOutputs pictures;
 };
@@ -50,6 +56,10 @@ void ReadRequest(OptionReader& reader, SheetRequest& request) {
   while (reader.Next()) {
     if (reader.Number("--width", kLeastSheetWidth, kMostSheetWidth, number)) {
       request.width = number;
+    } else if (reader.Number("--font", 1, kMostFontNumber, number)) {
+      request.fontNumber = number;
+    } else if (reader.Value("--font-dir", value)) {
+      request.fontDirs.push_back(value);
     } else if (ReadPictureOption(reader, request.pictures)) {
     } else if (reader.Operand(value)) {
       operands.push_back(value);
@@ -69,22 +79,33 @@ void ReadRequest(OptionReader& reader, SheetRequest& request) {
   reader.Refuse(PictureOutputsProblem(request.pictures));
 }
 
-// The font's name as the sheet heads it: the file's name without its folders and extension.
-std::string FontName(const std::string& path) {
+// The font's name as the sheet heads it: a TheDraw-style font's own, otherwise the file's name
+// without its folders and extension.
+std::string FontName(const ReadFont& font, const std::string& path) {
+  if (font.format == FontFormat::kTheDraw && font.number >= 1 &&
+      static_cast<std::size_t>(font.number) <= font.directory.fonts.size() &&
+      !font.directory.fonts[static_cast<std::size_t>(font.number - 1)].name.empty())
+    return font.directory.fonts[static_cast<std::size_t>(font.number - 1)].name;
   std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
   if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) name.resize(dot);
   return name;
 }
 
 // The characters of the character set in its own order (as the editor pages them), then any other
-// the font holds in the order of their codes.
-std::vector<SheetEntry> EntriesOf(const GlyphFont& font) {
+// the font holds in the order of their codes. A font file's stored characters all count, blank ones
+// too; of another format only the glyphs that show something, as an empty one is how those leave a
+// character out.
+std::vector<SheetEntry> EntriesOf(const GlyphFont& font, bool everyStored) {
   std::vector<SheetEntry> entries;
-  for (char character : kCharacterSet)
-    if (const Glyph* glyph = font.Find(static_cast<unsigned char>(character))) entries.push_back({static_cast<unsigned char>(character), glyph});
+  const auto take = [&](char32_t character, const Glyph& glyph) {
+    if (everyStored || ShowsSomething(glyph)) entries.push_back({character, &glyph});
+  };
+  for (char character : kCharacterSet) {
+    const char32_t code = static_cast<unsigned char>(character);
+    if (const Glyph* glyph = font.Find(code)) take(code, *glyph);
+  }
   for (const auto& [character, glyph] : font.glyphs)
-    if (character > 0x7F || kCharacterSet.find(static_cast<char>(character)) == std::string_view::npos)
-      entries.push_back({character, &glyph});
+    if (character > 0x7F || kCharacterSet.find(static_cast<char>(character)) == std::string_view::npos) take(character, glyph);
   return entries;
 }
 
@@ -94,13 +115,21 @@ int RunSheetCommand(ToolContext& tool, OptionReader& arguments) {
   SheetRequest request;
   ReadRequest(arguments, request);
   if (!arguments.Complete()) return kExitUsage;
-  ToolFont font;
-  if (!ReadAcceptedFont(tool, request.font, font)) return kExitFailure;
-  const GlyphFont glyphs = CutLcfFont(font.store);
-  if (glyphs.glyphs.empty()) return tool.Fail(request.font, "the font stores no character: there is nothing to draw");
-  const std::string name = FontName(request.font);
-  const std::vector<SheetEntry> entries = EntriesOf(glyphs);
-  const Glyph picture = SheetPicture(entries, glyphs.height, {name, request.font}, request.width);
+  std::string path = request.font;
+  if (request.font != kStandardStream)
+    if (std::string problem = LocateFont(request.font, request.fontDirs, tool.fontPath, path); !problem.empty())
+      return tool.Fail(request.font, problem);
+  ReadFont font;
+  if (std::string problem = ReadAnyFont(tool, path, {request.fontNumber, false}, font); !problem.empty())
+    return tool.Fail(path, problem);
+  if (font.format == FontFormat::kLcf && font.lcf.headerRejected)
+    return tool.Fail(path, "not a font file: its header is not a font file's (the editor refuses it)");
+  const GlyphFont& glyphs = font.glyphs;
+  if (glyphs.glyphs.empty()) return tool.Fail(path, "the font holds no character: there is nothing to draw");
+  const std::string name = FontName(font, path);
+  const std::vector<SheetEntry> entries = EntriesOf(glyphs, font.format == FontFormat::kLcf);
+  if (entries.empty()) return tool.Fail(path, "no character of the font shows anything: there is nothing to draw");
+  const Glyph picture = SheetPicture(entries, glyphs.height, {name, path}, request.width);
   return WritePictures(tool, picture, request.pictures, name);
 }
 
