@@ -1,0 +1,101 @@
+// What import keeps of a font at its full size and the lines it says about the rest: fonts of a
+// few glyphs, each showing one case, as a table of expected notes (or refusal).
+#include "cli/font_import.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tessalum::test {
+namespace {
+
+constexpr uint16_t kInk = 0x07DB;  // a full block in light grey
+
+// A glyph of rows x columns, blank but for the cells listed (row, column).
+Glyph GlyphWith(int rows, int columns, const std::vector<std::pair<int, int>>& inked) {
+  Glyph glyph{columns, rows, std::vector<uint16_t>(static_cast<std::size_t>(rows * columns), kBlankCell)};
+  for (const auto& [row, column] : inked) glyph.cells[static_cast<std::size_t>(row * columns + column)] = kInk;
+  return glyph;
+}
+
+struct ImportCase {
+  const char* name;
+  GlyphFont font;
+  std::map<char32_t, std::string> leftOut;
+  bool rightToLeft = false;
+  bool strict = false;
+  std::vector<std::string> notes;
+  std::string refusal;
+  std::vector<char32_t> kept;  // the characters of the set kept
+};
+
+GlyphFont FontOf(std::map<char32_t, Glyph> glyphs) {
+  GlyphFont font;
+  font.glyphs = std::move(glyphs);
+  for (const auto& [character, glyph] : font.glyphs) font.height = std::max(font.height, glyph.height);
+  return font;
+}
+
+std::vector<ImportCase> Cases() {
+  const Glyph small = GlyphWith(2, 2, {{0, 0}, {1, 1}});
+  const std::string snow = "character 'q', row 2, column 2: U+2603 has no code page 437 glyph";
+  GlyphFont spaced = FontOf({{U'A', small}});
+  spaced.letterSpacing = 2;
+  spaced.spaceWidth = 5;
+  return {
+      {"clean", FontOf({{U'A', small}, {U'b', small}}), {}, false, false, {}, "", {U'A', U'b'}},
+      {"unshowable left out", FontOf({{U'A', small}}), {{U'q', snow}}, false, false,
+       {"1 character of the 78 has a cell code page 437 cannot show (" + snow +
+        "): left out (--approximate puts look-alikes in place where it has them)"},
+       "", {U'A'}},
+      {"unshowable refused when strict", FontOf({{U'A', small}}), {{U'q', snow}}, false, true, {},
+       "1 character of the 78 has a cell code page 437 cannot show (" + snow + "); without --strict it is left out", {}},
+      {"only blank margins cut: no word", FontOf({{U'W', GlyphWith(20, 30, {{0, 0}, {13, 15}})}}), {}, false, false, {},
+       "", {U'W'}},
+      {"visible cells cut, and a glyph wholly outside",
+       FontOf({{U'W', GlyphWith(15, 17, {{0, 0}, {14, 0}, {0, 16}})}, {U'.', GlyphWith(16, 2, {{15, 0}, {15, 1}})},
+               {U',', GlyphWith(2, 2, {})}, {U'A', small}}),
+       {}, false, false,
+       {"cut to 14 x 16, losing visible cells: 'W' 15 x 17, 2 cells lost, '.' 16 x 2, all 2 cells lost: left out, "
+        "',' draws nothing: left out"},
+       "", {U'A', U'W'}},
+      {"no place among the 78",
+       FontOf({{U'A', small}, {U' ', small}, {U'"', small}, {U'|', small}, {U'\u00C4', small}, {U'\u2603', small}}),
+       {{U'?', "character '?', row 1, column 1: U+2602 has no code page 437 glyph"}}, false, false,
+       {"5 characters have no place among the 78 of a font and are left out: \"?| and 2 others (U+00C4 to U+2603)"}, "",
+       {U'A'}},
+      {"spacing and space", spaced, {}, false, false,
+       {"the font's letter spacing is 2 and its space is 5 columns wide, which a font file does not keep: render "
+        "--spacing 2 --space 5 draws the imported font so"},
+       "", {U'A'}},
+      {"right to left", FontOf({{U'A', small}}), {}, true, false,
+       {"the font is printed right to left; render prints the imported font left to right"}, "", {U'A'}},
+      {"nothing to keep", FontOf({{U'"', small}}), {}, false, false,
+       {"1 character has no place among the 78 of a font and is left out: \""},
+       "it holds none of the 78 characters of a font (A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\)", {}},
+  };
+}
+
+TEST(FontImportTest, KeepsWhatFitsAndSaysWhatItLeft) {
+  for (const ImportCase& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    const FontImport result = ImportFont(c.font, c.leftOut, c.rightToLeft, c.strict);
+    EXPECT_EQ(result.notes, c.notes);
+    EXPECT_EQ(result.refusal, c.refusal);
+    if (!c.refusal.empty()) continue;
+    std::vector<char32_t> kept;
+    for (const auto& [character, glyph] : result.kept.font.glyphs) kept.push_back(character);
+    std::sort(kept.begin(), kept.end());
+    std::vector<char32_t> expected = c.kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
+    for (const auto& [character, glyph] : result.kept.font.glyphs) {
+      EXPECT_LE(glyph.height, kImageRows);
+      EXPECT_LE(glyph.width, kImageColumns);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessalum::test
