@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/look_alikes.h"
 #include "cli/utf8_text.h"
 #include "platform/pc/utf8.h"
 #include "platform/pc/code_page_437.h"
@@ -242,7 +243,8 @@ std::string CharacterName(long long code) {
 
 class FlfReader {
  public:
-  FlfReader(std::string_view text, GlyphFont& font) : lines_(text), font_(font) {}
+  FlfReader(std::string_view text, GlyphFont& font, bool approximate)
+      : lines_(text), font_(font), approximate_(approximate) {}
 
   std::string Read() {
     if (std::string problem = ReadHeader(lines_, header_); !problem.empty()) return problem;
@@ -359,7 +361,8 @@ class FlfReader {
         cells.push_back(kBlankCell);
         continue;
       }
-      const std::optional<uint8_t> glyph = UnicodeToCp437(c);
+      std::optional<uint8_t> glyph = UnicodeToCp437(c);
+      if (!glyph && approximate_ && (glyph = LookAlikeCode(c))) font_.approximated.insert(c);
       if (!glyph)
         return where + ", column " + std::to_string(at + 1) + ": " + UnicodeName(c) + " has no code page 437 glyph";
       cells.push_back(static_cast<uint16_t>(kPlainAttribute << 8 | *glyph));
@@ -369,6 +372,7 @@ class FlfReader {
 
   LineReader lines_;
   GlyphFont& font_;
+  bool approximate_ = false;
   uint64_t cells_ = 0;  // the cells the glyphs kept so far take
   FlfHeader header_;
   std::u32string codes_;
@@ -433,10 +437,10 @@ bool HasFigletSignature(std::span<const uint8_t> bytes) {
   return text.starts_with(kFlfSignature) || text.starts_with(kTlfSignature);
 }
 
-std::string DecodeFigletFont(std::span<const uint8_t> bytes, GlyphFont& font) {
+std::string DecodeFigletFont(std::span<const uint8_t> bytes, GlyphFont& font, bool approximate) {
   font = GlyphFont{};
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return FlfReader(WithoutByteOrderMark(text), font).Read();
+  return FlfReader(WithoutByteOrderMark(text), font, approximate).Read();
 }
 
 std::string DecodeFlfFont(std::span<const uint8_t> bytes, ImportedFont& font) {

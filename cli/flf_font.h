@@ -42,7 +42,9 @@ bool HasFigletSignature(std::span<const uint8_t> bytes);
 
 // Every character of a FIGlet or TOIlet font's bytes. Empty on success; otherwise the problem, in
 // words that name where it is.
-std::string DecodeFigletFont(std::span<const uint8_t> bytes, GlyphFont& font);
+// With approximate, a cell code page 437 cannot show takes its look-alike where the table of
+// look-alikes has one (cli/look_alikes.h), and the character is noted as approximated.
+std::string DecodeFigletFont(std::span<const uint8_t> bytes, GlyphFont& font, bool approximate = false);
 
 // The characters of the character set in a FIGlet or TOIlet font's bytes, as import takes them: a
 // character of the set that is left out is the problem.

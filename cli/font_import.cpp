@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/look_alikes.h"
 #include "common/shared_tables.h"
+#include "platform/pc/code_page_437.h"
 #include "platform/pc/utf8.h"
 
 namespace tessalum {
@@ -76,12 +78,13 @@ std::string NoPlaceLine(const std::vector<char32_t>& characters) {
 
 }  // namespace
 
-FontImport ImportFont(const GlyphFont& full, const std::map<char32_t, std::string>& leftOut, bool rightToLeft,
-                      bool strict) {
+FontImport ImportFont(const GlyphFont& full, bool strict, bool spacingOfItsOwn) {
+  const std::map<char32_t, std::string>& leftOut = full.leftOut;
   FontImport result;
   result.kept.font.letterSpacing = full.letterSpacing;
   result.kept.font.spaceWidth = full.spaceWidth;
   result.kept.font.name = full.name;
+  result.kept.font.rightToLeft = full.rightToLeft;
   std::vector<std::string> unshown;
   std::vector<std::string> cuts;
   for (const char set : kCharacterSet) {
@@ -94,9 +97,8 @@ FontImport ImportFont(const GlyphFont& full, const std::map<char32_t, std::strin
     if (glyph == nullptr) continue;
     const VisibleCells cells = CountVisible(*glyph);
     const std::string size = std::to_string(glyph->height) + " x " + std::to_string(glyph->width);
-    if (cells.total == 0) {
-      cuts.push_back(CharacterLabel(character) + " draws nothing: left out");
-    } else if (cells.beyond == cells.total) {
+    if (cells.total == 0) continue;  // an empty glyph: the font lacks the character
+    if (cells.beyond == cells.total) {
       cuts.push_back(CharacterLabel(character) + " " + size + ", all " + Plural(cells.total, "cell", "cells") +
                      " lost: left out");
     } else if (cells.beyond > 0) {
@@ -106,44 +108,59 @@ FontImport ImportFont(const GlyphFont& full, const std::map<char32_t, std::strin
   }
   std::vector<char32_t> noPlace;
   for (const auto& [character, glyph] : full.glyphs)
-    if (character != U' ' && !InCharacterSet(character)) noPlace.push_back(character);
+    if (character != U' ' && !InCharacterSet(character) && ShowsSomething(glyph)) noPlace.push_back(character);
   for (const auto& [character, reason] : leftOut)
     if (character != U' ' && !InCharacterSet(character)) noPlace.push_back(character);
   std::sort(noPlace.begin(), noPlace.end());
   noPlace.erase(std::unique(noPlace.begin(), noPlace.end()), noPlace.end());
 
+  const std::string reasons = Joined(unshown, "; ");
+  const std::string count = std::to_string(unshown.size()) + " of the 78 characters";
   if (!unshown.empty()) {
-    const std::string what = Plural(static_cast<int>(unshown.size()), "character", "characters") + " of the 78 " +
-                             (unshown.size() == 1 ? "has" : "have") + " a cell code page 437 cannot show (" +
-                             Joined(unshown, "; ") + ")";
     if (strict) {
-      result.refusal = what + "; without --strict " + (unshown.size() == 1 ? "it is" : "they are") + " left out";
+      result.refusal = count + " cannot be kept (--strict): " + reasons;
       return result;
     }
-    result.notes.push_back(what + ": left out (--approximate puts look-alikes in place where it has them)");
+    result.notes.push_back("left out " + count + " (--approximate puts look-alikes in place where it has them): " +
+                           reasons);
   }
   if (!cuts.empty())
     result.notes.push_back("cut to 14 x 16, losing visible cells: " + Joined(cuts, ", "));
   if (!noPlace.empty()) result.notes.push_back(NoPlaceLine(noPlace));
-  if (full.letterSpacing || full.spaceWidth) {
+  // Only what render would not do by itself is worth a word: spacing 1, the narrowest glyph's width.
+  const bool spacing = spacingOfItsOwn && full.letterSpacing && *full.letterSpacing != 1;
+  const bool space = full.spaceWidth && *full.spaceWidth != CutLcfFont(StoreOfGlyphs(result.kept.font)).Narrowest();
+  if (spacing || space) {
     std::vector<std::string> facts;
     std::string options;
-    if (full.letterSpacing) {
+    if (spacing) {
       facts.push_back("letter spacing is " + std::to_string(*full.letterSpacing));
       options += " --spacing " + std::to_string(*full.letterSpacing);
     }
-    if (full.spaceWidth) {
+    if (space) {
       facts.push_back("space is " + Plural(*full.spaceWidth, "column", "columns") + " wide");
       options += " --space " + std::to_string(*full.spaceWidth);
     }
     result.notes.push_back("the font's " + Joined(facts, " and its ") + ", which a font file does not keep: render" +
                            options + " draws the imported font so");
   }
-  if (rightToLeft)
+  if (!full.approximated.empty()) {
+    std::string shown;
+    for (char32_t character : full.approximated) {
+      if (!shown.empty()) shown += ", ";
+      AppendUtf8(character, shown);
+      shown += " as ";
+      AppendUtf8(Cp437ToUnicode(LookAlikeCode(character).value_or('?')), shown);
+    }
+    result.notes.push_back("look-alikes put in place of what code page 437 cannot show: " + shown);
+  }
+  if (full.rightToLeft)
     result.notes.push_back("the font is printed right to left; render prints the imported font left to right");
-  if (!result.kept.font.AnyVisible())
+  if (!result.kept.font.AnyVisible()) {
+    result.notes.clear();
     result.refusal = unshown.empty() ? "it holds none of the 78 characters of a font (A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\)"
-                                     : "none of its characters of the 78 can be shown in code page 437";
+                                     : "none of the 78 characters can be kept: " + reasons;
+  }
   return result;
 }
 

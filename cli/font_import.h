@@ -2,9 +2,10 @@
 // character of the set with a glyph goes to the top left of its 14 x 16 image. Import says, in one
 // line each: the characters code page 437 cannot show, left out (or, strictly, the reason to write
 // nothing); the glyphs that lost visible cells to the cut, with the cells lost, naming those that lost
-// every one (or never had one) and so are left out; the characters with no place among the 78; the
-// font's own letter spacing and space width with the render options that draw them so; a right-to-left
-// print direction. Cutting blank margin cells is not worth a word.
+// every one and so are left out; the characters with no place among the 78 that draw something; the
+// font's own letter spacing and space width, where render would not draw them so by itself, with the
+// options that do; a right-to-left print direction. Cutting blank margin cells is not worth a word,
+// nor is an empty glyph (the font lacks that character).
 #pragma once
 
 #include <map>
@@ -21,9 +22,9 @@ struct FontImport {
   std::string refusal;             // not empty: nothing is to be written, and why
 };
 
-// full: the font as read, at its full size; leftOut: the characters it defines that code page 437
-// cannot show, each with the reason; strict: such a character of the set is a reason to refuse.
-FontImport ImportFont(const GlyphFont& full, const std::map<char32_t, std::string>& leftOut, bool rightToLeft,
-                      bool strict);
+// full: the font as read, at its full size, with the characters it left out and why; strict: a
+// character of the set left out is a reason to refuse; spacingOfItsOwn: the format gives a letter
+// spacing (a TheDraw-style font's; a FIGlet font's glyphs carry their spacing in their own blanks).
+FontImport ImportFont(const GlyphFont& full, bool strict, bool spacingOfItsOwn);
 
 }  // namespace tessalum

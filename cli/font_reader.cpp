@@ -41,7 +41,7 @@ std::string ReadBytes(const ToolContext& tool, std::span<const uint8_t> bytes, F
     return "there is no font " + std::to_string(*choice.number) + ": only a TheDraw-style font file holds several";
   if (HasFigletSignature(bytes)) {
     font.format = IsToilet(bytes) ? FontFormat::kToilet : FontFormat::kFiglet;
-    return DecodeFigletFont(bytes, font.glyphs);
+    return DecodeFigletFont(bytes, font.glyphs, choice.approximate);
   }
   font.format = FontFormat::kLcf;
   if (std::string problem = DecodeToolFont(tool, bytes, font.lcf); !problem.empty())

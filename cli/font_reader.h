@@ -36,6 +36,7 @@ struct ReadFont {
 struct FontChoice {
   std::optional<int> number;
   bool listOnly = false;
+  bool approximate = false;  // look-alikes for what code page 437 cannot show (import --approximate)
 };
 
 // Reads the font at path ("-" standard input). Empty on success (a font file whose header the

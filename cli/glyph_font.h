@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "cli/glyph_cut.h"
@@ -29,6 +30,8 @@ struct GlyphFont {
   bool rightToLeft = false;          // printed right to left (a FIGlet font's print direction 1)
   // Characters the file defines that the font cannot show, each with the reason.
   std::map<char32_t, std::string> leftOut;
+  // Characters of the file that code page 437 cannot show, drawn with their look-alikes.
+  std::set<char32_t> approximated;
   std::string name;                  // the name the font gives itself, when its format has one
 
   // The glyph of character; nothing when the font lacks it.

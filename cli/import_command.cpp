@@ -1,6 +1,7 @@
-// The 'import' command: a font file made from a FIGlet or TheDraw-style font. The input's format
-// is told by its first bytes, never by its name. The output is written whole or not at all, and an
-// existing one only with --force.
+// The 'import' command: a font file made from a FIGlet, TOIlet or TheDraw-style font. The input's
+// format is told by its contents, never by its name. What cannot come along is left out with a word
+// (cli/font_import.h). The output is written whole or not at all, and an existing one only with
+// --force.
 #include "cli/import_command.h"
 
 #include <algorithm>
@@ -8,27 +9,33 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/font_import.h"
 #include "cli/font_reader.h"
-#include "cli/imported_font.h"
 #include "cli/tool_font_file.h"
 #include "platform/host/host_files.h"
 
 namespace tessalum {
 
 extern const std::string_view kImportUsage =
-    "Usage: tessalum import [--font N] IN.flf|IN.tlf|IN.tdf OUT.LCF [--force]\n"
+    "Usage: tessalum import [OPTION]... IN.flf|IN.tlf|IN.tdf OUT.LCF\n"
     "\n"
     "Makes a font file of the characters A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\ of a\n"
     "FIGlet or TOIlet font (zipped or not) or of a font of a TheDraw-style font\n"
     "file (colour or block; the format is told by the file's contents). Each glyph\n"
-    "goes to the top left of its 14 x 16 image; a larger one is cut to that, with a\n"
-    "warning. FIGlet glyphs get light grey on black; every glyph must be one of\n"
-    "code page 437.\n"
+    "goes to the top left of its 14 x 16 image; FIGlet glyphs get light grey on\n"
+    "black. Import keeps what fits and says what it left, a line for each kind: a\n"
+    "character with a cell code page 437 cannot show, visible cells cut off at\n"
+    "14 x 16, characters with no place among the 78; and it names the font's own\n"
+    "letter spacing and space with the render options that draw them so.\n"
     "'-' as IN reads standard input, as OUT.LCF writes standard output.\n"
     "\n"
-    "  --font N     take the Nth font of a TheDraw-style font file (default 1)\n"
-    "  --force      replace OUT.LCF if it exists (never IN itself)\n"
-    "  -h, --help   show this help and exit\n"
+    "  --font N       take the Nth font of a TheDraw-style font file (default 1)\n"
+    "  --strict       refuse a font with a character code page 437 cannot show\n"
+    "  --approximate  show such a cell by its look-alike where there is one\n"
+    "                 (rounded corners as square ones, heavy lines as light ones,\n"
+    "                 'man tessalum' lists them)\n"
+    "  --force        replace OUT.LCF if it exists (never IN itself)\n"
+    "  -h, --help     show this help and exit\n"
     "\n"
     "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
 
@@ -39,6 +46,8 @@ struct ImportArguments {
   std::string output;
   std::optional<int> fontNumber;
   bool force = false;
+  bool strict = false;
+  bool approximate = false;
 };
 
 // Reads the arguments into parsed; empty on success, otherwise the usage problem.
@@ -48,6 +57,8 @@ std::string ReadArguments(OptionReader& reader, ImportArguments& parsed) {
   while (reader.Next()) {
     int number = 0;
     if (reader.Flag("--force")) parsed.force = true;
+    else if (reader.Flag("--strict")) parsed.strict = true;
+    else if (reader.Flag("--approximate")) parsed.approximate = true;
     else if (reader.Number("--font", 1, 65535, number)) parsed.fontNumber = number;
     else if (reader.Operand(operand)) operands.push_back(operand);
     else reader.Unknown();
@@ -64,15 +75,14 @@ std::string ReadArguments(OptionReader& reader, ImportArguments& parsed) {
 constexpr std::string_view kNotForeign = "not a FIGlet font (\"flf2a\") or a TheDraw-style font (\"TheDraw FONTS file\")";
 
 // Reads the font to import by the format its contents show; empty on success, otherwise the problem.
-std::string ReadForeignFont(const ToolContext& tool, const std::string& path, std::optional<int> number,
-                            ImportedFont& imported) {
-  ReadFont font;
-  const std::string problem = ReadAnyFont(tool, path, {number, false}, font);
+std::string ReadForeignFont(const ToolContext& tool, const ImportArguments& parsed, ReadFont& font) {
+  FontChoice choice{parsed.fontNumber, false};
+  choice.approximate = parsed.approximate;
+  const std::string problem = ReadAnyFont(tool, parsed.input, choice, font);
   if (font.format == FontFormat::kLcf && font.fileBytes > 0 && (problem.empty() || problem.starts_with("not a font file")))
     return std::string(kNotForeign);
   if (problem.starts_with("the file is empty")) return "the file is empty, not a FIGlet or TheDraw-style font";
-  if (!problem.empty()) return problem;
-  return CharacterSetOf(font, imported);
+  return problem;
 }
 
 }  // namespace
@@ -85,20 +95,13 @@ int RunImportCommand(ToolContext& tool, OptionReader& arguments) {
     return tool.Fail(parsed.output, problem);
   if (std::string problem = OutputProblem(parsed.output, parsed.force); !problem.empty())
     return tool.Fail(parsed.output, problem);
-  ImportedFont font;
-  if (std::string problem = ReadForeignFont(tool, parsed.input, parsed.fontNumber, font); !problem.empty())
-    return tool.Fail(parsed.input, problem);
-  if (!font.font.AnyVisible())
-    return tool.Fail(parsed.input, "it holds none of the 78 characters of a font (A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\)");
-  for (const char character : kCharacterSet) {
-    const auto cut = font.cutFrom.find(static_cast<char32_t>(character));
-    if (cut == font.cutFrom.end()) continue;
-    const GlyphSize& size = cut->second;
-    tool.Warn(parsed.input, "character " + CharacterLabel(cut->first) + " is " + std::to_string(size.rows) + " rows by " +
-                                std::to_string(size.columns) + " columns; cut to " + std::to_string(kImageRows) + " by " +
-                                std::to_string(kImageColumns));
-  }
-  if (std::string problem = WriteToolFont(tool, parsed.output, StoreOfGlyphs(font.font), parsed.force); !problem.empty())
+  ReadFont font;
+  if (std::string problem = ReadForeignFont(tool, parsed, font); !problem.empty()) return tool.Fail(parsed.input, problem);
+  const FontImport imported = ImportFont(font.glyphs, parsed.strict, font.format == FontFormat::kTheDraw);
+  if (!imported.refusal.empty()) return tool.Fail(parsed.input, imported.refusal);
+  for (const std::string& note : imported.notes) tool.Warn(parsed.input, note);
+  if (std::string problem = WriteToolFont(tool, parsed.output, StoreOfGlyphs(imported.kept.font), parsed.force);
+      !problem.empty())
     return tool.Fail(parsed.output, problem);
   return kExitSuccess;
 }

@@ -135,24 +135,64 @@ TEST_F(CommandsTest, TheInputsFormatIsToldByItsContents) {
   }
 }
 
-TEST_F(CommandsTest, ImportWarnsOfEveryGlyphItCuts) {
+// Import keeps what fits and says what it left, a line for each kind of loss; --strict makes a
+// character code page 437 cannot show an error, --approximate puts its look-alike in place.
+TEST_F(CommandsTest, ImportKeepsWhatFitsAndSaysWhatItLeft) {
   std::vector<std::string> tall(15, "▓@");
   tall.back() += "@";
-  folder.Write("tall.flf", FlfText("$ 15 15 20 -1 0", 15, {{'T', tall}, {'i', tall}}));
-  const CommandRun run = RunTool({"import", Path("tall.flf"), Path("OUT.LCF")});
-  EXPECT_EQ(run.code, kExitSuccess);
-  EXPECT_EQ(run.err, "tessalum: warning: " + Path("tall.flf") + ": character 'T' is 15 rows by 1 columns; cut to 14 by 16\n" +
-                         "tessalum: warning: " + Path("tall.flf") + ": character 'i' is 15 rows by 1 columns; cut to 14 by 16\n");
-  const FontStore store = StoreOfLcf(folder.Read("OUT.LCF"));
-  EXPECT_EQ(GlyphRows(store.Image(CharacterIndexOf(U'T').value())), (Span{0, 13}));
-}
-
-TEST_F(CommandsTest, ACharacterCodePage437LacksStopsTheImport) {
-  folder.Write("snow.flf", FlfText("$ 2 2 8 -1 0", 2, {{'A', {"ab@", "cd@@"}}, {'q', {"ab@", "a☃@@"}}}));
-  const CommandRun run = RunTool({"import", Path("snow.flf"), Path("OUT.LCF")});
-  EXPECT_EQ(run.code, kExitFailure);
-  EXPECT_EQ(run.err, Failure("snow.flf", "character 'q', row 2, column 2: U+2603 has no code page 437 glyph"));
-  EXPECT_EQ(folder.EntryCount(), 2u);
+  std::vector<std::string> margin(15, "▓@");
+  margin[14] = " @@";
+  const std::string snow = FlfText("$ 2 2 8 -1 0", 2, {{'A', {"ab@", "cd@@"}}, {'q', {"ab@", "a☃@@"}}});
+  const std::string round = FlfText("$ 2 2 8 -1 0", 2, {{'A', {"╭╮@", "╰╯@@"}}, {'q', {"ab@", "a☃@@"}}});
+  const std::string space = "the font's space is 0 columns wide, which a font file does not keep: render --space 0 draws the "
+                            "imported font so";
+  struct Case {
+    const char* name;
+    std::string font;
+    std::vector<std::string> options;
+    int code;
+    std::vector<std::string> warnings;  // or the failure
+    std::string shown;                  // what 'A' shows afterwards, row by row
+  };
+  const std::string snowReason = "character 'q', row 2, column 2: U+2603 has no code page 437 glyph";
+  const std::vector<Case> cases = {
+      {"visible cells cut", FlfText("$ 15 15 20 -1 0", 15, {{'A', tall}, {'i', tall}}), {}, kExitSuccess,
+       {"cut to 14 x 16, losing visible cells: 'A' 15 x 1, 1 cell lost, 'i' 15 x 1, 1 cell lost", space}, "▓"},
+      {"only a blank margin cut", FlfText("$ 15 15 20 -1 0", 15, {{'A', margin}}), {}, kExitSuccess, {space}, "▓"},
+      {"unshowable left out", snow, {}, kExitSuccess,
+       {"left out 1 of the 78 characters (--approximate puts look-alikes in place where it has them): " + snowReason,
+        space},
+       "ab"},
+      {"unshowable refused", snow, {"--strict"}, kExitFailure, {"1 of the 78 characters cannot be kept (--strict): " + snowReason},
+       ""},
+      {"look-alikes", round, {"--approximate"}, kExitSuccess,
+       {"left out 1 of the 78 characters (--approximate puts look-alikes in place where it has them): " + snowReason,
+        space, "look-alikes put in place of what code page 437 cannot show: ╭ as ┌, ╮ as ┐, ╯ as ┘, ╰ as └"},
+       "┌┐"},
+      {"right to left", FlfText("$ 2 2 8 -1 0 1", 2, {{'A', {"ab@", "cd@@"}}}), {}, kExitSuccess,
+       {space, "the font is printed right to left; render prints the imported font left to right"}, "ab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.Write("in.flf", c.font);
+    std::vector<std::string> args = {"import", Path("in.flf"), Path("OUT.LCF"), "--force"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CommandRun run = RunTool(args);
+    EXPECT_EQ(run.code, c.code);
+    std::string expected;
+    for (const std::string& line : c.warnings)
+      expected += c.code == kExitSuccess ? "tessalum: warning: " + Path("in.flf") + ": " + line + "\n" : Failure("in.flf", line);
+    EXPECT_EQ(run.err, expected);
+    if (c.code != kExitSuccess) {
+      EXPECT_FALSE(folder.Exists("OUT.LCF"));
+      continue;
+    }
+    const GlyphFont font = CutLcfFont(StoreOfLcf(folder.Read("OUT.LCF")));
+    ASSERT_NE(font.Find(U'A'), nullptr);
+    EXPECT_EQ(RowsShown(*font.Find(U'A')).front(), c.shown);
+    EXPECT_EQ(font.Find(U'q'), nullptr) << "a character left out is not in the font file";
+    std::filesystem::remove(Path("OUT.LCF"));
+  }
 }
 
 TEST_F(CommandsTest, ExportWarnsOfChangedCodesAndTallGlyphs) {

@@ -40,28 +40,34 @@ GlyphFont FontOf(std::map<char32_t, Glyph> glyphs) {
 std::vector<ImportCase> Cases() {
   const Glyph small = GlyphWith(2, 2, {{0, 0}, {1, 1}});
   const std::string snow = "character 'q', row 2, column 2: U+2603 has no code page 437 glyph";
+  const std::string bad = "character 'z', row 1 (line 90): malformed UTF-8 at byte 1";
   GlyphFont spaced = FontOf({{U'A', small}});
   spaced.letterSpacing = 2;
   spaced.spaceWidth = 5;
+  GlyphFont asRender = FontOf({{U'A', small}});  // spacing 1 and a space as wide as 'A': render's own
+  asRender.letterSpacing = 1;
+  asRender.spaceWidth = 2;
   return {
       {"clean", FontOf({{U'A', small}, {U'b', small}}), {}, false, false, {}, "", {U'A', U'b'}},
-      {"unshowable left out", FontOf({{U'A', small}}), {{U'q', snow}}, false, false,
-       {"1 character of the 78 has a cell code page 437 cannot show (" + snow +
-        "): left out (--approximate puts look-alikes in place where it has them)"},
+      {"unshowable left out", FontOf({{U'A', small}}), {{U'q', snow}, {U'z', bad}}, false, false,
+       {"left out 2 of the 78 characters (--approximate puts look-alikes in place where it has them): " + snow + "; " +
+        bad},
        "", {U'A'}},
       {"unshowable refused when strict", FontOf({{U'A', small}}), {{U'q', snow}}, false, true, {},
-       "1 character of the 78 has a cell code page 437 cannot show (" + snow + "); without --strict it is left out", {}},
+       "1 of the 78 characters cannot be kept (--strict): " + snow, {}},
+      {"nothing showable", FontOf({}), {{U'q', snow}}, false, false, {}, "none of the 78 characters can be kept: " + snow,
+       {}},
       {"only blank margins cut: no word", FontOf({{U'W', GlyphWith(20, 30, {{0, 0}, {13, 15}})}}), {}, false, false, {},
        "", {U'W'}},
       {"visible cells cut, and a glyph wholly outside",
        FontOf({{U'W', GlyphWith(15, 17, {{0, 0}, {14, 0}, {0, 16}})}, {U'.', GlyphWith(16, 2, {{15, 0}, {15, 1}})},
                {U',', GlyphWith(2, 2, {})}, {U'A', small}}),
        {}, false, false,
-       {"cut to 14 x 16, losing visible cells: 'W' 15 x 17, 2 cells lost, '.' 16 x 2, all 2 cells lost: left out, "
-        "',' draws nothing: left out"},
+       {"cut to 14 x 16, losing visible cells: 'W' 15 x 17, 2 cells lost, '.' 16 x 2, all 2 cells lost: left out"},
        "", {U'A', U'W'}},
       {"no place among the 78",
-       FontOf({{U'A', small}, {U' ', small}, {U'"', small}, {U'|', small}, {U'\u00C4', small}, {U'\u2603', small}}),
+       FontOf({{U'A', small}, {U' ', small}, {U'"', small}, {U'|', small}, {U'\u00C4', small}, {U'\u2603', small},
+               {U'(', GlyphWith(2, 2, {})}}),
        {{U'?', "character '?', row 1, column 1: U+2602 has no code page 437 glyph"}}, false, false,
        {"5 characters have no place among the 78 of a font and are left out: \"?| and 2 others (U+00C4 to U+2603)"}, "",
        {U'A'}},
@@ -69,10 +75,10 @@ std::vector<ImportCase> Cases() {
        {"the font's letter spacing is 2 and its space is 5 columns wide, which a font file does not keep: render "
         "--spacing 2 --space 5 draws the imported font so"},
        "", {U'A'}},
+      {"spacing and space as render draws them anyway", asRender, {}, false, false, {}, "", {U'A'}},
       {"right to left", FontOf({{U'A', small}}), {}, true, false,
        {"the font is printed right to left; render prints the imported font left to right"}, "", {U'A'}},
-      {"nothing to keep", FontOf({{U'"', small}}), {}, false, false,
-       {"1 character has no place among the 78 of a font and is left out: \""},
+      {"nothing to keep", FontOf({{U'"', small}}), {}, false, false, {},
        "it holds none of the 78 characters of a font (A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\)", {}},
   };
 }
@@ -80,7 +86,10 @@ std::vector<ImportCase> Cases() {
 TEST(FontImportTest, KeepsWhatFitsAndSaysWhatItLeft) {
   for (const ImportCase& c : Cases()) {
     SCOPED_TRACE(c.name);
-    const FontImport result = ImportFont(c.font, c.leftOut, c.rightToLeft, c.strict);
+    GlyphFont font = c.font;
+    font.leftOut = c.leftOut;
+    font.rightToLeft = c.rightToLeft;
+    const FontImport result = ImportFont(font, c.strict, true);
     EXPECT_EQ(result.notes, c.notes);
     EXPECT_EQ(result.refusal, c.refusal);
     if (!c.refusal.empty()) continue;

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
 
 #include "platform/pc/code_page_437.h"
 
@@ -23,6 +27,18 @@ TEST(LookAlikesTest, EachStandsForAnUnshowableCharacterByAShowableOne) {
   EXPECT_EQ(LookAlikeCode(U'´'), '\'');
   EXPECT_FALSE(LookAlikeCode(U'☃').has_value());
   EXPECT_FALSE(LookAlikeCode(U'▘').has_value()) << "a quadrant has no look-alike";
+}
+
+// The manual page lists every look-alike of the table.
+TEST(LookAlikesTest, TheManualPageListsThemAll) {
+  std::ifstream in(TESSALUM_SOURCE_DIR "/docs/tessalum.1");
+  const std::string page{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_FALSE(page.empty());
+  for (const LookAlike& entry : LookAlikes()) {
+    char name[16];
+    std::snprintf(name, sizeof name, "\\[u%04X]", static_cast<unsigned>(entry.character));
+    EXPECT_NE(page.find(name), std::string::npos) << name;
+  }
 }
 
 }  // namespace

@@ -28,7 +28,10 @@ TEST_F(SampleFontTest, FontFileIsTheImportOfItsSource) {
   const std::string built = folder.Host("DOUBLE.LCF");
   const CommandRun run = RunTool({"import", kSource, built});
   ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, "tessalum: warning: " + std::string(kSource) +
+                         ": the font's space is 3 columns wide, which a font file does not keep: render --space 3 "
+                         "draws the imported font so\n")
+      << "the only word: the space, which the README's example gives";
   EXPECT_TRUE(Contents(built) == Contents(kFont)) << "fonts/DOUBLE.LCF is out of step with fonts/double.flf";
 }
 
