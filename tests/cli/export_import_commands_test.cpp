@@ -389,5 +389,20 @@ TEST_F(CommandsTest, ExportedSpacingAndNameAreKept) {
   }
 }
 
+// A TheDraw-style font exported again with its spacing and name comes out byte for byte, and import
+// names the spacing with the render option that draws it.
+TEST_F(CommandsTest, SpacingAndNameSurviveARoundTrip) {
+  ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--tdf", Path("a.tdf"), "--spacing", "3", "--name", "Round"}).code,
+            kExitSuccess);
+  const CommandRun again = RunTool({"export", Path("a.tdf"), "--tdf", Path("b.tdf"), "--spacing", "3", "--name", "Round"});
+  ASSERT_EQ(again.code, kExitSuccess) << again.err;
+  EXPECT_EQ(folder.Read("b.tdf"), folder.Read("a.tdf"));
+  const CommandRun run = RunTool({"import", Path("a.tdf"), Path("BACK.LCF")});
+  ASSERT_EQ(run.code, kExitSuccess) << run.err;
+  EXPECT_NE(run.err.find("letter spacing is 3"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("render --spacing 3"), std::string::npos) << run.err;
+  EXPECT_EQ(VisibleGlyphs(CutLcfFont(StoreOfLcf(folder.Read("BACK.LCF")))), VisibleGlyphs(CutLcfFont(SampleStore())));
+}
+
 }  // namespace
 }  // namespace tessalum::test::conversion
