@@ -3,8 +3,9 @@
 // text at full width (figlet -W, the layout render draws), each started as a process with its
 // output thrown away, in the same run; for the sample font's FIGlet source and, when Debian's
 // figlet fonts are installed, for its standard font. And importing every font of a file of 20
-// TheDraw-style colour fonts of 94 glyphs each, in process. Targets: the render command within
-// 1.1 x figlet's time; an import under 5 ms a font (the counter ms_per_font).
+// TheDraw-style colour fonts of 94 glyphs each, in process, written to standard output (the
+// import's own work) and to font files (with their durable writes). Targets: the render command
+// within 1.1 x figlet's time; an import under 5 ms a font (the counter ms_per_font, wall time).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -103,9 +104,10 @@ void FontArguments(benchmark::internal::Benchmark* bench) {
 BENCHMARK(BM_RenderFigletFontCommand)->Apply(FontArguments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FigletFullWidthCommand)->Apply(FontArguments)->Unit(benchmark::kMillisecond);
 
-void BM_ImportEveryFontOfABundle(benchmark::State& state) {
+// Every font of the bundle imported, each written to out: "-" (standard output, here a string: the
+// import's own work) or a font file (with the durable write every font file gets).
+void ImportEveryFont(benchmark::State& state, const std::string& out) {
   const std::string bundle = (BenchFonts().folder / "bundle.tdf").string();
-  const std::string out = (BenchFonts().folder / "OUT.LCF").string();
   for (auto _ : state)
     for (int number = 1; number <= kBundleFonts; ++number) {
       std::ostringstream output, errors;
@@ -116,7 +118,14 @@ void BM_ImportEveryFontOfABundle(benchmark::State& state) {
   state.counters["ms_per_font"] = benchmark::Counter(static_cast<double>(kBundleFonts) / 1000.0,
                                                      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ImportEveryFontOfABundle)->Unit(benchmark::kMillisecond);
+
+void BM_ImportEveryFontOfABundle(benchmark::State& state) { ImportEveryFont(state, "-"); }
+BENCHMARK(BM_ImportEveryFontOfABundle)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ImportEveryFontOfABundleToFiles(benchmark::State& state) {
+  ImportEveryFont(state, (BenchFonts().folder / "OUT.LCF").string());
+}
+BENCHMARK(BM_ImportEveryFontOfABundleToFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tessalum
