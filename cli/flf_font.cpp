@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/character_names.h"
 #include "cli/look_alikes.h"
 #include "cli/utf8_text.h"
 #include "platform/pc/utf8.h"
@@ -137,13 +138,6 @@ std::string Quoted(std::string_view bytes) {
 std::string CodeLabel(long long code) {
   if (code > 32 && code < 127) return "'" + std::string(1, static_cast<char>(code)) + "' (code " + std::to_string(code) + ")";
   return "code " + std::to_string(code);
-}
-
-std::string UnicodeName(char32_t c) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string digits;
-  for (char32_t rest = c; rest != 0 || digits.size() < 4; rest >>= 4) digits.insert(digits.begin(), kHex[rest & 0xF]);
-  return "U+" + digits;
 }
 
 struct FlfHeader {
@@ -364,7 +358,7 @@ class FlfReader {
       std::optional<uint8_t> glyph = UnicodeToCp437(c);
       if (!glyph && approximate_ && (glyph = LookAlikeCode(c))) font_.approximated.insert(c);
       if (!glyph)
-        return where + ", column " + std::to_string(at + 1) + ": " + UnicodeName(c) + " has no code page 437 glyph";
+        return where + ", column " + std::to_string(at + 1) + ": " + CodePointName(c) + " has no code page 437 glyph";
       cells.push_back(static_cast<uint16_t>(kPlainAttribute << 8 | *glyph));
     }
     return {};

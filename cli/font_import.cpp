@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/character_names.h"
 #include "cli/look_alikes.h"
 #include "common/shared_tables.h"
 #include "platform/pc/code_page_437.h"
@@ -12,12 +13,6 @@
 namespace tessalum {
 
 namespace {
-
-std::string CodePointName(char32_t character) {
-  char text[16];
-  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
-  return text;
-}
 
 bool InCharacterSet(char32_t character) { return CharacterIndexOf(character).has_value(); }
 

@@ -48,10 +48,5 @@ FontStore StoreOfGlyphs(const GlyphFont& font) {
   return store;
 }
 
-std::string CharacterLabel(char32_t character) {
-  std::string label = "'";
-  AppendUtf8(character, label);
-  return label + "'";
-}
 
 }  // namespace tessalum

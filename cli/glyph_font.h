@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "cli/character_names.h"
 #include "cli/glyph_cut.h"
 #include "font/font_store.h"
 
@@ -48,8 +49,5 @@ GlyphFont CutLcfFont(const FontStore& store);
 // A store holding the glyph of each of the 78 characters at the top left of its image, every other
 // cell blank; a glyph over 14 x 16 is cut to that, and other characters are left out.
 FontStore StoreOfGlyphs(const GlyphFont& font);
-
-// "'A'", for messages.
-std::string CharacterLabel(char32_t character);
 
 }  // namespace tessalum

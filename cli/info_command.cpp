@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/character_names.h"
 #include "cli/glyph_font.h"
 #include "cli/font_reader.h"
 #include "cli/option_reader.h"
@@ -151,15 +152,9 @@ std::string Describe(const std::string& path, const ToolFont& font, const LcfHea
   return text;
 }
 
-std::string CodeText(char32_t code) {
-  char text[16];
-  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
-  return text;
-}
-
 // A character as the table shows it: itself when printable, else its code.
 std::string CharacterText(char32_t code) {
-  if (code <= 0x20 || (code >= 0x7F && code < 0xA0)) return CodeText(code);
+  if (code <= 0x20 || (code >= 0x7F && code < 0xA0)) return CodePointName(code);
   std::string text;
   AppendUtf8(code, text);
   return text;
@@ -209,7 +204,7 @@ std::string DescribeCharacters(const ReadFont& font) {
     const std::u32string shown(1, code);
     const std::string character = CharacterText(code);
     std::string row = character + std::string(character.size() > 1 && code > 0x7F && code > 0x20 ? 10 : 11 - std::min<std::size_t>(character.size(), 10), ' ');
-    row += Padded(CodeText(code), 8);
+    row += Padded(CodePointName(code), 8);
     const std::string width = std::to_string(glyph.width);
     const std::string height = std::to_string(glyph.height);
     row += std::string(width.size() < 7 ? 7 - width.size() : 1, ' ') + width;

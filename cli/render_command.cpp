@@ -6,6 +6,7 @@
 #include <istream>
 #include <optional>
 
+#include "cli/character_names.h"
 #include "cli/font_reader.h"
 #include "cli/font_search.h"
 #include "cli/glyph_font.h"
@@ -145,23 +146,6 @@ std::string JoinedText(const std::vector<std::string>& texts) {
     joined += texts[k];
   }
   return joined;
-}
-
-std::string CodeName(char32_t character) {
-  char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
-  return code;
-}
-
-// The character as a message shows it: quoted when printable, with its code when not ASCII, the
-// code alone for a control character.
-std::string ShownCharacter(char32_t character) {
-  if (character < 0x20 || (character >= 0x7F && character < 0xA0)) return CodeName(character);
-  std::string shown = "'";
-  AppendUtf8(character, shown);
-  shown += '\'';
-  if (character > 0x7F) shown += " (" + CodeName(character) + ")";
-  return shown;
 }
 
 std::string MissingProblem(const MissingCharacter& missing, const GlyphFont& font, bool fontFile) {
