@@ -71,6 +71,27 @@ std::string NoPlaceLine(const std::vector<char32_t>& characters) {
   return line;
 }
 
+// The characters left out, grouped by the cause the reader gives after its "character 'X', row R,
+// column C: ", each group with the whole reason of its first character (where to look).
+std::string GroupedReasons(const std::vector<std::pair<char32_t, std::string>>& unshown) {
+  struct Group {
+    std::string cause;
+    std::string characters;
+    std::string firstReason;
+  };
+  std::vector<Group> groups;
+  for (const auto& [character, reason] : unshown) {
+    const std::size_t colon = reason.find(": ");
+    const std::string cause = colon == std::string::npos ? reason : reason.substr(colon + 2);
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.cause == cause; });
+    if (group == groups.end()) group = groups.insert(groups.end(), Group{cause, {}, reason});
+    group->characters += (group->characters.empty() ? "" : " ") + CharacterLabel(character);
+  }
+  std::vector<std::string> parts;
+  for (const Group& group : groups) parts.push_back(group.characters + " (" + group.firstReason + ")");
+  return Joined(parts, ", ");
+}
+
 }  // namespace
 
 FontImport ImportFont(const GlyphFont& full, bool strict, bool spacingOfItsOwn) {
@@ -80,12 +101,12 @@ FontImport ImportFont(const GlyphFont& full, bool strict, bool spacingOfItsOwn) 
   result.kept.font.spaceWidth = full.spaceWidth;
   result.kept.font.name = full.name;
   result.kept.font.rightToLeft = full.rightToLeft;
-  std::vector<std::string> unshown;
+  std::vector<std::pair<char32_t, std::string>> unshown;
   std::vector<std::string> cuts;
   for (const char set : kCharacterSet) {
     const auto character = static_cast<char32_t>(static_cast<unsigned char>(set));
     if (const auto left = leftOut.find(character); left != leftOut.end()) {
-      unshown.push_back(left->second);
+      unshown.emplace_back(character, left->second);
       continue;
     }
     const Glyph* glyph = full.Find(character);
@@ -109,7 +130,7 @@ FontImport ImportFont(const GlyphFont& full, bool strict, bool spacingOfItsOwn) 
   std::sort(noPlace.begin(), noPlace.end());
   noPlace.erase(std::unique(noPlace.begin(), noPlace.end()), noPlace.end());
 
-  const std::string reasons = Joined(unshown, "; ");
+  const std::string reasons = GroupedReasons(unshown);
   const std::string count = std::to_string(unshown.size()) + " of the 78 characters";
   if (!unshown.empty()) {
     if (strict) {

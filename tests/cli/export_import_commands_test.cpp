@@ -154,7 +154,7 @@ TEST_F(CommandsTest, ImportKeepsWhatFitsAndSaysWhatItLeft) {
     std::vector<std::string> warnings;  // or the failure
     std::string shown;                  // what 'A' shows afterwards, row by row
   };
-  const std::string snowReason = "character 'q', row 2, column 2: U+2603 has no code page 437 glyph";
+  const std::string snowReason = "'q' (character 'q', row 2, column 2: U+2603 has no code page 437 glyph)";
   const std::vector<Case> cases = {
       {"visible cells cut", FlfText("$ 15 15 20 -1 0", 15, {{'A', tall}, {'i', tall}}), {}, kExitSuccess,
        {"cut to 14 x 16, losing visible cells: 'A' 15 x 1, 1 cell lost, 'i' 15 x 1, 1 cell lost", space}, "▓"},

@@ -50,13 +50,13 @@ std::vector<ImportCase> Cases() {
   return {
       {"clean", FontOf({{U'A', small}, {U'b', small}}), {}, false, false, {}, "", {U'A', U'b'}},
       {"unshowable left out", FontOf({{U'A', small}}), {{U'q', snow}, {U'z', bad}}, false, false,
-       {"left out 2 of the 78 characters (--approximate puts look-alikes in place where it has them): " + snow + "; " +
-        bad},
+       {"left out 2 of the 78 characters (--approximate puts look-alikes in place where it has them): 'q' (" + snow +
+        "), 'z' (" + bad + ")"},
        "", {U'A'}},
       {"unshowable refused when strict", FontOf({{U'A', small}}), {{U'q', snow}}, false, true, {},
-       "1 of the 78 characters cannot be kept (--strict): " + snow, {}},
-      {"nothing showable", FontOf({}), {{U'q', snow}}, false, false, {}, "none of the 78 characters can be kept: " + snow,
-       {}},
+       "1 of the 78 characters cannot be kept (--strict): 'q' (" + snow + ")", {}},
+      {"nothing showable", FontOf({}), {{U'q', snow}, {U'r', "character 'r', row 1, column 1: U+2603 has no code page 437 glyph"}},
+       false, false, {}, "none of the 78 characters can be kept: 'q' 'r' (" + snow + ")", {}},
       {"only blank margins cut: no word", FontOf({{U'W', GlyphWith(20, 30, {{0, 0}, {13, 15}})}}), {}, false, false, {},
        "", {U'W'}},
       {"visible cells cut, and a glyph wholly outside",
