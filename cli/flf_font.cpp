@@ -288,7 +288,8 @@ class FlfReader {
   // Reads the rows of the FIGcharacter of code and keeps its glyph, or notes why it is left out.
   std::string ReadFigCharacter(long long code) {
     const std::optional<char32_t> character = CharacterOfCode(code);
-    rows_.clear();
+    rowCells_.clear();
+    rowLengths_.clear();
     std::string leftOut;
     std::string_view line;
     std::size_t width = 0;
@@ -297,9 +298,10 @@ class FlfReader {
         return "the file ends in the FIGcharacter of " + CodeLabel(code) + ", after " + std::to_string(row) +
                " of its " + std::to_string(header_.height) + " rows";
       if (!character || !leftOut.empty()) continue;
-      rows_.emplace_back();
-      leftOut = ReadRow(line, code, row, rows_.back());
-      width = std::max(width, rows_.back().size());
+      const std::size_t before = rowCells_.size();
+      leftOut = ReadRow(line, code, row, rowCells_);
+      rowLengths_.push_back(static_cast<uint32_t>(rowCells_.size() - before));
+      width = std::max(width, rowCells_.size() - before);
     }
     if (!character) return {};
     if (!leftOut.empty()) {
@@ -311,10 +313,12 @@ class FlfReader {
     Glyph glyph;
     glyph.width = static_cast<int>(width);
     glyph.height = header_.height;
-    glyph.cells.reserve(width * rows_.size());
-    for (std::vector<uint16_t>& cells : rows_) {
-      cells.resize(width, kBlankCell);
-      glyph.cells.insert(glyph.cells.end(), cells.begin(), cells.end());
+    glyph.cells.assign(width * static_cast<std::size_t>(header_.height), kBlankCell);
+    std::size_t at = 0;
+    for (std::size_t row = 0; row < rowLengths_.size(); ++row) {
+      std::copy_n(rowCells_.begin() + static_cast<std::ptrdiff_t>(at), rowLengths_[row],
+                  glyph.cells.begin() + static_cast<std::ptrdiff_t>(row * width));
+      at += rowLengths_[row];
     }
     Forget(*character);
     if (cells_ + glyph.cells.size() > kMostFontCells) return TooLarge();
@@ -337,18 +341,19 @@ class FlfReader {
            std::to_string(kMostFontCells) + " cells";
   }
 
-  // The cells of one row; empty on success, otherwise why the character cannot be kept.
+  // Appends the cells of one row to cells; empty on success, otherwise why the character cannot be
+  // kept.
   std::string ReadRow(std::string_view line, long long code, int row, std::vector<uint16_t>& cells) {
-    const std::string where = "character " + CharacterName(code) + ", row " + std::to_string(row + 1);
+    // Built only for a message: most rows have none.
+    const auto where = [&] { return "character " + CharacterName(code) + ", row " + std::to_string(row + 1); };
     if (const std::optional<std::size_t> bad = DecodeUtf8(line, codes_))
-      return where + " (line " + std::to_string(lines_.Number()) + "): malformed UTF-8 at byte " +
+      return where() + " (line " + std::to_string(lines_.Number()) + "): malformed UTF-8 at byte " +
              std::to_string(*bad + 1);
     while (!codes_.empty() && BlankCode(codes_.back())) codes_.pop_back();
     if (!codes_.empty()) {
       const char32_t endmark = codes_.back();
       while (!codes_.empty() && codes_.back() == endmark) codes_.pop_back();
     }
-    cells.reserve(codes_.size());
     for (std::size_t at = 0; at < codes_.size(); ++at) {
       const char32_t c = codes_[at];
       if (c == U' ' || c == header_.hardblank) {
@@ -358,7 +363,7 @@ class FlfReader {
       std::optional<uint8_t> glyph = UnicodeToCp437(c);
       if (!glyph && approximate_ && (glyph = LookAlikeCode(c))) font_.approximated.insert(c);
       if (!glyph)
-        return where + ", column " + std::to_string(at + 1) + ": " + CodePointName(c) + " has no code page 437 glyph";
+        return where() + ", column " + std::to_string(at + 1) + ": " + CodePointName(c) + " has no code page 437 glyph";
       cells.push_back(static_cast<uint16_t>(kPlainAttribute << 8 | *glyph));
     }
     return {};
@@ -370,7 +375,10 @@ class FlfReader {
   uint64_t cells_ = 0;  // the cells the glyphs kept so far take
   FlfHeader header_;
   std::u32string codes_;
-  std::vector<std::vector<uint16_t>> rows_;
+  // The rows of the FIGcharacter being read, one after the other, and each row's length: a few
+  // bytes a row, so that a header's height cannot make the reader hold more than the file's size.
+  std::vector<uint16_t> rowCells_;
+  std::vector<uint32_t> rowLengths_;
 };
 
 // The text after a leading UTF-8 byte-order mark, which some editors write.
