@@ -64,6 +64,7 @@ void ShowNotice(AppContext& app, int16_t code, int16_t& value) {
     PrintAtPosition(console, row + 1, column, kAbortLine, kNoticeAttribute);
     Delay(console, kNoticeDelay, app.delayCalibration);
   }
+  ConsumeMouseReports(console);
   PopupBackground(app, saved, kPopupRestore);
   FlushKeyboard(console);
   ShowMouse(console);

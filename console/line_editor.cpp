@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "console/mouse.h"
 #include "console/screen_cells.h"
 #include "console/screen_geometry.h"
 #include "console/video_detection.h"
@@ -210,6 +211,7 @@ void EditLine(Console& console, std::string& text, int16_t& length, int16_t& mod
     text[i] = static_cast<char>(field.Cell(static_cast<int16_t>(s.firstColumn + i)).character);
   field.PaintAttribute(static_cast<uint8_t>(exitAttribute & 0xFF));
   RestoreCallerCursorShape(console);
+  ConsumeMouseReports(console);
 }
 
 }  // namespace tessalum

@@ -25,6 +25,10 @@ void ShowMouse(Console& console) {
   if (console.mouse.present != 0) console.pc.mouse.Show();
 }
 
+void ConsumeMouseReports(Console& console) {
+  if (console.mouse.present != 0) console.pc.mouse.Consume();
+}
+
 void MouseCellSize(Console& console) {
   EnsureVideo(console);
   console.mouse.cellWidth = console.pc.video.GetMode().columns == 80 ? 8 : 16;

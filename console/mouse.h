@@ -16,6 +16,10 @@ void DetectMouse(Console& console, int16_t& status);
 // Each hide needs one show before the pointer is visible again.
 void HideMouse(Console& console);
 void ShowMouse(Console& console);
+// For a window that ignores the mouse (a notice, the font list, the help viewer, a field entry), as
+// it closes: the reports that came while it was up leave the pointer where they put it and the
+// buttons as they are, and no press or release among them reaches a later poll.
+void ConsumeMouseReports(Console& console);
 // Sets the pointer units per column (8 on an 80-column screen, else 16) and per row (8, or 7 on a
 // tall screen of an EGA-class colour adapter under DOS 10 or later).
 void MouseCellSize(Console& console);

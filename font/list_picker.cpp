@@ -5,6 +5,7 @@
 
 #include "console/direct_output.h"
 #include "console/keyboard.h"
+#include "console/mouse.h"
 #include "console/text_output.h"
 
 namespace tessalum {
@@ -108,6 +109,7 @@ void ListPicker(Console& console, std::span<const std::string> items, int16_t st
       if (pressed == kEnterKey || pressed == kEscKey) {
         key = pressed;
         count = static_cast<int16_t>(view.chosen);
+        ConsumeMouseReports(console);
         return;
       }
       if (pressed < 0 && g.count > 0 && Move(view, g, static_cast<uint8_t>(-pressed))) break;

@@ -86,6 +86,7 @@ void ShowHelp(AppContext& app, SearchState& search, const std::string& fileName,
   OpenFile(app.dos, fileName, view.handle, OpenAccess::kRead);
   if (view.handle == -1) {
     ShowMissingHelpFile(app, view, fileName);
+    ConsumeMouseReports(app.console);
     saved.Restore(app.console);
     ShowMouse(app.console);
     return;
@@ -94,6 +95,7 @@ void ShowHelp(AppContext& app, SearchState& search, const std::string& fileName,
   LoadFirstPage(app, view);
   if (!view.outOfStorage) RunHelpCycle(app, search, view);
 
+  ConsumeMouseReports(app.console);
   saved.Restore(app.console);
   CloseFile(app.dos, view.handle);
   // Closing the file clears the error number; a viewer stopped by the memory guard leaves 14.

@@ -13,6 +13,7 @@ int16_t MouseDriver::Reset() {
   if (!installed_) return 0;
   visibility_ = -1;
   state_ = {320, 96, 0};  // centre of the 640 x 200 virtual screen (row 13, column 41)
+  seen_ = state_;
   queue_.clear();
   return -1;
 }
@@ -37,7 +38,15 @@ MouseReport MouseDriver::Query() {
     state_ = next;
     if (buttonChange || (held && newCell)) break;
   }
+  if (state_.x != seen_.x || state_.y != seen_.y || state_.buttons != seen_.buttons) ++changesSeen_;
+  seen_ = state_;
   return state_;
+}
+
+void MouseDriver::Consume() {
+  if (queue_.empty()) return;
+  state_ = queue_.back();
+  queue_.clear();
 }
 
 void MouseDriver::Report(MouseReport report) {

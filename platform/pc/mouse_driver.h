@@ -3,7 +3,10 @@
 // is 0; reset leaves it at -1). Reports from the terminal queue up; each position query applies the
 // queued reports in order up to and including one button change, so a press and release that arrive
 // between two polls are seen as down on one poll and up on the next; while a button is held it also
-// stops at each report that enters a new cell, so a drag is seen cell by cell.
+// stops at each report that enters a new cell, so a drag is seen cell by cell. The queue serves only
+// a program that reads the mouse: a window that ignores it consumes the reports that came while it
+// was up, so a press and release made then never reach a later query, and a button still held is
+// seen as held.
 // The pointer is drawn by the backend on the terminal only, never into screen memory, where the
 // mouse is now (the last report), whether or not the program has queried it since.
 #pragma once
@@ -36,6 +39,9 @@ class MouseDriver {
 
   // From the terminal: where the pointer is now and which buttons are down.
   void Report(MouseReport report);
+  // Applies every queued report at once: the pointer stays where the last one put it, with the
+  // buttons as they are now, and no change among them is replayed later.
+  void Consume();
 
   bool PointerVisible() const { return installed_ && visibility_ == 0; }
   // Where the pointer is drawn: the position of the last report.
@@ -43,12 +49,16 @@ class MouseDriver {
   int16_t Y() const { return queue_.empty() ? state_.y : queue_.back().y; }
   int Visibility() const { return visibility_; }
   bool HasQueuedReports() const { return !queue_.empty(); }
+  // How many queries answered differently from the query before them.
+  uint64_t ChangesSeen() const { return changesSeen_; }
 
  private:
   MemoryMap& memory_;
   bool installed_ = false;
   int visibility_ = -1;
   MouseReport state_{320, 96, 0};
+  MouseReport seen_{320, 96, 0};
+  uint64_t changesSeen_ = 0;
   std::deque<MouseReport> queue_;
 };
 
