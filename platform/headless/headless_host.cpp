@@ -9,9 +9,17 @@ namespace tessalum {
 
 uint64_t HeadlessHost::NowNanos() { return now_ += clockStepNanos; }
 
-void HeadlessHost::Service(Pc& pc, uint64_t) {
+void HeadlessHost::Service(Pc& pc, uint64_t waitNanos) {
+  if (pc.TakeScreenChange()) ++frameCaptures;
+  if (waitNanos == kWaitForInput) {
+    ++blockingWaits;
+  } else if (waitNanos > 0) {
+    ++timedWaits;
+  } else {
+    ++polls;
+  }
   if (script_.empty()) {
-    if (++emptyPolls_ > patience) throw ScriptExhausted();
+    if (waitNanos == kWaitForInput || ++emptyPolls_ > patience) throw ScriptExhausted();
     return;
   }
   emptyPolls_ = 0;
@@ -23,6 +31,7 @@ void HeadlessHost::Service(Pc& pc, uint64_t) {
 }
 
 void HeadlessHost::Sleep(Pc& pc, uint64_t nanos) {
+  if (pc.TakeScreenChange()) ++frameCaptures;
   if (onSleep) onSleep(pc, nanos);
   now_ += nanos;
   sleptNanos += nanos;

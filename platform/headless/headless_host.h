@@ -1,8 +1,9 @@
 // The headless backend for tests: an instant clock, scripted keys and mouse reports, readable screen
 // memory and no terminal. Time only passes when the program sleeps or reads the clock (each reading
-// advances it by clockStepNanos, a microsecond unless set, so loops that wait for a tick end). Each Service delivers the next
-// scripted item; a program that keeps waiting for input after the script is spent gets a
-// ScriptExhausted exception instead of hanging the test. A test can look in while the program runs:
+// advances it by clockStepNanos, a microsecond unless set, so loops that wait for a tick end). Each
+// Service delivers the next scripted item; a program that keeps waiting for input after the script
+// is spent (one wait without a time limit, or many polls) gets a ScriptExhausted exception instead
+// of hanging the test. The host counts its polls and waits and the frames a terminal would take. A test can look in while the program runs:
 // a Call item runs when the program reaches it (the program waits for input there), and onSleep
 // runs at the start of every sleep (what a pause shows; keys a user types during it).
 #pragma once
@@ -58,6 +59,13 @@ class HeadlessHost : public Host {
   int patience = 200000;
   // How far each reading of the clock moves it.
   uint64_t clockStepNanos = 1000;
+
+  // Services that returned at once, that could block for a while, and that had no time limit.
+  int polls = 0;
+  int timedWaits = 0;
+  int blockingWaits = 0;
+  // Services and sleeps at which a terminal would capture and compare a frame.
+  int frameCaptures = 0;
 
  private:
   std::deque<Item> script_;

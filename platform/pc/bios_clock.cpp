@@ -7,8 +7,13 @@ namespace tessalum {
 
 BiosClock::BiosClock(Host& host) : host_(host), start_(host.NowNanos()) {}
 
-uint32_t BiosClock::Ticks() const {
+uint32_t BiosClock::Ticks() {
+  ++reads_;
   return static_cast<uint32_t>((host_.NowNanos() - start_) / kTickNanos);
+}
+
+uint64_t BiosClock::NanosToNextTick() const {
+  return kTickNanos - (host_.NowNanos() - start_) % kTickNanos;
 }
 
 }  // namespace tessalum

@@ -13,11 +13,15 @@ class Host;
 class BiosClock {
  public:
   explicit BiosClock(Host& host);
-  uint32_t Ticks() const;
+  uint32_t Ticks();
+  // How many times the tick was read; and the time until it next changes.
+  uint64_t Reads() const { return reads_; }
+  uint64_t NanosToNextTick() const;
 
  private:
   Host& host_;
   uint64_t start_;
+  uint64_t reads_ = 0;
 };
 
 }  // namespace tessalum

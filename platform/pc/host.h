@@ -9,6 +9,9 @@ namespace tessalum {
 
 class Pc;
 
+// A wait without a time limit.
+inline constexpr uint64_t kWaitForInput = UINT64_MAX;
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -17,7 +20,8 @@ class Host {
   virtual uint64_t NowNanos() = 0;
 
   // Shows the visible page if it changed, then hands waiting input to pc.keyboard and pc.mouse.
-  // With waitNanos > 0 it may block up to that long for input to arrive.
+  // With waitNanos > 0 it may block up to that long for input to arrive; kWaitForInput blocks until
+  // input or a signal comes (or a key sequence the backend holds is due).
   virtual void Service(Pc& pc, uint64_t waitNanos) = 0;
 
   // Shows the screen, then lets nanos pass while input keeps arriving into the type-ahead buffer.

@@ -3,27 +3,33 @@
 
 namespace tessalum {
 
-namespace {
-// How long a poll may wait for input when the program has been idle since its previous poll. Input,
-// signals and the deadline of a half-received key sequence end the wait sooner, so this only sets how
-// often an idle program wakes.
-constexpr uint64_t kIdleWaitNanos = 50'000'000;
-}  // namespace
-
 Pc::Pc(Host& hostIn, AdapterProfile adapter, bool mousePresent)
     : host(hostIn), video(memory, adapter), keyboard(memory), mouse(memory), clock(hostIn) {
   memory.SetTickSource([this] { return clock.Ticks(); });
   mouse.Install(mousePresent);
 }
 
+uint64_t Pc::Activity() const {
+  return memory.WriteCount() + dos.CallCount() + mouse.ChangesSeen() + timedCalls_;
+}
+
 void Pc::ServeInput() {
-  const uint64_t activity = memory.WriteCount() + dos.CallCount();
-  const bool idle = activity == lastActivity_ && keyboard.Pending() == 0 && !mouse.HasQueuedReports();
-  host.Service(*this, idle ? kIdleWaitNanos : 0);
-  lastActivity_ = memory.WriteCount() + dos.CallCount();
+  // A program that did nothing but poll since its previous poll would do the same again until
+  // input comes: block in the backend instead of spinning. Input it has not taken yet ends that;
+  // queued mouse reports count only while it reads the mouse (the main loop makes one keyboard
+  // poll between its mouse polls, a window that ignores the mouse makes more).
+  const bool readingMouse = keyPollsSinceMouseQuery_ <= 1;
+  const bool idle = Activity() == lastActivity_ && keyboard.Pending() == 0 &&
+                    !(readingMouse && mouse.HasQueuedReports());
+  uint64_t wait = 0;
+  if (idle) wait = clock.Reads() != lastClockReads_ ? clock.NanosToNextTick() : kWaitForInput;
+  lastClockReads_ = clock.Reads();
+  host.Service(*this, wait);
+  lastActivity_ = Activity();
 }
 
 std::optional<BiosKey> Pc::KeyWaiting() {
+  ++keyPollsSinceMouseQuery_;
   ServeInput();
   return keyboard.Peek();
 }
@@ -31,18 +37,33 @@ std::optional<BiosKey> Pc::KeyWaiting() {
 BiosKey Pc::ReadKey() {
   for (;;) {
     if (std::optional<BiosKey> key = keyboard.Take()) return *key;
-    host.Service(*this, kIdleWaitNanos);
+    host.Service(*this, kWaitForInput);
   }
 }
 
 MouseReport Pc::MouseQuery() {
+  keyPollsSinceMouseQuery_ = 0;
   ServeInput();
   return mouse.Query();
 }
 
-void Pc::Sleep(uint64_t nanos) { host.Sleep(*this, nanos); }
+void Pc::Sleep(uint64_t nanos) {
+  ++timedCalls_;
+  host.Sleep(*this, nanos);
+}
 
-void Pc::Bell() { host.Bell(); }
+void Pc::Bell() {
+  ++timedCalls_;
+  host.Bell();
+}
+
+bool Pc::TakeScreenChange() {
+  const int pointer = mouse.PointerVisible() ? (mouse.Y() / 8) * 80 + mouse.X() / 8 : -1;
+  const bool changed = memory.WriteCount() != shownWrites_ || pointer != shownPointer_;
+  shownWrites_ = memory.WriteCount();
+  shownPointer_ = pointer;
+  return changed;
+}
 
 void Pc::Refresh() { host.Service(*this, 0); }
 

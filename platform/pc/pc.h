@@ -43,10 +43,28 @@ class Pc {
   // Shows the screen and takes input without waiting (for the backends' benefit after drawing).
   void Refresh();
 
+  // Whether the screen the backend shows may differ from the last one it took: screen or BIOS data
+  // area memory was written, or the pointer moved, appeared or vanished, since the previous call.
+  bool TakeScreenChange();
+
  private:
-  // Hands input to the keyboard and mouse; waits briefly when the program did nothing but poll.
+  // Hands input to the keyboard and mouse; when the program did nothing but poll since its previous
+  // poll, blocks until input comes (or, if it read the clock meanwhile, until the next tick).
+  // ReadKey always blocks until a key comes.
   void ServeInput();
+
+  // Everything by which a program's state can move on between two polls: memory writes, DOS
+  // calls, sleeps and bells, and every change of the mouse state a query returned.
+  uint64_t Activity() const;
   uint64_t lastActivity_ = 0;
+  uint64_t lastClockReads_ = 0;
+  uint64_t timedCalls_ = 0;
+  // Keyboard polls since the last mouse query: the main loop makes one between its mouse polls, a
+  // window that reads only the keyboard makes more.
+  int keyPollsSinceMouseQuery_ = 0;
+  // What the screen looked like at the last TakeScreenChange.
+  uint64_t shownWrites_ = UINT64_MAX;
+  int shownPointer_ = -1;
 };
 
 }  // namespace tessalum

@@ -128,6 +128,11 @@ void TerminalHost::Render(const Pc& pc) {
   if (!state.frameBytes.empty()) state.session->Write(state.frameBytes);
 }
 
+void TerminalHost::ShowScreen(Pc& pc) {
+  // A frame is captured and compared only when something it shows may have changed.
+  if (pc.TakeScreenChange() || !state_->sizeKnown) Render(pc);
+}
+
 void TerminalHost::ReadInput(Pc& pc, uint64_t waitNanos) {
   State& state = *state_;
   if (state.decoder.Pending()) {
@@ -151,7 +156,7 @@ void TerminalHost::ReadInput(Pc& pc, uint64_t waitNanos) {
 void TerminalHost::Service(Pc& pc, uint64_t waitNanos) {
   if (!Ready() || !state_->session->Entered()) return;
   ServeSignals();
-  Render(pc);
+  ShowScreen(pc);
   ReadInput(pc, waitNanos);
 }
 
@@ -159,11 +164,11 @@ void TerminalHost::Sleep(Pc& pc, uint64_t nanos) {
   if (!Ready() || !state_->session->Entered()) return;
   const uint64_t end = NowNanos() + nanos;
   ServeSignals();
-  Render(pc);
+  ShowScreen(pc);
   for (uint64_t now = NowNanos(); now < end; now = NowNanos()) {
     ReadInput(pc, end - now);
     ServeSignals();
-    if (!state_->sizeKnown) Render(pc);
+    ShowScreen(pc);
   }
 }
 

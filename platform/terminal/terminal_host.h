@@ -57,6 +57,7 @@ class TerminalHost : public Host {
  private:
   struct State;
   void ServeSignals();
+  void ShowScreen(Pc& pc);
   void ReadInput(Pc& pc, uint64_t waitNanos);
   [[noreturn]] void Terminate(int signal);
   void Suspend();

@@ -2,13 +2,17 @@
 #include "platform/terminal/terminal_session.h"
 
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/pc/host.h"
 #include "platform/terminal/bounded_write.h"
 #include "platform/terminal/terminal_signals.h"
 
@@ -136,9 +140,18 @@ void TerminalSession::Write(std::string_view bytes) {
 
 size_t TerminalSession::Read(char* buffer, size_t capacity, uint64_t waitNanos) {
   pollfd fd{inputFd_, POLLIN, 0};
-  const timespec wait{static_cast<time_t>(waitNanos / 1'000'000'000),
+  const timespec wait{static_cast<time_t>(std::min<uint64_t>(waitNanos / 1'000'000'000, INT32_MAX)),
                       static_cast<long>(waitNanos % 1'000'000'000)};
-  if (ppoll(&fd, 1, &wait, nullptr) <= 0) return 0;
+  // The signals stay blocked from the check to the kernel's wait, which lets them in: one that came
+  // after the backend last served them ends the wait at once instead of waiting for the next byte.
+  const sigset_t recorded = terminal_signals::RecordedSignals();
+  sigset_t open;
+  pthread_sigmask(SIG_BLOCK, &recorded, &open);
+  const int ready = terminal_signals::AnyPending()
+                        ? 0
+                        : ppoll(&fd, 1, waitNanos == kWaitForInput ? nullptr : &wait, &open);
+  pthread_sigmask(SIG_SETMASK, &open, nullptr);
+  if (ready <= 0) return 0;
   if ((fd.revents & POLLIN) == 0) {
     hungUp_ = (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
     return 0;

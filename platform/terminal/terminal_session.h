@@ -48,8 +48,9 @@ class TerminalSession {
   // only what the terminal takes within a short wait: one that has stopped reading must not keep an
   // ending program alive.
   void Write(std::string_view bytes);
-  // Waits up to waitNanos for input, then reads what is there (at most capacity bytes). Returns the
-  // count read; 0 when nothing came or a signal cut the wait short.
+  // Waits up to waitNanos (kWaitForInput: without a limit) for input, then reads what is there (at
+  // most capacity bytes). Returns the count read; 0 when nothing came or a signal ended the wait or
+  // was already waiting to be served.
   size_t Read(char* buffer, size_t capacity, uint64_t waitNanos);
   // Whether the terminal has gone away (its input hung up or its output failed).
   bool HungUp() const { return hungUp_; }

@@ -162,6 +162,18 @@ bool TakeResize() {
   return came;
 }
 
+bool AnyPending() { return termination != 0 || suspendRequested != 0 || continued != 0 || resized != 0; }
+
+sigset_t RecordedSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : kTermination) sigaddset(&set, signal);
+  sigaddset(&set, SIGTSTP);
+  sigaddset(&set, SIGCONT);
+  sigaddset(&set, SIGWINCH);
+  return set;
+}
+
 void EndBySignal(int signal) {
   struct sigaction action {};
   action.sa_handler = SIG_DFL;

@@ -9,6 +9,7 @@
 // for a terminal that does not read.
 #pragma once
 
+#include <signal.h>
 #include <termios.h>
 
 #include <string_view>
@@ -32,6 +33,12 @@ int PendingTermination();
 bool TakeSuspend();
 bool TakeContinue();
 bool TakeResize();
+
+// Whether any recorded signal waits to be served.
+bool AnyPending();
+// The signals whose handlers record: a wait blocks them, checks AnyPending and lets them in only
+// inside the kernel's wait, so one arriving just before the wait still ends it.
+sigset_t RecordedSignals();
 
 // Ends the process by the signal with its default action (after the caller restored the terminal).
 [[noreturn]] void EndBySignal(int signal);
