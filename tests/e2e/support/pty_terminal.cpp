@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -208,6 +209,29 @@ void PtyTerminal::Send(std::string_view bytes) {
       bytes.remove_prefix(static_cast<size_t>(written));
     } else if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
       ReadSome(1ms);  // the program may be blocked writing to us
+    } else {
+      return;
+    }
+  }
+}
+
+void PtyTerminal::SendLagging(std::string_view bytes, std::chrono::milliseconds readEvery,
+                              const std::function<bool()>& taking) {
+  auto lastRead = Clock::now();
+  while (!bytes.empty() && master_ >= 0 && !exitStatus_ && (!taking || taking())) {
+    if (Clock::now() - lastRead >= readEvery) {
+      while (ReadSome(0ms)) {
+      }
+      lastRead = Clock::now();
+    }
+    const ssize_t written = write(master_, bytes.data(), std::min<size_t>(bytes.size(), 256));
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<size_t>(written));
+      poll(nullptr, 0, 1);
+    } else if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
+      // Nothing takes input once the program has ended.
+      Reap(false);
+      poll(nullptr, 0, 1);
     } else {
       return;
     }

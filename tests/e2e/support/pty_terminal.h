@@ -58,6 +58,12 @@ class PtyTerminal {
 
   // Input as the terminal would send it.
   void Send(std::string_view bytes);
+  // Input sent as a busy terminal sends a paste, in pieces of 256 bytes a millisecond apart; it
+  // reads the program's output only every `readEvery`, so meanwhile the output piles up in the
+  // pseudo-terminal, where a flush on a signal key could discard it. The rest is dropped once
+  // `taking` (when given) says the program no longer takes input, or once the child has ended.
+  void SendLagging(std::string_view bytes, std::chrono::milliseconds readEvery,
+                   const std::function<bool()>& taking = {});
   // Changes the window size; the program gets SIGWINCH.
   void Resize(int rows, int columns);
   void Signal(int signal);
