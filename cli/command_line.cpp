@@ -57,6 +57,7 @@ CommandLineOutcome RunCommandLine(ToolContext& tool, std::span<const std::string
   // "tessalum -- -odd-name.lcf" opens a font whose name starts with a dash.
   const bool dashed = first == "--";
   const std::span<const std::string> operands = dashed ? args.subspan(1) : args;
+  if (operands.size() == 1 && operands.front().empty()) return Exit(tool.Usage("", EmptyFileName("font")));
   if (operands.size() == 1 && (dashed || !operands.front().starts_with('-')))
     return {true, operands.front(), kExitSuccess};
   if (operands.size() > 1 && (dashed || !first.starts_with('-')))

@@ -95,6 +95,7 @@ std::string ReadArguments(OptionReader& reader, ExportArguments& parsed) {
     return std::string("option '") + (flfCount == 1 && parsed.flf.empty() ? "--flf" : "--tdf") + "' needs a file name";
   if (operands.empty()) return "export needs the font file to read (FONT.LCF)";
   if (operands.size() > 1) return "export reads one font file, not '" + operands[1] + "' as well";
+  if (operands.front().empty()) return EmptyFileName("font");
   if (flfCount + tdfCount == 0) return "export needs an output: --flf OUT.flf, --tdf OUT.tdf or both";
   if (parsed.flf == parsed.tdf) return "--flf and --tdf name the same file '" + parsed.flf + "'";
   if (tdfCount == 0 && (parsed.spacing || parsed.name))

@@ -67,6 +67,8 @@ std::string ReadArguments(OptionReader& reader, ImportArguments& parsed) {
   if (operands.empty()) return "import needs the font to read (IN.flf or IN.tdf) and the font file to write (OUT.LCF)";
   if (operands.size() == 1) return "import needs the font file to write (OUT.LCF) after '" + operands[0] + "'";
   if (operands.size() > 2) return "import reads one font into one font file, not '" + operands[2] + "' as well";
+  if (operands[0].empty()) return EmptyFileName("input");
+  if (operands[1].empty()) return EmptyFileName("output");
   parsed.input = operands[0];
   parsed.output = operands[1];
   return {};

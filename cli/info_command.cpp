@@ -258,6 +258,7 @@ int RunInfoCommand(ToolContext& tool, OptionReader& arguments) {
   }
   if (operands.empty()) arguments.Refuse("missing font file");
   else if (operands.size() > 1) arguments.Refuse("one font file only, not '" + operands[1] + "' too");
+  else if (operands.front().empty()) arguments.Refuse(EmptyFileName("font"));
   if (!arguments.Complete()) return kExitUsage;
   ReadFont font;
   if (std::string problem = ReadAnyFont(tool, operands.front(), {fontNumber, true}, font); !problem.empty())

@@ -69,4 +69,6 @@ void OptionReader::Refuse(std::string problem) {
   if (problem_.empty() && !helpAsked_) problem_ = std::move(problem);
 }
 
+std::string EmptyFileName(std::string_view role) { return "the " + std::string(role) + " file name is empty"; }
+
 }  // namespace tessalum

@@ -14,6 +14,9 @@
 
 namespace tessalum {
 
+// The usage problem of an empty file name: "the font file name is empty" for the role "font".
+std::string EmptyFileName(std::string_view role);
+
 class OptionReader {
  public:
   explicit OptionReader(std::span<const std::string> args) : args_(args) {}

@@ -137,6 +137,7 @@ void ReadRequest(OptionReader& reader, RenderRequest& request) {
   }
   reader.Refuse(PictureOutputsProblem(request.pictures));
   if (!haveFont) reader.Refuse("missing font and text");
+  else if (request.fontPath.empty()) reader.Refuse(EmptyFileName("font"));
 }
 
 std::string JoinedText(const std::vector<std::string>& texts) {

@@ -69,6 +69,8 @@ void ReadRequest(OptionReader& reader, SheetRequest& request) {
   }
   if (operands.empty()) return reader.Refuse("sheet needs the font to draw");
   if (operands.size() > 2) return reader.Refuse("sheet takes a font and one picture, not '" + operands[2] + "' as well");
+  if (operands[0].empty()) return reader.Refuse(EmptyFileName("font"));
+  if (operands.size() == 2 && operands[1].empty()) return reader.Refuse(EmptyFileName("picture"));
   request.font = operands[0];
   if (operands.size() == 2) {
     if (!request.pictures.png.empty())

@@ -134,7 +134,16 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ColourMisspelt", {"render", "--colour", "F.LCF", "A"}, "unknown option '--colour'", "render"},
         UsageCase{"InfoWithoutFont", {"info"}, "missing font file", "info"},
         UsageCase{"InfoWithTwoFonts", {"info", "A.LCF", "B.LCF"}, "one font file only, not 'B.LCF' too", "info"},
-        UsageCase{"InfoUnknownOption", {"info", "--all", "A.LCF"}, "unknown option '--all'", "info"}),
+        UsageCase{"InfoUnknownOption", {"info", "--all", "A.LCF"}, "unknown option '--all'", "info"},
+        UsageCase{"EditorEmptyName", {""}, "the font file name is empty", ""},
+        UsageCase{"EditorEmptyNameAfterDashes", {"--", ""}, "the font file name is empty", ""},
+        UsageCase{"RenderEmptyName", {"render", "", "A"}, "the font file name is empty", "render"},
+        UsageCase{"InfoEmptyName", {"info", ""}, "the font file name is empty", "info"},
+        UsageCase{"ExportEmptyName", {"export", "", "--flf", "o.flf"}, "the font file name is empty", "export"},
+        UsageCase{"ImportEmptyInput", {"import", "", "OUT.LCF"}, "the input file name is empty", "import"},
+        UsageCase{"ImportEmptyOutput", {"import", "in.flf", ""}, "the output file name is empty", "import"},
+        UsageCase{"SheetEmptyName", {"sheet", "", "o.png"}, "the font file name is empty", "sheet"},
+        UsageCase{"SheetEmptyPicture", {"sheet", "F.LCF", ""}, "the picture file name is empty", "sheet"}),
     [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 // A usage error is found before any file is read: the font named need not exist.
