@@ -4,10 +4,15 @@
 #include <optional>
 
 #include "common/notice.h"
+#include "dos/dos_error.h"
+#include "dos/file_reading.h"
 #include "dos/host_path_name.h"
 #include "font/character_operations.h"
 #include "font/font_file_loading.h"
+#include "font/font_file_names.h"
+#include "panel/font_file_name.h"
 #include "panel/path_entry.h"
+#include "platform/dos/dos_names.h"
 
 namespace tessalum {
 
@@ -29,10 +34,29 @@ std::optional<FolderAndFile> SplitDosName(const std::string& name) {
   return FolderAndFile{name.substr(0, root ? last + 1 : last), name.substr(last + 1)};
 }
 
-// True when the font was read or rejected by the read itself (which showed its notice).
+// Whether the panel's path holds nothing of that name at all (anything else, even what cannot be
+// opened, is read, and refused with its notice).
+bool NothingOfThatName(Program& program, const std::string& name) {
+  int16_t handle = -1;
+  OpenFile(program.dos, FullFileName(program.file.currentPath, name), handle, OpenAccess::kRead);
+  if (handle >= 0) {
+    CloseFile(program.dos, handle);
+    return false;
+  }
+  return GetErrorNumber(program.dos) == dos_error::kFileNotFound;
+}
+
+// True when the font was read, rejected by the read itself (which showed its notice), or is a new
+// one: a name nothing in its folder has yet becomes the file name of an empty store, taken as the
+// file-name entry takes what is typed (an alias of a long name that nothing has would say less).
 bool ReadFromItsFolder(Program& program, const std::string& hostPath) {
   const std::optional<FolderAndFile> name = SplitDosName(DosNameOfHostPath(program.dos, hostPath));
   if (!name || !MovePanelPath(program, name->folder)) return false;
+  if (NothingOfThatName(program, name->file)) {
+    program.file.currentFileName = DosUpper(hostPath.substr(hostPath.rfind('/') + 1));
+    NormaliseFontFileName(program.file.currentFileName);
+    return true;
+  }
   ReadChosenFontFile(program, program.fontStore, name->file);
   return true;
 }

@@ -2,9 +2,11 @@
 // loop, as [Load File] loads a chosen file: the file's folder becomes the FILE panel's path (the
 // current directory of its drive, with the path and the free-space figure shown again), the file
 // replaces the whole store and its DOS name (an alias for a Linux name that is not an 8.3 name)
-// becomes the file name; the grid is blanked and the file name and the strip are shown. A file that
-// is missing, unreadable or rejected shows the "File format is..INCORRECT" notice and leaves the
-// store empty; so does a folder that cannot be made current, which leaves the start-up path. The
+// becomes the file name; the grid is blanked and the file name and the strip are shown. A name
+// that nothing in its folder has is a new font: the store stays empty and the name, in the form
+// every font file name takes, becomes the file name, with no notice. A file that is unreadable or
+// rejected shows the "File format is..INCORRECT" notice and leaves the store empty; so does a
+// folder that cannot be made current, which leaves the start-up path. The
 // help file and the directory the program returns to stay those of the start-up directory.
 #pragma once
 

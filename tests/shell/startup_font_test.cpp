@@ -1,10 +1,13 @@
 // The font named on the command line, loaded after the start screen as [Load File] loads a file:
 // its folder becomes the path (current directory of its drive, path value and free bytes shown
 // again), its DOS name (an alias for a long Linux name) the file name, the store the font, the grid
-// blank and the strip marking its characters; a missing, short or foreign file and a folder that
-// cannot be reached show the "File format is..INCORRECT" notice with the store empty. The help file
+// blank and the strip marking its characters; a name its folder does not have is a new font (the
+// store empty, the name the file name, no notice); a short or foreign file, a FIFO, a dangling link
+// and a folder that cannot be reached show the "File format is..INCORRECT" notice with the store
+// empty. The help file
 // and the directory the program returns to stay the start-up directory's.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -167,7 +170,8 @@ TEST(StartupFontFailureTest, FontThatCannotBeLoadedShowsNoticeFiveWithTheStoreEm
     std::string hostPath;  // below drive C:'s root, or absolute
     std::string path;      // the panel's path afterwards
   } cases[] = {
-      {"MissingFile", "FONTS/NOSUCH.LCF", "C:\\FONTS"},
+      {"AFifo", "FONTS/PIPE.LCF", "C:\\FONTS"},
+      {"DanglingLink", "FONTS/GONE.LCF", "C:\\FONTS"},
       {"ShortFile", "FONTS/SHORT.LCF", "C:\\FONTS"},
       {"ForeignFile", "FONTS/FOREIGN.LCF", "C:\\FONTS"},
       {"AFolder", "FONTS/INNER.LCF", "C:\\FONTS"},
@@ -181,6 +185,8 @@ TEST(StartupFontFailureTest, FontThatCannotBeLoadedShowsNoticeFiveWithTheStoreEm
     rig.WriteFile("FONTS/SHORT.LCF", test::fontfiles::ExpectedFontFile(SampleFont()).substr(0, 200));
     rig.WriteFile("FONTS/FOREIGN.LCF", std::string(35112, 'z'));
     rig.app.MakeFolder("FONTS/INNER.LCF");
+    ASSERT_EQ(::mkfifo(rig.Host("FONTS/PIPE.LCF").c_str(), 0644), 0);
+    std::filesystem::create_symlink("NOSUCH.LCF", rig.Host("FONTS/GONE.LCF"));
     AppRig& app = rig.app;
     rig.StartAndLoad(rig.Host(c.hostPath));
     EXPECT_EQ(rig.Notices(), std::vector<std::string>{NoticeFirstLine(notice::kFormatIncorrect, 0)});
@@ -192,6 +198,34 @@ TEST(StartupFontFailureTest, FontThatCannotBeLoadedShowsNoticeFiveWithTheStoreEm
     EXPECT_TRUE(StripMarks(app, ""));
     EXPECT_TRUE(rig.GridBlanked());
     EXPECT_EQ(app.Text(15, 37, 12), "Character : ") << "the notice is gone";
+    EXPECT_EQ(app.rig.pc.dos.OpenHandleCount(), 0u);
+  }
+}
+
+TEST(StartupFontNewTest, ANameItsFolderLacksIsANewFontWithNoNotice) {
+  const struct {
+    std::string hostPath;
+    std::string fileName;  // the panel's file name afterwards
+  } cases[] = {
+      {"FONTS/NEW.LCF", "NEW.LCF"},
+      {"FONTS/new.lcf", "NEW.LCF"},
+      {"FONTS/banners", "BANNERS.LCF"},
+      {"FONTS/headlines.txt", "HEADLINE.LCF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hostPath);
+    StartupRig rig;
+    rig.WriteFile("FONTS/OTHER.LCF", test::fontfiles::ExpectedFontFile(SampleFont()));
+    AppRig& app = rig.app;
+    rig.StartAndLoad(rig.Host(c.hostPath));
+    EXPECT_TRUE(rig.Notices().empty());
+    EXPECT_TRUE(SameStore(app.program.fontStore, FontStore{}));
+    EXPECT_EQ(app.program.file.currentPath, "C:\\FONTS");
+    EXPECT_EQ(app.program.file.currentFileName, c.fileName);
+    EXPECT_TRUE(Shows(app, kFileNameRow, kValueColumn, c.fileName + " ", 0x30));
+    EXPECT_TRUE(StripMarks(app, ""));
+    EXPECT_TRUE(rig.GridBlanked());
+    EXPECT_FALSE(std::filesystem::exists(rig.Host(c.hostPath))) << "nothing is written before a save";
     EXPECT_EQ(app.rig.pc.dos.OpenHandleCount(), 0u);
   }
 }
