@@ -188,16 +188,23 @@ void EndBySignal(int signal) {
 }
 
 void StopSelf() {
-  struct sigaction action {}, old {};
+  // SIGTSTP is held while its default action is in place: a Ctrl+Z arriving meanwhile merges with
+  // the one raised here instead of stopping the process a second time.
+  sigset_t stop, old;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_BLOCK, &stop, &old);
+  struct sigaction action {}, handler {};
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGTSTP, &action, &old);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  sigaction(SIGTSTP, &action, &handler);
   raise(SIGTSTP);
-  sigaction(SIGTSTP, &old, nullptr);
+  sigset_t open = old;
+  sigdelset(&open, SIGTSTP);
+  sigprocmask(SIG_SETMASK, &open, nullptr);  // the process stops here, and goes on when continued
+  sigprocmask(SIG_BLOCK, &stop, nullptr);
+  sigaction(SIGTSTP, &handler, nullptr);
+  sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 }  // namespace tessalum::terminal_signals
