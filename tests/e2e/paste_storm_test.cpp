@@ -21,6 +21,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/e2e/app_session.h"
@@ -50,21 +51,24 @@ size_t PasteBytes() {
   return bytes > 0 ? static_cast<size_t>(bytes) : 48 * 1024;
 }
 
-// Random bytes but Esc; every few hundred bytes a burst of one to eight of the three signal keys.
-std::string Paste(uint32_t seed, size_t size) {
+// Random bytes but Esc and the signal keys, which come only in bursts: every few hundred bytes one
+// to eight of the keys given, a few hundred bytes apart, so that a burst spans the stops it causes.
+std::string Paste(uint32_t seed, size_t size, std::string_view keys) {
   std::mt19937 random(seed);
   std::string paste;
-  paste.reserve(size);
-  size_t nextBurst = 0;
-  while (paste.size() < size) {
-    if (paste.size() >= nextBurst) {
-      const char keys[] = {kCtrlZ, kCtrlC, kCtrlBackslash};
-      for (int n = 1 + static_cast<int>(random() % 8); n > 0; --n) paste += keys[random() % 3];
-      nextBurst = paste.size() + 64 + random() % 1024;
-      continue;
+  paste.reserve(size + 8 * 400);
+  const auto filler = [&](size_t count) {
+    for (size_t end = paste.size() + count; paste.size() < end;) {
+      const char byte = static_cast<char>(random() & 0xFF);
+      if (byte != kEsc && byte != kCtrlZ && byte != kCtrlC && byte != kCtrlBackslash) paste += byte;
     }
-    const char byte = static_cast<char>(random() & 0xFF);
-    if (byte != kEsc) paste += byte;
+  };
+  while (paste.size() < size) {
+    filler(64 + random() % 1024);
+    for (int n = 1 + static_cast<int>(random() % 8); n > 0; --n) {
+      paste += keys[random() % keys.size()];
+      filler(random() % 400);
+    }
   }
   return paste;
 }
@@ -91,6 +95,20 @@ size_t Stops(const std::filesystem::path& log) {
   return stops;
 }
 
+// Every stop the shell saw found the terminal restored: the shell's "[job stopped]" reached the
+// terminal after a leave with no enter since (a Ctrl+Z may stop the editor again before it enters).
+testing::AssertionResult EveryStopFoundTheTerminalRestored(const std::string& bytes, size_t stops) {
+  size_t seen = 0;
+  for (size_t at = bytes.find("[job stopped]"); at != std::string::npos; at = bytes.find("[job stopped]", at + 1)) {
+    ++seen;
+    const size_t enter = bytes.rfind(kEnterScreen, at), leave = bytes.rfind(kLeaveScreen, at);
+    if (leave == std::string::npos || (enter != std::string::npos && enter > leave))
+      return testing::AssertionFailure() << "stop " << seen << " found the editor's screen still on";
+  }
+  if (seen != stops) return testing::AssertionFailure() << seen << " of " << stops << " stops reached the terminal";
+  return testing::AssertionSuccess();
+}
+
 // The editor itself: the session's leader when started directly, the shell's one job otherwise.
 pid_t EditorPid(PtyTerminal& t, bool jobControl) {
   if (!jobControl) return t.Pid();
@@ -112,6 +130,16 @@ struct StormCase {
   bool jobControl;
   WayOut way;
 };
+
+// The signal keys of the bursts. With job control a Ctrl+C or Ctrl+Backslash that meets the
+// terminal's own settings for a moment around a stop ends the editor, when it does, at a moment
+// no test can choose, and what the paste brings after it meets the shell's settings: those runs are
+// for scripts/paste-soak (TESSALUM_PASTE_SOAK set); the suite's job-control runs burst Ctrl+Z.
+std::string_view BurstKeys(const StormCase& storm) {
+  static const std::string all = {kCtrlZ, kCtrlC, kCtrlBackslash};
+  const bool soak = std::getenv("TESSALUM_PASTE_SOAK") != nullptr;
+  return storm.jobControl && !soak ? std::string_view(all).substr(0, 1) : std::string_view(all);
+}
 
 std::vector<StormCase> StormCases() {
   std::vector<StormCase> cases;
@@ -147,7 +175,7 @@ TEST_P(PasteStorm, TerminalIsHandedBackAsItWas) {
       const char state = ProcessState(editor);
       return state != 'Z' && state != '?';
     };
-    t.SendLagging(Paste(seed, PasteBytes()), 50ms, alive);
+    t.SendLagging(Paste(seed, PasteBytes(), BurstKeys(storm)), 50ms, alive);
     // A Ctrl+C or Ctrl+Backslash that meets the terminal's own settings for a moment around a stop
     // ends the editor by its signal, as typed it would: that is a way out too.
     bool survived = false;
@@ -166,8 +194,13 @@ TEST_P(PasteStorm, TerminalIsHandedBackAsItWas) {
       ASSERT_TRUE(status.has_value());
       EXPECT_EQ(*status, storm.way.status);
     } else {
+      // A Ctrl+S of the paste may have stopped the terminal's output under the shell's settings.
+      t.Send("\x11");
       status = t.WaitExit(10s);
-      ASSERT_TRUE(status.has_value()) << "neither running nor ended";
+      const std::optional<termios> now = t.LineSettings();
+      ASSERT_TRUE(status.has_value()) << "neither running nor ended: state " << ProcessState(editor) << ", lflag "
+                                      << (now ? now->c_lflag : 0) << ", alternate screen " << t.AltScreen()
+                                      << ", shell state " << ProcessState(t.Pid());
       EXPECT_TRUE(*status == 128 + SIGINT || *status == 128 + SIGQUIT) << *status;
       EXPECT_TRUE(storm.jobControl) << "only a stop opens the terminal's own settings";
     }
@@ -185,7 +218,7 @@ TEST_P(PasteStorm, TerminalIsHandedBackAsItWas) {
     // An editor that took the whole paste has the last word on the screen.
     if (survived) {
       ExpectTerminalHandedBack(t);
-      EXPECT_GE(Count(t.AllOutputBytes(), kLeaveScreen), stops + 1) << "every stop's restore reached the terminal";
+      EXPECT_TRUE(EveryStopFoundTheTerminalRestored(t.AllOutputBytes(), stops));
     }
     if (std::getenv("TESSALUM_PASTE_SEEDS") != nullptr)
       std::cerr << "paste storm: " << storm.name << " seed " << seed << ", " << PasteBytes() << " bytes: "
