@@ -164,7 +164,9 @@ uint16_t CopyFile(DosServices& services, const std::string& source, const std::s
       const DosResult read = guard.Call([&](DosKernel& dos) { return dos.Read(*sourceHandle, buffer.data(), chunk); });
       if (read.carry) return;
       if (read.value == 0) {
-        complete = !guard.Call([&](DosKernel& dos) { return dos.SetFileTime(*destinationHandle, stamp); }).carry;
+        // The copy is complete once it is on the disk, before it may take the backup's name.
+        complete = !guard.Call([&](DosKernel& dos) { return dos.SetFileTime(*destinationHandle, stamp); }).carry &&
+                   !guard.Call([&](DosKernel& dos) { return dos.Commit(*destinationHandle); }).carry;
         return;
       }
       const auto count = static_cast<uint16_t>(read.value);
@@ -223,6 +225,11 @@ void WriteBlock(DosServices& services, const int16_t& handle, const void* bytes,
     const DosResult written = guard.Call([&](DosKernel& dos) { return dos.Write(Unsigned(handle), bytes, count); });
     if (!written.carry && written.value < count) guard.Record(dos_index::kDiskFull);
   });
+}
+
+void CommitFile(DosServices& services, const int16_t& handle) {
+  DosCallGuard guard(services);
+  guard.Run([&] { guard.Call([&](DosKernel& dos) { return dos.Commit(Unsigned(handle)); }); });
 }
 
 void ChangeDirectory(DosServices& services, const std::string& path) {

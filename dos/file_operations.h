@@ -51,6 +51,8 @@ void DeleteFile(DosServices& services, const std::string& name);
 
 // Writes count bytes at the file's position; count 0 records 83; a short write records 61.
 void WriteBlock(DosServices& services, const int16_t& handle, const void* bytes, const uint16_t& count);
+// Puts every byte written through the handle on the disk (DOS function 0x68).
+void CommitFile(DosServices& services, const int16_t& handle);
 
 // Makes path the current directory of the drive it names (or of the current drive); the current
 // drive does not change. Path not found gives 76, a drive that does not exist 77.

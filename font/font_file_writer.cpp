@@ -23,6 +23,11 @@ uint16_t WriteFontFile(AppContext& app, const FontStore& store, const std::strin
     error = GetErrorNumber(dos);
     if (error != 0) break;
   }
+  // Every byte on the disk before the file may take the font's name.
+  if (error == 0) {
+    CommitFile(dos, handle);
+    error = GetErrorNumber(dos);
+  }
   CloseFile(dos, handle);
   return error != 0 ? error : GetErrorNumber(dos);
 }

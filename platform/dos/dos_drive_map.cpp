@@ -135,8 +135,7 @@ std::string DosDriveMap::ViewOf(uint8_t drive, const std::vector<std::string>& r
   std::string directory = Drive(drive)->root;
   for (const std::string& component : real) {
     int error = 0;
-    std::optional<DosDirectoryView> listing =
-        DosDirectoryView::Read(directory, error, AliasesOf(directory));
+    std::optional<DosDirectoryView> listing = ViewOfFolder(directory, error);
     const DosDirectoryEntry* entry = listing ? listing->FindReal(component) : nullptr;
     if (!view.empty()) view += '\\';
     view += entry != nullptr ? entry->dosName : DosNameWithoutListing(component);
@@ -152,22 +151,57 @@ std::optional<std::string> DosDriveMap::Lookup(const std::string& hostDirectory,
     return std::string(given);
   }
   if (IsPlainShortName(given)) {
-    // Most names: one pass over the directory, without building its view.
-    DosNameScan scan = ScanForShortName(hostDirectory, given);
-    if (scan.listed) {
-      if (scan.realName) return scan.realName;
-      error = ENOENT;
-      return std::nullopt;
-    }
-    error = scan.error;
-    return LookupUnlisted(hostDirectory, given);
+    // Most names: one look in the folder's kept names, without building its view.
+    const DosFolderNames* names = NamesOf(hostDirectory, error);
+    if (names == nullptr) return LookupUnlisted(hostDirectory, given);
+    if (std::optional<std::string> owner = names->ShortNameOwner(given)) return owner;
+    error = ENOENT;
+    return std::nullopt;
   }
-  std::optional<DosDirectoryView> listing =
-      DosDirectoryView::Read(hostDirectory, error, AliasesOf(hostDirectory));
+  std::optional<DosDirectoryView> listing = ViewOfFolder(hostDirectory, error);
   if (!listing) return LookupUnlisted(hostDirectory, given);
   if (const DosDirectoryEntry* entry = listing->Find(given)) return entry->realName;
   error = ENOENT;
   return std::nullopt;
+}
+
+const DosFolderNames* DosDriveMap::NamesOf(const std::string& hostDirectory, int& error) const {
+  std::optional<DosFolderStamp> stamp = StampOfFolder(hostDirectory);
+  if (!stamp) {
+    error = errno;
+    return nullptr;
+  }
+  auto kept = folderNames_.find(hostDirectory);
+  if (kept != folderNames_.end() && kept->second.stamp == *stamp) return &kept->second;
+  ++folderReads_;
+  std::optional<DosFolderNames> names = DosFolderNames::Read(hostDirectory, error);
+  if (!names) {
+    if (kept != folderNames_.end()) folderNames_.erase(kept);
+    return nullptr;
+  }
+  return &(folderNames_[hostDirectory] = std::move(*names));
+}
+
+std::optional<DosDirectoryView> DosDriveMap::ViewOfFolder(const std::string& hostDirectory, int& error) const {
+  const DosFolderNames* names = NamesOf(hostDirectory, error);
+  if (names == nullptr) return std::nullopt;
+  return DosDirectoryView(std::vector<std::string>(names->Names().begin(), names->Names().end()),
+                          AliasesOf(hostDirectory));
+}
+
+void DosDriveMap::NoteChange(const std::string& hostDirectory, const std::optional<DosFolderStamp>& before,
+                             const std::string* removed, const std::string* added) {
+  auto kept = folderNames_.find(hostDirectory);
+  if (kept == folderNames_.end()) return;
+  // A folder that changed from outside since its names were kept is read again at its next use.
+  std::optional<DosFolderStamp> now = StampOfFolder(hostDirectory);
+  if (!before || kept->second.stamp != *before || !now) {
+    folderNames_.erase(kept);
+    return;
+  }
+  if (removed != nullptr) kept->second.Remove(*removed);
+  if (added != nullptr) kept->second.Add(*added);
+  kept->second.stamp = *now;
 }
 
 }  // namespace tessalum

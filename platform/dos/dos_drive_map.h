@@ -14,6 +14,7 @@
 
 #include "platform/dos/dos_directory_view.h"
 #include "platform/dos/dos_errno.h"
+#include "platform/dos/dos_folder_names.h"
 
 namespace tessalum {
 
@@ -73,10 +74,27 @@ class DosDriveMap {
     return &aliasMemory_[hostDirectory];
   }
 
+  // The names of a folder, read only when it is new or changed from outside since; nullptr with
+  // errno in error when it cannot be listed.
+  const DosFolderNames* NamesOf(const std::string& hostDirectory, int& error) const;
+  // The DOS view of a folder, from its kept names.
+  std::optional<DosDirectoryView> ViewOfFolder(const std::string& hostDirectory, int& error) const;
+  // For a change the kernel makes in a folder: its stamp before, then the entry removed and the one
+  // added; kept names are changed in place when nothing else changed the folder meanwhile.
+  std::optional<DosFolderStamp> StampBefore(const std::string& hostDirectory) const {
+    return StampOfFolder(hostDirectory);
+  }
+  void NoteChange(const std::string& hostDirectory, const std::optional<DosFolderStamp>& before,
+                  const std::string* removed, const std::string* added);
+  // How many times a folder was read.
+  uint64_t FolderReads() const { return folderReads_; }
+
  private:
   std::array<std::optional<DosDrive>, kDriveCount> drives_;
   // Listing a directory hands out aliases; remembering them is part of reading, hence mutable.
   mutable std::map<std::string, DosAliasMemory> aliasMemory_;
+  mutable std::map<std::string, DosFolderNames> folderNames_;
+  mutable uint64_t folderReads_ = 0;
   uint8_t current_ = 2;
 };
 

@@ -33,6 +33,12 @@ uint8_t DriveIndexOfLetter(char letter) {
   return upper >= 'A' && upper <= 'Z' ? static_cast<uint8_t>(upper - 'A') : kNoDrive;
 }
 
+// The last component of a Linux path.
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 bool IsHidden(std::string_view realName) { return !realName.empty() && realName.front() == '.'; }
 
 // A file is read-only to DOS when nobody may write it, or when this process may not.
@@ -155,6 +161,8 @@ DosKernel::DosKernel() : drives_(std::make_unique<DosDriveMap>()), handles_(std:
 }
 
 DosKernel::~DosKernel() = default;
+
+uint64_t DosKernel::FolderReads() const { return drives_->FolderReads(); }
 
 template <class Body>
 auto DosKernel::Retrying(Body&& body) -> decltype(body()) {
@@ -305,6 +313,7 @@ DosResult DosKernel::CreateFile(const char* name, uint16_t attributes, bool must
   Target target = Locate(*drives_, *parsed);
   if (target.failure) return Failure(*target.failure, parsed->drive, true);
   std::string path;
+  std::optional<std::string> created;  // the real name of a new file
   int flags = O_RDWR | O_CLOEXEC | O_NOCTTY;
   if (target.exists) {
     if (mustBeNew) return Fail(dos_code::kFileExists);
@@ -318,13 +327,16 @@ DosResult DosKernel::CreateFile(const char* name, uint16_t attributes, bool must
     if (!shortName) return Fail(dos_code::kPathNotFound);
     path = DosJoinHostPath(target.directory, *shortName);
     flags |= O_CREAT | O_EXCL;
+    created = shortName;
   }
+  const std::optional<DosFolderStamp> before = drives_->StampBefore(target.directory);
   const int fd = open(path.c_str(), flags, 0666);
   if (fd < 0) {
     // A file that is not there cannot be missing itself: only its directory can.
     const ErrnoContext context = target.exists ? ErrnoContext::kFile : ErrnoContext::kPath;
     return Failure(DosFailureFromErrno(errno, context), parsed->drive, true);
   }
+  if (created) drives_->NoteChange(target.directory, before, nullptr, &*created);
   if ((attributes & dos_attr::kReadOnly) != 0) {
     struct stat info {};
     if (fstat(fd, &info) == 0) fchmod(fd, info.st_mode & ~0222);
@@ -459,7 +471,10 @@ DosResult DosKernel::Delete(const char* name) {
     if (!target.exists) return Fail(dos_code::kFileNotFound);
     if (!target.IsRegular() || IsReadOnly(target.hostPath, target.info)) return Fail(dos_code::kAccessDenied);
     if (OpenElsewhere(*handles_, target)) return Fail(dos_code::kAccessDenied, dos_code::kSharingViolation);
+    const std::optional<DosFolderStamp> before = drives_->StampBefore(target.directory);
     if (unlink(target.hostPath.c_str()) != 0) return Failure(DosFailureFromErrno(errno), parsed->drive, true);
+    const std::string removed = BaseName(target.hostPath);
+    drives_->NoteChange(target.directory, before, &removed, nullptr);
     return DosResult::Ok(0);
   });
 }
@@ -496,9 +511,39 @@ DosResult DosKernel::Rename(const char* oldName, const char* newName) {
       if (!shortName) return Fail(dos_code::kPathNotFound);
       path = DosJoinHostPath(destination.directory, *shortName);
     }
+    const std::optional<DosFolderStamp> sourceBefore = drives_->StampBefore(source.directory);
+    const std::optional<DosFolderStamp> destinationBefore = drives_->StampBefore(destination.directory);
     if (std::rename(source.hostPath.c_str(), path.c_str()) != 0) {
       return Failure(DosFailureFromErrno(errno), from->drive, true);
     }
+    const std::string removed = BaseName(source.hostPath);
+    const std::string added = BaseName(path);
+    if (source.directory == destination.directory) {
+      drives_->NoteChange(source.directory, sourceBefore, &removed, &added);
+    } else {
+      drives_->NoteChange(source.directory, sourceBefore, &removed, nullptr);
+      drives_->NoteChange(destination.directory, destinationBefore, nullptr, &added);
+    }
+    // The new name is on the disk only once its folder is; a failure says the rename may not last.
+    const int folder = ::open(destination.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return Failure(DosFailureFromErrno(errno), from->drive, true);
+    const bool synced = ::fsync(folder) == 0;
+    const int syncError = errno;
+    ::close(folder);
+    if (!synced) return Failure(DosFailureFromErrno(syncError), from->drive, true);
+    ++folderSyncs_;
+    return DosResult::Ok(0);
+  });
+}
+
+DosResult DosKernel::Commit(uint16_t handle) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x68)) return *fault;
+    if (handle < DosHandleTable::kFirstFileHandle) return DosResult::Ok(0);
+    const DosOpenFile* file = handles_->Find(handle);
+    if (file == nullptr) return Fail(dos_code::kInvalidHandle);
+    if (::fsync(file->fd) != 0) return Failure(DosFailureFromErrno(errno), file->drive, true);
     return DosResult::Ok(0);
   });
 }
@@ -573,14 +618,14 @@ DosResult DosKernel::FindFirst(const char* pattern, uint16_t attributes, DosFind
     if (!HasDosWildcards(last) && last == DosUpper(last) && IsDosShortName(last) &&
         access(DosJoinHostPath(directory, last).c_str(), F_OK) == 0) {
       candidates.push_back({last, last});  // an upper-case 8.3 name that exists as it is owns its name
-    } else if (DosNameScan scan; !HasDosWildcards(last) && IsPlainShortName(last) &&
-                                 (scan = ScanForShortName(directory, last)).listed) {
+    } else if (int error = 0; !HasDosWildcards(last) && IsPlainShortName(last) &&
+                              drives_->NamesOf(directory, error) != nullptr) {
       // Only the same name in another case can match; the one found shows under the name itself.
-      if (scan.realName) candidates.push_back({*scan.realName, DosUpper(last)});
+      if (std::optional<std::string> owner = drives_->NamesOf(directory, error)->ShortNameOwner(last)) {
+        candidates.push_back({*owner, DosUpper(last)});
+      }
     } else {
-      int error = 0;
-      std::optional<DosDirectoryView> listing =
-          DosDirectoryView::Read(directory, error, drives_->AliasesOf(directory));
+      std::optional<DosDirectoryView> listing = drives_->ViewOfFolder(directory, error);
       if (!listing) {
         std::optional<std::string> real =
             HasDosWildcards(last) ? std::nullopt : drives_->Lookup(directory, last, error);

@@ -159,6 +159,11 @@ class DosKernel {
 
   // Counts calls, so that a poll can tell whether the program did work since the previous poll.
   uint64_t CallCount() const { return callCount_; }
+  // Folders whose entries were put on the disk after a rename (a file taking its name is durable
+  // only once its folder is).
+  uint64_t FolderSyncs() const { return folderSyncs_; }
+  // How many times the kernel read a folder's entries (it keeps them, in step with its own changes).
+  uint64_t FolderReads() const;
 
   // Function 0x0E: selects drive (0 = A) when it exists; AL = the number of drive letters.
   DosResult SelectDrive(uint8_t drive);
@@ -187,6 +192,8 @@ class DosKernel {
   DosResult Write(uint16_t handle, const void* bytes, uint16_t count);
   // Function 0x41.
   DosResult Delete(const char* name);
+  // Function 0x68: every byte written through the handle is on the disk when it returns.
+  DosResult Commit(uint16_t handle);
   // Function 0x56: gives a file another name on the same drive, in the same or another directory
   // (17 for another drive). Unlike DOS, which refuses a new name that exists, a file of the new name
   // that could be deleted (a regular file, not read-only, not open) is replaced in one step, so a
@@ -269,6 +276,7 @@ class DosKernel {
   void FollowCurrentDirectory();
 
   uint64_t callCount_ = 0;
+  uint64_t folderSyncs_ = 0;
   bool followWorkingDirectory_ = true;
   bool retryAsked_ = false;
   uint16_t version_ = 0x0005;

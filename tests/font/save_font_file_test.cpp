@@ -4,8 +4,10 @@
 // leave the old file and an older backup as they were, with no scratch file behind, after which the
 // next save goes through.
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -215,6 +217,20 @@ TEST_F(SaveFontFileTest, FailuresAreReportedAndLoseNothing) {
       {"FontWriteFails", false,
        [](FontRig& r) { r.pc.dos.InjectFault({0x40, 0, 0, critical_code::kGeneralFailure}); },
        notice::kSaveFailed, false},
+      // Each file is committed to the disk before it takes its name: the backup's commit first.
+      {"BackupCommitFails", true,
+       [](FontRig& r) { r.pc.dos.InjectFault({0x68, 0, 0, critical_code::kGeneralFailure}); },
+       notice::kBackupFailed, false},
+      {"FontCommitFails", true,
+       [](FontRig& r) {
+         DosFault fontCommitFails{0x68, 0, 0, critical_code::kGeneralFailure};
+         fontCommitFails.passFirst = 1;  // the backup's
+         r.pc.dos.InjectFault(fontCommitFails);
+       },
+       notice::kSaveFailed, true},
+      {"NewFontCommitFails", false,
+       [](FontRig& r) { r.pc.dos.InjectFault({0x68, 0, 0, critical_code::kGeneralFailure}); },
+       notice::kSaveFailed, false},
       // The first rename is the finished backup's.
       {"BackupRenameFails", true,
        [](FontRig& r) { r.pc.dos.InjectFault({0x56, dos_code::kAccessDenied, 0, std::nullopt}); },
@@ -258,6 +274,47 @@ TEST_F(SaveFontFileTest, FailuresAreReportedAndLoseNothing) {
     }
     EXPECT_EQ(rig.EntryCount(), c.existing ? 2u : 1u);
   }
+}
+
+// The backup and the font each reach the disk before they take their names, and the folder is put
+// on the disk after each rename, so a power cut after the notice leaves the new font or the old one.
+TEST_F(SaveFontFileTest, TheFolderIsOnTheDiskAfterEachRename) {
+  OldFont();
+  const uint64_t before = rig.pc.dos.FolderSyncs();
+  rig.host.Key('Y');
+  Save();
+  EXPECT_TRUE(rig.Notices().empty());
+  EXPECT_EQ(rig.pc.dos.FolderSyncs() - before, 2u) << "the backup's rename and the font's";
+}
+
+// Saving beside many files reads their folder once: the kernel keeps its names in step with its
+// own creates, renames and deletes, so a second save reads it not at all; a file made from outside
+// is seen all the same.
+TEST_F(SaveFontFileTest, ASaveBesideManyFilesReadsTheFolderOnce) {
+  for (int i = 0; i < 3000; ++i) rig.WriteFile("F" + std::to_string(i) + ".LCF", "x");
+  uint64_t before = rig.pc.dos.FolderReads();
+  Save();
+  EXPECT_TRUE(rig.Notices().empty());
+  EXPECT_LE(rig.pc.dos.FolderReads() - before, 1u);
+
+  before = rig.pc.dos.FolderReads();
+  rig.host.Key('Y');
+  Save();
+  EXPECT_TRUE(rig.Notices().empty());
+  EXPECT_EQ(rig.pc.dos.FolderReads() - before, 0u) << "the second save";
+  EXPECT_TRUE(rig.Exists("FONT.BAK"));
+  EXPECT_FALSE(rig.Exists("FONT.$$$"));
+
+  // A scratch name that appears from outside, in lower case, is found and replaced, not doubled.
+  // (The folder's time must have moved on: a change within the same tick of it as the kernel's
+  // own is seen only at the folder's next change.)
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  rig.WriteFile("font.$$$", "stale");
+  rig.host.Key('Y');
+  Save();
+  EXPECT_TRUE(rig.Notices().empty());
+  EXPECT_FALSE(rig.Exists("font.$$$"));
+  EXPECT_TRUE(SameBytes(rig.ReadFile("FONT.LCF"), ExpectedFontFile(rig.Store())));
 }
 
 // A backup that cannot be made whole leaves the backup there was: never a part of a copy under the
