@@ -1,11 +1,16 @@
 // The help viewer in a terminal: F1 opens the help file of the start-up folder, Page Down and End
 // move through it, F3 finds a word (wrapping round from the last page), and Esc gives the editor
-// screen back exactly as it was, every cell's text and colours.
+// screen back exactly as it was, every cell's text and colours. An open viewer costs no processor
+// time while it waits.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e/app_session.h"
@@ -82,6 +87,39 @@ TEST(AppHelp, BrowseSearchAndCloseGiveTheEditorScreenBack) {
   ASSERT_TRUE(t.WaitFor([&] { return t.ScreenText(4).find("[F3=Search]") == std::string::npos; }));
   app.PointerAside();
   EXPECT_TRUE(Copy(app) == before);
+}
+
+// Processor time the process has used, from /proc.
+double CpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The fields after the command name, which is in parentheses and may hold spaces.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  unsigned long long ticks = 0;
+  for (int k = 3; k <= 15 && fields >> field; ++k) {
+    if (k >= 14) ticks += std::stoull(field);  // user and system time
+  }
+  return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// A viewer that waits for a key sleeps: after a mouse motion (which any-motion tracking reports)
+// and the right button that opens it, two seconds cost under 2% of a core.
+TEST(AppHelp, TheOpenViewerSleepsWhileItWaitsForAKey) {
+  AppSession app;
+  WriteHelpFile(app.Folder());
+  ASSERT_TRUE(app.StartEditing());
+  PtyTerminal& t = app.Terminal();
+  app.MouseMove(10, 30);
+  app.MousePress(10, 30, 2);
+  app.MouseRelease(10, 30, 2);
+  ASSERT_TRUE(t.WaitForText("[F3=Search]"));
+  t.Settle();
+  const double before = CpuSeconds(t.Pid());
+  std::this_thread::sleep_for(2s);
+  EXPECT_LT(CpuSeconds(t.Pid()) - before, 0.04);
+  t.Send("\x1B");
+  ASSERT_TRUE(t.WaitFor([&] { return t.ScreenText(4).find("TESSHELP.TXT") == std::string::npos; }));
 }
 
 TEST(AppHelp, MissingHelpFileWaitsForTheSpaceBar) {
