@@ -4,10 +4,12 @@
 // existing one (the question answered Yes, the backup, the write through the scratch file; the
 // indicator's pause is virtual time) and reading a font. Targets: the list opens in under 100 ms,
 // an arrow key is answered in under 1 ms, a save and a load each take under 5 ms besides the disk's
-// own time.
+// own time. Beside 50,000 names: a save within 1.5 x one beside none, the list within 2 x
+// `ls -f | sort`.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -103,6 +105,57 @@ void BM_SaveFontFile(benchmark::State& state) {
   if (!std::filesystem::exists(folder.app.driveC.Path() / "F0001.BAK")) state.SkipWithError("no backup");
 }
 BENCHMARK(BM_SaveFontFile)->Arg(kFontCount)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A folder of many names (each file a byte: only their number matters to the lookups) against an
+// empty one: a save over a font beside 50,000 files is to take under 1.5 x the time beside none.
+struct NameFolder {
+  explicit NameFolder(int count) {
+    for (int i = 0; i < count; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "N%05d.LCF", i);
+      std::ofstream(app.driveC.Path() / name, std::ios::binary) << 'x';
+    }
+    std::ofstream(app.driveC.Path() / "FONT.LCF", std::ios::binary) << FontBytes();
+    app.Start();
+    app.program.file.currentPath = "C:\\";
+    app.program.file.currentFileName = "FONT.LCF";
+    app.program.file.freeBytes = 1'000'000;
+    app.program.fontStore.Flag(1) = -1;
+  }
+  test::AppRig app;
+};
+
+void BM_SaveBesideManyNames(benchmark::State& state) {
+  NameFolder folder(static_cast<int>(state.range(0)));
+  const uint64_t readsBefore = folder.app.rig.pc.dos.FolderReads();
+  for (auto _ : state) {
+    folder.app.Script().Key('Y');
+    SaveFontFile(folder.app.program, folder.app.program.fontStore);
+  }
+  if (!std::filesystem::exists(folder.app.driveC.Path() / "FONT.BAK")) state.SkipWithError("no backup");
+  state.counters["folder_reads"] = static_cast<double>(folder.app.rig.pc.dos.FolderReads() - readsBefore);
+}
+BENCHMARK(BM_SaveBesideManyNames)->Arg(50000)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The list of 50,000 fonts opened (counted, listed, drawn, closed with Esc) against its peer on the
+// same folder: `ls -f | sort`, which reads the names once and sorts them. Target: under 2 x.
+void BM_OpenListOfManyNames(benchmark::State& state) {
+  NameFolder folder(50000);
+  for (auto _ : state) {
+    folder.app.Script().Key(27);
+    LoadFontFile(folder.app.program, folder.app.program.fontStore);
+  }
+}
+BENCHMARK(BM_OpenListOfManyNames)->Unit(benchmark::kMillisecond);
+
+void BM_LsSortOfManyNames(benchmark::State& state) {
+  NameFolder folder(50000);
+  const std::string command = "ls -f '" + folder.app.driveC.Path().string() + "' | sort > /dev/null";
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) state.SkipWithError("ls | sort failed");
+  }
+}
+BENCHMARK(BM_LsSortOfManyNames)->Unit(benchmark::kMillisecond);
 
 void BM_ReadFontFile(benchmark::State& state) {
   FontFolder folder(static_cast<int>(state.range(0)));
