@@ -2,12 +2,13 @@
 #include "dos/host_path_name.h"
 
 #include "dos/dos_call_guard.h"
+#include "platform/dos/dos_host_paths.h"
 
 namespace tessalum {
 
 std::string DosNameOfHostPath(DosServices& services, const std::string& hostPath) {
   DosCallGuard guard(services);
-  return guard.Kernel().DosNameOfHostPath(hostPath).value_or(std::string());
+  return DosHostPaths(guard.Kernel()).DosNameOf(hostPath).value_or(std::string());
 }
 
 }  // namespace tessalum

@@ -12,8 +12,8 @@
 #include "cli/command_line.h"
 #include "platform/host/host_files.h"
 #include "platform/pc/code_page_437.h"
-#include "platform/terminal/terminal_host.h"
 #include "platform/pc/utf8.h"
+#include "platform/terminal/run_on_terminal.h"
 #include "shell/run_program.h"
 
 namespace {

@@ -32,17 +32,17 @@ class DosFaults {
       case 1: Inject(function, passFirst, dos_code::kInvalidHandle, std::nullopt); break;
       case 2: Inject(function, passFirst, 0, critical_code::kDriveNotReady); break;
       case 3: Inject(function, passFirst, 0, critical_code::kGeneralFailure); break;
-      case 4: dos_.SetNotReady(drive_, true); break;
-      default: dos_.SetGeneralFailure(drive_, true); break;
+      case 4: dos_.Faults().SetNotReady(drive_, true); break;
+      default: dos_.Faults().SetGeneralFailure(drive_, true); break;
     }
     any = true;
   }
 
   // Sound disks again.
   void Clear() {
-    dos_.ClearFaults();
-    dos_.SetNotReady(drive_, false);
-    dos_.SetGeneralFailure(drive_, false);
+    dos_.Faults().ClearFaults();
+    dos_.Faults().SetNotReady(drive_, false);
+    dos_.Faults().SetGeneralFailure(drive_, false);
     any = false;
   }
 
@@ -52,7 +52,7 @@ class DosFaults {
   void Inject(uint8_t function, uint16_t passFirst, uint16_t code, std::optional<uint8_t> critical) {
     DosFault fault{function, code, 0, critical};
     fault.passFirst = passFirst;
-    dos_.InjectFault(fault);
+    dos_.Faults().InjectFault(fault);
   }
 
   DosKernel& dos_;

@@ -1,7 +1,7 @@
 // The drives of the DOS stand-in: for each letter that names a drive, the Linux folder that is its
-// root, its current directory (as real names below the root and as DOS shows it) and the faults a
-// test set on it; which drive is current; and how a DOS name is taken apart and walked, component
-// by component, to the real Linux names it stands for.
+// root and its current directory (as real names below the root and as DOS shows it); which drive is
+// current; and how a DOS name is taken apart and walked, component by component, to the real Linux
+// names it stands for.
 #pragma once
 
 #include <array>
@@ -22,10 +22,6 @@ struct DosDrive {
   std::string root;                  // absolute Linux folder
   std::vector<std::string> current;  // real names below the root
   std::string currentView;           // DOS view of the current directory, without leading backslash
-  bool notReady = false;
-  bool writeProtected = false;
-  bool generalFailure = false;
-  std::optional<uint64_t> bytesLeft;  // writes stop short once these are used up
 };
 
 // A name taken apart: its drive (0 = A), its components (trailing spaces removed, empty ones

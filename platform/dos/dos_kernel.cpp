@@ -16,7 +16,9 @@
 #include "platform/dos/dos_drive_map.h"
 #include "platform/dos/dos_errno.h"
 #include "platform/dos/dos_handle_table.h"
+#include "platform/dos/dos_host_paths.h"
 #include "platform/dos/dos_names.h"
+#include "platform/dos/dos_target.h"
 #include "platform/dos/dos_time.h"
 #include "platform/dos/dos_wildcard.h"
 
@@ -47,90 +49,15 @@ bool IsReadOnly(const std::string& path, const struct stat& info) {
   return access(path.c_str(), W_OK) != 0 && errno != EROFS;
 }
 
-// What a DOS name names: the directory it lies in and, when it exists, the entry itself.
-struct Target {
-  std::optional<DosFailure> failure;
-  std::vector<std::string> directoryReal;  // real names below the drive root
-  std::string directory;                   // Linux path of that directory
-  std::string lastGiven;                   // the last component as given; empty for a directory itself
-  bool exists = false;
-  std::string realName;
-  std::string hostPath;
-  struct stat info {};
-  bool IsDirectory() const { return exists && S_ISDIR(info.st_mode); }
-  bool IsRegular() const { return exists && S_ISREG(info.st_mode); }
-};
-
-Target Locate(const DosDriveMap& drives, const DosParsedName& name) {
-  Target target;
-  const std::size_t count = name.components.size();
-  const bool namesDirectory = count == 0 || name.components.back() == "." || name.components.back() == "..";
-  DosWalk walk = drives.Walk(name, namesDirectory ? count : count - 1);
-  if (walk.failure) {
-    target.failure = walk.failure;
-    return target;
-  }
-  target.directoryReal = walk.real;
-  target.directory = drives.HostPath(name.drive, walk.real);
-  if (namesDirectory) {
-    target.hostPath = target.directory;
-    target.exists = stat(target.hostPath.c_str(), &target.info) == 0;
-    return target;
-  }
-  target.lastGiven = name.components.back();
-  int error = 0;
-  std::optional<std::string> real = drives.Lookup(target.directory, target.lastGiven, error);
-  if (!real) {
-    struct stat directory {};
-    if (stat(target.directory.c_str(), &directory) != 0 || !S_ISDIR(directory.st_mode)) {
-      target.failure = DosFailureFromErrno(ENOENT, ErrnoContext::kPath);  // the directory went away
-    } else if (error != ENOENT && error != 0) {
-      target.failure = DosFailureFromErrno(error, ErrnoContext::kPath);
-    }
-    return target;
-  }
-  target.realName = *real;
-  target.hostPath = DosJoinHostPath(target.directory, *real);
-  target.exists = stat(target.hostPath.c_str(), &target.info) == 0 || lstat(target.hostPath.c_str(), &target.info) == 0;
-  return target;
-}
-
-uint16_t AttributesOf(const Target& target) {
+uint16_t AttributesOf(const DosTarget& target) {
   uint16_t attributes = target.IsDirectory() ? dos_attr::kDirectory : dos_attr::kArchive;
   if (IsReadOnly(target.hostPath, target.info)) attributes |= dos_attr::kReadOnly;
   if (IsHidden(target.realName)) attributes |= dos_attr::kHidden;
   return attributes;
 }
 
-std::vector<std::string> SplitHostPath(const std::string& path) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start < path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    if (end > start) parts.push_back(path.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
-}
-
-// The components of an absolute Linux path with "." dropped and ".." taking the one before it
-// away ("/.." is "/", as Linux has it).
-std::vector<std::string> NormalHostComponents(const std::string& path) {
-  std::vector<std::string> normal;
-  for (std::string& part : SplitHostPath(path)) {
-    if (part == ".") continue;
-    if (part == "..") {
-      if (!normal.empty()) normal.pop_back();
-      continue;
-    }
-    normal.push_back(std::move(part));
-  }
-  return normal;
-}
-
 // A file open through a handle cannot be emptied or deleted by name (a sharing violation).
-bool OpenElsewhere(const DosHandleTable& handles, const Target& target) {
+bool OpenElsewhere(const DosHandleTable& handles, const DosTarget& target) {
   return target.exists && handles.IsOpen(target.info.st_dev, target.info.st_ino);
 }
 
@@ -149,7 +76,7 @@ DosKernel::DosKernel() : drives_(std::make_unique<DosDriveMap>()), handles_(std:
   drives_->SetCurrent(2);
   // Drive C starts in the process's working directory when DOS can show it.
   if (char* cwd = getcwd(nullptr, 0)) {
-    std::vector<std::string> real = SplitHostPath(cwd);
+    std::vector<std::string> real = HostPathComponents(cwd);
     free(cwd);
     std::string view = drives_->ViewOf(2, real);
     if (view.size() <= DosDriveMap::kCurrentDirectoryLimit) {
@@ -194,26 +121,20 @@ DosResult DosKernel::RaiseCritical(uint8_t code, uint8_t drive, bool writing, ui
 std::optional<DosResult> DosKernel::DiskFault(uint8_t drive, bool writing) {
   const DosDrive* d = drives_->Drive(drive);
   if (d == nullptr) return std::nullopt;
-  if (d->notReady) return RaiseCritical(critical_code::kDriveNotReady, drive, writing);
-  if (d->generalFailure) return RaiseCritical(critical_code::kGeneralFailure, drive, writing);
-  if (writing && d->writeProtected) return RaiseCritical(critical_code::kWriteProtected, drive, writing);
+  const DosDriveFaults& faults = faults_.Drive(drive);
+  if (faults.notReady) return RaiseCritical(critical_code::kDriveNotReady, drive, writing);
+  if (faults.generalFailure) return RaiseCritical(critical_code::kGeneralFailure, drive, writing);
+  if (writing && faults.writeProtected) return RaiseCritical(critical_code::kWriteProtected, drive, writing);
   return std::nullopt;
 }
 
 std::optional<DosResult> DosKernel::TakeInjectedFault(uint8_t function) {
-  auto due = std::find_if(faults_.begin(), faults_.end(),
-                          [function](const DosFault& fault) { return fault.function == function; });
-  if (due == faults_.end()) return std::nullopt;
-  if (due->passFirst > 0) {
-    --due->passFirst;
-    return std::nullopt;
+  const std::optional<DosFault> fault = faults_.TakeInjected(function);
+  if (!fault) return std::nullopt;
+  if (fault->criticalCode) {
+    return RaiseCritical(*fault->criticalCode, drives_->Current(), false, fault->extendedCode);
   }
-  const DosFault fault = *due;
-  faults_.erase(due);
-  if (fault.criticalCode) {
-    return RaiseCritical(*fault.criticalCode, drives_->Current(), false, fault.extendedCode);
-  }
-  return Fail(fault.code, fault.extendedCode);
+  return Fail(fault->code, fault->extendedCode);
 }
 
 void DosKernel::FollowCurrentDirectory() {
@@ -266,7 +187,7 @@ DosFreeSpace DosKernel::FreeSpace(uint8_t drive) {
     }
     uint64_t freeBytes = static_cast<uint64_t>(info.f_bavail) * info.f_frsize;
     uint64_t totalBytes = static_cast<uint64_t>(info.f_blocks) * info.f_frsize;
-    if (d->bytesLeft) freeBytes = std::min(freeBytes, *d->bytesLeft);
+    if (const auto& left = faults_.Drive(index).bytesLeft) freeBytes = std::min(freeBytes, *left);
     // As DOS reports large disks: clusters of up to 64 sectors of 512 bytes, counts of up to
     // 65,535 clusters, so that the product never passes 2,147,450,880.
     DosFreeSpace space;
@@ -310,7 +231,7 @@ DosResult DosKernel::CreateFile(const char* name, uint16_t attributes, bool must
   std::optional<DosParsedName> parsed = drives_->Parse(name);
   if (!parsed) return Fail(dos_code::kInvalidDrive);
   if (auto fault = DiskFault(parsed->drive, true)) return *fault;
-  Target target = Locate(*drives_, *parsed);
+  DosTarget target = LocateDosName(*drives_, *parsed);
   if (target.failure) return Failure(*target.failure, parsed->drive, true);
   std::string path;
   std::optional<std::string> created;  // the real name of a new file
@@ -378,7 +299,7 @@ DosResult DosKernel::Open(const char* name, uint8_t mode) {
     std::optional<DosParsedName> parsed = drives_->Parse(name);
     if (!parsed) return Fail(dos_code::kInvalidDrive);
     if (auto fault = DiskFault(parsed->drive, writing)) return *fault;
-    Target target = Locate(*drives_, *parsed);
+    DosTarget target = LocateDosName(*drives_, *parsed);
     if (target.failure) return Failure(*target.failure, parsed->drive, writing);
     if (!target.exists) return Fail(dos_code::kFileNotFound);
     if (!target.IsRegular()) return Fail(dos_code::kAccessDenied);
@@ -446,15 +367,15 @@ DosResult DosKernel::Write(uint16_t handle, const void* bytes, uint16_t count) {
       if (ftruncate(file->fd, file->position) != 0) return Failure(DosFailureFromErrno(errno), file->drive, true);
       return DosResult::Ok(0);
     }
-    DosDrive& drive = *drives_->Drive(file->drive);
+    std::optional<uint64_t>& bytesLeft = faults_.Drive(file->drive).bytesLeft;
     std::size_t allowed = count;
-    if (drive.bytesLeft) allowed = static_cast<std::size_t>(std::min<uint64_t>(allowed, *drive.bytesLeft));
+    if (bytesLeft) allowed = static_cast<std::size_t>(std::min<uint64_t>(allowed, *bytesLeft));
     int error = 0;
     long put = allowed > 0 ? DosHandleTable::Write(*file, static_cast<const uint8_t*>(bytes), allowed, error) : 0;
     const bool diskFull = error == ENOSPC || error == EDQUOT;
     if (error != 0 && !diskFull) return Failure(DosFailureFromErrno(error), file->drive, true);
     if (put < 0) put = 0;  // a full disk is a short write, not a failure
-    if (drive.bytesLeft) *drive.bytesLeft -= static_cast<uint64_t>(put);
+    if (bytesLeft) *bytesLeft -= static_cast<uint64_t>(put);
     return DosResult::Ok(static_cast<uint32_t>(put));
   });
 }
@@ -466,7 +387,7 @@ DosResult DosKernel::Delete(const char* name) {
     std::optional<DosParsedName> parsed = drives_->Parse(name);
     if (!parsed) return Fail(dos_code::kInvalidDrive);
     if (auto fault = DiskFault(parsed->drive, true)) return *fault;
-    Target target = Locate(*drives_, *parsed);
+    DosTarget target = LocateDosName(*drives_, *parsed);
     if (target.failure) return Failure(*target.failure, parsed->drive, true);
     if (!target.exists) return Fail(dos_code::kFileNotFound);
     if (!target.IsRegular() || IsReadOnly(target.hostPath, target.info)) return Fail(dos_code::kAccessDenied);
@@ -488,12 +409,12 @@ DosResult DosKernel::Rename(const char* oldName, const char* newName) {
     if (!from || !to) return Fail(dos_code::kInvalidDrive);
     if (from->drive != to->drive) return Fail(dos_code::kNotSameDevice);
     if (auto fault = DiskFault(from->drive, true)) return *fault;
-    Target source = Locate(*drives_, *from);
+    DosTarget source = LocateDosName(*drives_, *from);
     if (source.failure) return Failure(*source.failure, from->drive, true);
     if (!source.exists) return Fail(dos_code::kFileNotFound);
     if (!source.IsRegular()) return Fail(dos_code::kAccessDenied);
     if (OpenElsewhere(*handles_, source)) return Fail(dos_code::kAccessDenied, dos_code::kSharingViolation);
-    Target destination = Locate(*drives_, *to);
+    DosTarget destination = LocateDosName(*drives_, *to);
     if (destination.failure) return Failure(*destination.failure, from->drive, true);
     if (destination.lastGiven.empty()) return Fail(dos_code::kAccessDenied);
     std::string path;
@@ -582,7 +503,7 @@ DosResult DosKernel::GetAttributes(const char* name) {
     std::optional<DosParsedName> parsed = drives_->Parse(name);
     if (!parsed) return Fail(dos_code::kInvalidDrive);
     if (auto fault = DiskFault(parsed->drive, false)) return *fault;
-    Target target = Locate(*drives_, *parsed);
+    DosTarget target = LocateDosName(*drives_, *parsed);
     if (target.failure) return Failure(*target.failure, parsed->drive, false);
     if (!target.exists) return Fail(dos_code::kFileNotFound);
     return DosResult::Ok(AttributesOf(target));
@@ -711,6 +632,7 @@ void DosKernel::MapDrive(char letter, const std::string& folder) {
   std::error_code error;
   std::filesystem::path root = std::filesystem::absolute(folder, error).lexically_normal();
   drives_->Map(index, root.string());
+  faults_.ResetDrive(index);
   followWorkingDirectory_ = false;
 }
 
@@ -718,6 +640,7 @@ void DosKernel::UnmapDrive(char letter) {
   const uint8_t index = DriveIndexOfLetter(letter);
   if (index == kNoDrive) return;
   drives_->Unmap(index);
+  faults_.ResetDrive(index);
   if (index == drives_->Current()) {
     for (uint8_t other = 0; other < DosDriveMap::kDriveCount; ++other) {
       if (drives_->Drive(other) != nullptr) {
@@ -726,66 +649,6 @@ void DosKernel::UnmapDrive(char letter) {
       }
     }
   }
-}
-
-void DosKernel::SetNotReady(char letter, bool notReady) {
-  if (DosDrive* drive = drives_->Drive(DriveIndexOfLetter(letter))) drive->notReady = notReady;
-}
-
-void DosKernel::SetWriteProtected(char letter, bool writeProtected) {
-  if (DosDrive* drive = drives_->Drive(DriveIndexOfLetter(letter))) drive->writeProtected = writeProtected;
-}
-
-void DosKernel::SetDiskFullAfter(char letter, std::optional<uint64_t> bytes) {
-  if (DosDrive* drive = drives_->Drive(DriveIndexOfLetter(letter))) drive->bytesLeft = bytes;
-}
-
-void DosKernel::SetGeneralFailure(char letter, bool failing) {
-  if (DosDrive* drive = drives_->Drive(DriveIndexOfLetter(letter))) drive->generalFailure = failing;
-}
-
-void DosKernel::InjectFault(const DosFault& fault) { faults_.push_back(fault); }
-
-void DosKernel::SetFollowWorkingDirectory(bool follow) {
-  followWorkingDirectory_ = follow;
-  FollowCurrentDirectory();
-}
-
-std::optional<std::string> DosKernel::HostPath(const std::string& dosName) {
-  std::optional<DosParsedName> parsed = drives_->Parse(dosName);
-  if (!parsed) return std::nullopt;
-  Target target = Locate(*drives_, *parsed);
-  if (target.failure) return std::nullopt;
-  if (target.exists || target.lastGiven.empty()) return target.hostPath;
-  std::optional<std::string> shortName = DosShortFormOf(target.lastGiven);
-  return DosJoinHostPath(target.directory, shortName ? *shortName : target.lastGiven);
-}
-
-std::optional<std::string> DosKernel::DosNameOfHostPath(const std::string& hostPath) const {
-  if (hostPath.empty()) return std::nullopt;
-  std::string absolute = hostPath;
-  if (absolute.front() != '/') {
-    char* cwd = getcwd(nullptr, 0);
-    if (cwd == nullptr) return std::nullopt;
-    absolute = DosJoinHostPath(cwd, hostPath);
-    free(cwd);
-  }
-  const std::vector<std::string> components = NormalHostComponents(absolute);
-  std::optional<uint8_t> holder;
-  std::size_t rootDepth = 0;
-  for (uint8_t index = 0; index < DosDriveMap::kDriveCount; ++index) {
-    const DosDrive* drive = drives_->Drive(index);
-    if (drive == nullptr) continue;
-    const std::vector<std::string> root = NormalHostComponents(drive->root);
-    const bool holds = root.size() <= components.size() && std::equal(root.begin(), root.end(), components.begin());
-    if (holds && (!holder || root.size() > rootDepth)) {
-      holder = index;
-      rootDepth = root.size();
-    }
-  }
-  if (!holder) return std::nullopt;
-  const std::vector<std::string> below(components.begin() + static_cast<std::ptrdiff_t>(rootDepth), components.end());
-  return std::string(1, static_cast<char>('A' + *holder)) + ":\\" + drives_->ViewOf(*holder, below);
 }
 
 std::size_t DosKernel::OpenHandleCount() const { return handles_->Count(); }

@@ -9,7 +9,7 @@
 // backslashes, upper case, each component in 8.3 form, with a stable BASE~N.EXT alias for a
 // component that is not a valid 8.3 name. Names given to the kernel are resolved component by
 // component without regard to case, aliases included. Small reads are served from a per-handle
-// buffer.
+// buffer. The faults tests set up live in DosFaultPlan, the naming of Linux paths in DosHostPaths.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/dos/dos_codes.h"
+#include "platform/dos/dos_fault_plan.h"
 
 namespace tessalum {
 
@@ -31,43 +34,6 @@ struct DosResult {
   static DosResult Ok(uint32_t value) { return {false, value}; }
   static DosResult Error(uint16_t code) { return {true, code}; }
 };
-
-// DOS error codes the kernel returns.
-namespace dos_code {
-inline constexpr uint16_t kInvalidFunction = 1;
-inline constexpr uint16_t kFileNotFound = 2;
-inline constexpr uint16_t kPathNotFound = 3;
-inline constexpr uint16_t kTooManyOpenFiles = 4;
-inline constexpr uint16_t kAccessDenied = 5;
-inline constexpr uint16_t kInvalidHandle = 6;
-inline constexpr uint16_t kInvalidAccessCode = 12;
-inline constexpr uint16_t kInvalidDrive = 15;
-inline constexpr uint16_t kCurrentDirectory = 16;
-inline constexpr uint16_t kNotSameDevice = 17;
-inline constexpr uint16_t kNoMoreFiles = 18;
-inline constexpr uint16_t kSharingViolation = 32;
-inline constexpr uint16_t kLockViolation = 33;
-inline constexpr uint16_t kFileExists = 80;
-inline constexpr uint16_t kFailOnCritical = 83;  // the critical-error handler answered ignore or fail
-}  // namespace dos_code
-
-// Critical-error codes (the low byte of DI on entry to interrupt 0x24).
-namespace critical_code {
-inline constexpr uint8_t kWriteProtected = 0;
-inline constexpr uint8_t kUnknownUnit = 1;
-inline constexpr uint8_t kDriveNotReady = 2;
-inline constexpr uint8_t kGeneralFailure = 12;
-}  // namespace critical_code
-
-// File attribute bits.
-namespace dos_attr {
-inline constexpr uint16_t kReadOnly = 0x01;
-inline constexpr uint16_t kHidden = 0x02;
-inline constexpr uint16_t kSystem = 0x04;
-inline constexpr uint16_t kVolume = 0x08;
-inline constexpr uint16_t kDirectory = 0x10;
-inline constexpr uint16_t kArchive = 0x20;
-}  // namespace dos_attr
 
 struct CriticalError {
   uint8_t code = 0;    // critical-error code
@@ -135,15 +101,6 @@ struct DosFindData {
   DosFoundFile found;
   std::vector<DosFoundFile> pending;  // later matches, in order
   std::size_t next = 0;
-};
-
-// A failure a later call of one DOS function gives instead of its own answer (tests).
-struct DosFault {
-  uint8_t function = 0;           // AH of the call, e.g. 0x3D
-  uint16_t code = dos_code::kAccessDenied;
-  uint16_t extendedCode = 0;      // what function 0x59 reports afterwards; 0 = the code itself
-  std::optional<uint8_t> criticalCode;  // raise this critical error instead of failing plainly
-  uint16_t passFirst = 0;         // calls of the function that still succeed before this one fails
 };
 
 class DosKernel {
@@ -217,43 +174,19 @@ class DosKernel {
   // Function 0x59.
   DosExtendedError ExtendedError();
 
-  // Not a DOS function: the DOS name of a file or folder of the Linux file system, for a name the
-  // program was handed from outside, such as its command line. A relative path is taken from the
-  // process's working directory, "." and ".." are resolved by name; the drive is the one whose root
-  // holds the path (the deepest such root), and each component below it is shown as a directory
-  // listing shows it, aliases included (the same alias every later call resolves); a name that
-  // does not exist gets its upper-case form, or its first alias when it is not an 8.3 name.
-  // nullopt when no drive holds the path.
-  std::optional<std::string> DosNameOfHostPath(const std::string& hostPath) const;
-
   // --- Configuration of drives and faults, for tests and the headless backend ---
 
   // The letter names a drive whose root is folder and whose current directory is its root. The
   // process's working directory stops following the current directory.
   void MapDrive(char letter, const std::string& folder);
   void UnmapDrive(char letter);
-  // Every disk access on the drive raises "drive not ready" (critical code 2).
-  void SetNotReady(char letter, bool notReady);
-  // Every write to the drive (create, write, delete, time stamp, open for writing) raises
-  // "write-protected" (critical code 0).
-  void SetWriteProtected(char letter, bool writeProtected);
-  // Writes to the drive store at most bytes more in total, then come up short; the free space it
-  // reports shrinks with them. nullopt lifts the limit.
-  void SetDiskFullAfter(char letter, std::optional<uint64_t> bytes);
-  // Every disk access on the drive raises "general failure" (critical code 12).
-  void SetGeneralFailure(char letter, bool failing);
-  // The next call of fault.function (after fault.passFirst more that succeed) fails as described.
-  void InjectFault(const DosFault& fault);
-  // Drops the injected faults still waiting.
-  void ClearFaults() { faults_.clear(); }
+  // The faults every later call consults.
+  DosFaultPlan& Faults() { return faults_; }
   void SetVersion(uint16_t version) { version_ = version; }
-  // Whether the process's working directory follows the current directory of the current drive
-  // (it does on the machine's own drives until a drive is mapped); turning it on moves it there.
-  void SetFollowWorkingDirectory(bool follow);
-  // The Linux path a DOS name resolves to (whether or not the file exists), for tests.
-  std::optional<std::string> HostPath(const std::string& dosName);
   // Handles open at the moment, for tests.
   std::size_t OpenHandleCount() const;
+  // The drives, for naming Linux paths the DOS way (DosHostPaths).
+  const DosDriveMap& Drives() const { return *drives_; }
 
  private:
   // Runs a call again for as long as a critical error it raised was answered with retry.
@@ -268,7 +201,7 @@ class DosKernel {
   std::optional<DosResult> DiskFault(uint8_t drive, bool writing);
   // The failed result of an injected fault of the function, consumed; nullopt when none is due.
   std::optional<DosResult> InjectedFault(uint8_t function) {
-    if (faults_.empty()) return std::nullopt;
+    if (!faults_.AnyInjected()) return std::nullopt;
     return TakeInjectedFault(function);
   }
   std::optional<DosResult> TakeInjectedFault(uint8_t function);
@@ -284,7 +217,7 @@ class DosKernel {
   DosExtendedError extendedError_;
   std::unique_ptr<DosDriveMap> drives_;
   std::unique_ptr<DosHandleTable> handles_;
-  std::vector<DosFault> faults_;
+  DosFaultPlan faults_;
 };
 
 }  // namespace tessalum

@@ -5,10 +5,8 @@
 #include <time.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/terminal/frame_encoder.h"
-#include "platform/terminal/heap_reuse.h"
 #include "platform/terminal/input_decoder.h"
 #include "platform/pc/pc.h"
 #include "platform/terminal/process_group.h"
@@ -177,25 +175,5 @@ void TerminalHost::Bell() {
 }
 
 uint64_t TerminalHost::BytesWritten() const { return Ready() ? state_->session->BytesWritten() : 0; }
-
-int RunOnTerminal(const std::function<int(Pc&)>& program) {
-  KeepFreedMemoryForReuse();
-  TerminalHost host;
-  if (!host.Ready()) {
-    std::fprintf(stderr, "tessalum: %s\n", host.Error().c_str());
-    return 1;
-  }
-  host.Start();
-  Pc pc(host, host.Adapter(), host.MousePresent());
-  int code = 0;
-  try {
-    code = program(pc);
-  } catch (...) {
-    host.Stop();
-    throw;
-  }
-  host.Stop();
-  return code;
-}
 
 }  // namespace tessalum

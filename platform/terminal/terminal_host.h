@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,11 +63,6 @@ class TerminalHost : public Host {
 
   std::unique_ptr<State> state_;
 };
-
-// Runs the program on the terminal of standard input and output and returns its exit code; the
-// terminal is restored however the program ends. The heap keeps freed memory for reuse meanwhile. Without a usable terminal it says why on standard
-// error and returns 1.
-int RunOnTerminal(const std::function<int(Pc&)>& program);
 
 // The message shown while the terminal is too small.
 std::string TerminalTooSmallMessage(int rows, int columns);

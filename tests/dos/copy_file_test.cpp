@@ -105,7 +105,7 @@ class CopyFaultTest : public DosTest {
 };
 
 TEST_F(CopyFaultTest, DiskFullLeavesNoDestination) {
-  rig.pc.dos.SetDiskFullAfter('E', 10000);
+  rig.pc.dos.Faults().SetDiskFullAfter('E', 10000);
   EXPECT_EQ(Copy("E:\\FONT.BAK"), 2);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDiskFull);
   EXPECT_EQ(folder.EntryCount("OTHER"), 0u);
@@ -121,7 +121,7 @@ TEST_F(CopyFaultTest, CriticalErrorsLeaveNoDestination) {
   };
   for (const auto& [label, fault, stage, error] : cases) {
     SCOPED_TRACE(label);
-    rig.pc.dos.InjectFault(fault);
+    rig.pc.dos.Faults().InjectFault(fault);
     EXPECT_EQ(Copy("E:\\FONT.BAK"), stage);
     EXPECT_EQ(GetErrorNumber(dos), error);
     EXPECT_EQ(folder.EntryCount("OTHER"), 0u);
@@ -129,12 +129,12 @@ TEST_F(CopyFaultTest, CriticalErrorsLeaveNoDestination) {
 }
 
 TEST_F(CopyFaultTest, WriteProtectedAndNotReadyDrives) {
-  rig.pc.dos.SetWriteProtected('E', true);
+  rig.pc.dos.Faults().SetWriteProtected('E', true);
   EXPECT_EQ(Copy("E:\\FONT.BAK"), 2);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kWriteProtected);
-  rig.pc.dos.SetWriteProtected('E', false);
+  rig.pc.dos.Faults().SetWriteProtected('E', false);
 
-  rig.pc.dos.SetNotReady('D', true);
+  rig.pc.dos.Faults().SetNotReady('D', true);
   EXPECT_EQ(Copy("E:\\FONT.BAK"), 1);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
   EXPECT_EQ(folder.EntryCount("OTHER"), 0u);

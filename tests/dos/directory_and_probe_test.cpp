@@ -53,7 +53,7 @@ TEST_F(DosTest, ChangeDirectoryOfAnotherDrive) {
   folder.Write("E1/SUB/IN.TXT", "x");
   EXPECT_EQ(FileExists(dos, "E:IN.TXT"), -1);  // relative to E's current directory
 
-  rig.pc.dos.SetNotReady('E', true);
+  rig.pc.dos.Faults().SetNotReady('E', true);
   ChangeDirectory(dos, "E:\\");
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
   EXPECT_EQ(CurrentDirectory(dos, "E"), "\\SUB");
@@ -106,15 +106,15 @@ TEST_F(DosTest, ProbeDriveOutcomes) {
   EXPECT_EQ(folder.EntryCount("FLOPPY"), 0u);
   EXPECT_EQ(folder.EntryCount(), 1u);  // only FLOPPY itself
 
-  rig.pc.dos.SetWriteProtected('A', true);
+  rig.pc.dos.Faults().SetWriteProtected('A', true);
   EXPECT_EQ(ProbeDrive(dos, "A"), 0);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kWriteProtected);
-  rig.pc.dos.SetWriteProtected('A', false);
+  rig.pc.dos.Faults().SetWriteProtected('A', false);
 
-  rig.pc.dos.SetNotReady('A', true);
+  rig.pc.dos.Faults().SetNotReady('A', true);
   EXPECT_EQ(ProbeDrive(dos, "A"), 0);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
-  rig.pc.dos.SetNotReady('A', false);
+  rig.pc.dos.Faults().SetNotReady('A', false);
 
   EXPECT_EQ(ProbeDrive(dos, "B"), 0);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kInvalidDrive);
@@ -145,7 +145,7 @@ TEST_F(DosTest, ProbeDriveKeepsAnExistingProbeFile) {
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kReadOnlyFile);
   EXPECT_EQ(folder.Read("RIVI-VAZ.MAN"), "someone's file");
 
-  rig.pc.dos.SetWriteProtected('D', true);
+  rig.pc.dos.Faults().SetWriteProtected('D', true);
   std::filesystem::permissions(folder.Host("RIVI-VAZ.MAN"), std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::add);
   EXPECT_EQ(ProbeDrive(dos, "D"), 0);

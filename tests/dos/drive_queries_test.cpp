@@ -22,7 +22,7 @@ TEST_F(DosTest, CurrentDriveLetterClearsTheErrorNumber) {
 
 TEST_F(DosTest, DriveExistsKeepsTheCurrentDrive) {
   rig.pc.dos.MapDrive('E', folder.path);
-  rig.pc.dos.SetNotReady('E', true);  // a drive without a disk still exists
+  rig.pc.dos.Faults().SetNotReady('E', true);  // a drive without a disk still exists
   const std::vector<std::pair<std::string, int16_t>> cases = {
       {"", 0},  {"C", -1}, {"c", -1}, {"D", -1}, {"d:\\", -1}, {"E", -1},
       {"Q", 0}, {"q", 0},  {"A", 0},  {"B", 0},  {"1", 0},     {"\\", 0}};
@@ -84,14 +84,14 @@ TEST_F(DosTest, FreeDiskBytesAndItsFailures) {
   EXPECT_EQ(FreeDiskBytes(dos, "a"), 0);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kInvalidDrive);
 
-  rig.pc.dos.SetDiskFullAfter('D', 36'000);
+  rig.pc.dos.Faults().SetDiskFullAfter('D', 36'000);
   EXPECT_EQ(FreeDiskBytes(dos, "d"), 35'840);  // whole 512-byte clusters
   EXPECT_EQ(FreeDiskBytes(dos, ""), 35'840);
-  rig.pc.dos.SetDiskFullAfter('D', 0);
+  rig.pc.dos.Faults().SetDiskFullAfter('D', 0);
   EXPECT_EQ(FreeDiskBytes(dos, "D"), 0);
   EXPECT_EQ(GetErrorNumber(dos), 0);
 
-  rig.pc.dos.SetNotReady('D', true);
+  rig.pc.dos.Faults().SetNotReady('D', true);
   EXPECT_EQ(FreeDiskBytes(dos, "D"), 0);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
 }

@@ -45,7 +45,7 @@ TEST_F(DosTest, AccessorsAndEveryServiceStartsClear) {
 // A DOS error code of 40 and anything from 33 up read as 127, through a real failing call.
 TEST_F(DosTest, HighDosCodesGive127) {
   for (uint16_t code : {33, 40, 255}) {
-    rig.pc.dos.InjectFault({0x3B, code, 0, std::nullopt});
+    rig.pc.dos.Faults().InjectFault({0x3B, code, 0, std::nullopt});
     ChangeDirectory(dos, Name(""));
     EXPECT_EQ(GetErrorNumber(dos), 127) << code;
   }
@@ -72,7 +72,7 @@ TEST_F(DosTest, CriticalErrorHandlerNumbers) {
   for (const CriticalCase& test : cases) {
     SCOPED_TRACE(test.label);
     rig.pc.dos.SetVersion(test.version);
-    rig.pc.dos.InjectFault({0x3D, 0, test.extendedCode, test.criticalCode});
+    rig.pc.dos.Faults().InjectFault({0x3D, 0, test.extendedCode, test.criticalCode});
     int16_t handle = 0;
     OpenFile(dos, Name("A.TXT"), handle, OpenAccess::kRead);
     EXPECT_EQ(handle, -1);
@@ -91,7 +91,7 @@ TEST_F(DosTest, GuardInstallsAndRestoresTheCriticalVector) {
   };
   const CriticalErrorVector system = CriticalErrorVector::Of(systemHandler);
   rig.pc.dos.SetCriticalErrorVector(system);
-  rig.pc.dos.SetNotReady('D', true);
+  rig.pc.dos.Faults().SetNotReady('D', true);
   EXPECT_EQ(FileExists(dos, Name("A.TXT")), 0);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
   EXPECT_EQ(systemCalls, 0);
@@ -103,7 +103,7 @@ TEST_F(DosTest, GuardInstallsAndRestoresTheCriticalVector) {
 // A critical error ends the service at once: nothing after the failing call runs.
 TEST_F(DosTest, CriticalErrorAbandonsTheRestOfTheService) {
   folder.Write("SRC.TXT", "data");
-  rig.pc.dos.InjectFault({0x57, 0, 0, critical_code::kGeneralFailure});  // the source's time stamp
+  rig.pc.dos.Faults().InjectFault({0x57, 0, 0, critical_code::kGeneralFailure});  // the source's time stamp
   std::string buffer(100, ' ');
   uint16_t stage = 9;
   EXPECT_EQ(CopyFile(dos, Name("SRC.TXT"), Name("DST.TXT"), buffer, stage), 1);

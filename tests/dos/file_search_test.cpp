@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, FileSearchTest,
                          ::testing::Values(Backend::kMachineDrive, Backend::kMappedDrive), BackendName);
 
 TEST_F(DosTest, SearchesOnADriveNotReady) {
-  rig.pc.dos.SetNotReady('D', true);
+  rig.pc.dos.Faults().SetNotReady('D', true);
   EXPECT_EQ(CountMatches(dos, "D:*.LCF"), 0);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
   EXPECT_EQ(FileExists(dos, "D:\\A.LCF"), 0);

@@ -93,26 +93,26 @@ INSTANTIATE_TEST_SUITE_P(Backends, FileWritingTest,
                          ::testing::Values(Backend::kMachineDrive, Backend::kMappedDrive), BackendName);
 
 TEST_F(DosTest, CreateOnFaultyDrives) {
-  rig.pc.dos.SetWriteProtected('D', true);
+  rig.pc.dos.Faults().SetWriteProtected('D', true);
   CreateEmptyFile(dos, "D:\\A.LCF");
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kWriteProtected);
   EXPECT_FALSE(folder.Exists("A.LCF"));
 
-  rig.pc.dos.SetWriteProtected('D', false);
-  rig.pc.dos.SetNotReady('D', true);
+  rig.pc.dos.Faults().SetWriteProtected('D', false);
+  rig.pc.dos.Faults().SetNotReady('D', true);
   CreateEmptyFile(dos, "D:\\A.LCF");
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
   EXPECT_FALSE(folder.Exists("A.LCF"));
 
-  rig.pc.dos.SetNotReady('D', false);
-  rig.pc.dos.SetGeneralFailure('D', true);
+  rig.pc.dos.Faults().SetNotReady('D', false);
+  rig.pc.dos.Faults().SetGeneralFailure('D', true);
   CreateEmptyFile(dos, "D:\\A.LCF");
   EXPECT_EQ(GetErrorNumber(dos), 57);
 }
 
 // Access denied creating a file that is not there means a full directory.
 TEST_F(DosTest, CreateRefusedForANewFileIsADirectoryFull) {
-  rig.pc.dos.InjectFault({0x3C, dos_code::kAccessDenied, 0, std::nullopt});
+  rig.pc.dos.Faults().InjectFault({0x3C, dos_code::kAccessDenied, 0, std::nullopt});
   CreateEmptyFile(dos, "D:\\A.LCF");
   EXPECT_EQ(GetErrorNumber(dos), 67);
 }
@@ -121,7 +121,7 @@ TEST_F(DosTest, WriteBlockOnAFullDisk) {
   CreateEmptyFile(dos, "D:\\FONT.LCF");
   int16_t handle = -1;
   OpenFile(dos, "D:\\FONT.LCF", handle, OpenAccess::kReadWrite);
-  rig.pc.dos.SetDiskFullAfter('D', 100);
+  rig.pc.dos.Faults().SetDiskFullAfter('D', 100);
   const std::string bytes(200, 'x');
   const uint16_t count = 200;
   WriteBlock(dos, handle, bytes.data(), count);

@@ -106,7 +106,7 @@ TEST_F(DosTest, NamesOf64And65Characters) {
 TEST_F(DosTest, DriveNotReadyAndWriteProtectedOpens) {
   folder.Write("A.TXT", "a");
   int16_t handle = 0;
-  rig.pc.dos.SetWriteProtected('D', true);
+  rig.pc.dos.Faults().SetWriteProtected('D', true);
   OpenFile(dos, "D:\\A.TXT", handle, OpenAccess::kRead);
   EXPECT_EQ(GetErrorNumber(dos), 0);
   CloseFile(dos, handle);
@@ -114,7 +114,7 @@ TEST_F(DosTest, DriveNotReadyAndWriteProtectedOpens) {
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kWriteProtected);
   EXPECT_EQ(handle, -1);
 
-  rig.pc.dos.SetNotReady('D', true);
+  rig.pc.dos.Faults().SetNotReady('D', true);
   OpenFile(dos, "D:\\A.TXT", handle, OpenAccess::kRead);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
   EXPECT_EQ(handle, -1);
@@ -128,7 +128,7 @@ TEST_F(DosTest, AccessDeniedOpenRefinedByExtendedError) {
       {32, 5, 86}, {33, 5, 85}, {5, 5, 75}, {32, 2, 75}};
   for (const auto& [extended, version, number] : cases) {
     rig.pc.dos.SetVersion(version);
-    rig.pc.dos.InjectFault({0x3D, dos_code::kAccessDenied, extended, std::nullopt});
+    rig.pc.dos.Faults().InjectFault({0x3D, dos_code::kAccessDenied, extended, std::nullopt});
     int16_t handle = 0;
     OpenFile(dos, "D:\\A.TXT", handle, OpenAccess::kRead);
     EXPECT_EQ(GetErrorNumber(dos), number) << extended << " " << version;

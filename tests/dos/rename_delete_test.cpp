@@ -108,7 +108,7 @@ TEST_F(DosTest, RenameStaysOnItsDrive) {
 
 TEST_F(DosTest, RenameAndDeleteOnAWriteProtectedDrive) {
   folder.Write("FONT.$$$", "new font");
-  rig.pc.dos.SetWriteProtected('D', true);
+  rig.pc.dos.Faults().SetWriteProtected('D', true);
   RenameFile(dos, "D:\\FONT.$$$", "D:\\FONT.LCF");
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kWriteProtected);
   DeleteFile(dos, "D:\\FONT.$$$");

@@ -125,7 +125,7 @@ TEST_F(FontFileFormatTest, FilesThatAreNotWholeFontsAreRejected) {
   const FontStore before = SampleStore();
   for (const auto& [label, name, injectReadFault] : cases) {
     SCOPED_TRACE(label);
-    if (injectReadFault) rig.pc.dos.InjectFault({0x3F, dos_code::kAccessDenied, 0, std::nullopt});
+    if (injectReadFault) rig.pc.dos.Faults().InjectFault({0x3F, dos_code::kAccessDenied, 0, std::nullopt});
     rig.Store() = before;
     rig.host.pauses.clear();
     EXPECT_FALSE(Read(name));
@@ -144,9 +144,9 @@ TEST_F(FontFileFormatTest, ReadOnlyFontLoads) {
 
 TEST_F(FontFileFormatTest, WriterReportsItsFailures) {
   CreateEmptyFile(rig.dos, "C:\\FULL.LCF");
-  rig.pc.dos.SetDiskFullAfter('C', 1000);
+  rig.pc.dos.Faults().SetDiskFullAfter('C', 1000);
   EXPECT_EQ(WriteFontFile(rig.App(), SampleStore(), "C:\\FULL.LCF"), dos_error::kDiskFull);
-  rig.pc.dos.SetDiskFullAfter('C', std::nullopt);
+  rig.pc.dos.Faults().SetDiskFullAfter('C', std::nullopt);
   EXPECT_EQ(WriteFontFile(rig.App(), SampleStore(), "C:\\NONE.LCF"), dos_error::kFileNotFound);
   EXPECT_EQ(rig.pc.dos.OpenHandleCount(), 0u);
 }

@@ -140,8 +140,8 @@ TEST_F(LoadFontFileTest, ListedFileGoneOrUnreadableAtTheLoadChangesNothing) {
          std::filesystem::remove(r.HostPath("ONE.LCF"));
          r.WriteFile("ONE.LCF/INSIDE.TXT", "kept");
        }},
-      {"OpenRefused", [](FontRig& r) { r.pc.dos.InjectFault({0x3D, dos_code::kAccessDenied, 0, std::nullopt}); }},
-      {"ReadFails", [](FontRig& r) { r.pc.dos.InjectFault({0x3F, 0, 0, critical_code::kGeneralFailure}); }},
+      {"OpenRefused", [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x3D, dos_code::kAccessDenied, 0, std::nullopt}); }},
+      {"ReadFails", [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x3F, 0, 0, critical_code::kGeneralFailure}); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

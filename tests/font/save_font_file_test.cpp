@@ -91,7 +91,7 @@ TEST_F(SaveFontFileTest, PreconditionsShowOneNoticeInOrder) {
     std::filesystem::remove(floppy.Path() / "FONT.LCF");
     rig.Store() = c.emptyStore ? FontStore{} : SampleStore();
     rig.program.file.freeBytes = c.freeBytes;
-    rig.pc.dos.SetWriteProtected('A', c.floppyProtected);
+    rig.pc.dos.Faults().SetWriteProtected('A', c.floppyProtected);
     Save();
     EXPECT_EQ(rig.Notices(), c.notices);
     EXPECT_EQ(std::filesystem::exists(floppy.Path() / "FONT.LCF"), c.saved);
@@ -101,7 +101,7 @@ TEST_F(SaveFontFileTest, PreconditionsShowOneNoticeInOrder) {
 // The probe runs before the checks, so its error number is what an early refusal leaves.
 TEST_F(SaveFontFileTest, FloppyIsProbedEvenWhenNothingIsStored) {
   MapFloppy();
-  rig.pc.dos.SetNotReady('A', true);
+  rig.pc.dos.Faults().SetNotReady('A', true);
   rig.program.file.currentPath = "a:\\";
   rig.program.file.freeBytes = 0;
   rig.Store() = FontStore{};
@@ -123,10 +123,10 @@ TEST_F(SaveFontFileTest, WritableFloppyLeavesNoProbeFile) {
 
 // Drive C: is never probed: its write protection shows at the write, as a failed save.
 TEST_F(SaveFontFileTest, OtherDrivesAreNeverProbed) {
-  rig.pc.dos.SetWriteProtected('C', true);
+  rig.pc.dos.Faults().SetWriteProtected('C', true);
   Save();
   EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(notice::kSaveFailed)});
-  rig.pc.dos.SetWriteProtected('C', false);
+  rig.pc.dos.Faults().SetWriteProtected('C', false);
   EXPECT_EQ(rig.EntryCount(), 0u);
 }
 
@@ -194,28 +194,28 @@ TEST_F(SaveFontFileTest, FailuresAreReportedAndLoseNothing) {
     return [name](FontRig& r) { chmod(r.HostPath(name).c_str(), 0444); };
   };
   const std::vector<Case> cases = {
-      {"DiskFullAtTheBackup", true, [](FontRig& r) { r.pc.dos.SetDiskFullAfter('C', 1000); },
+      {"DiskFullAtTheBackup", true, [](FontRig& r) { r.pc.dos.Faults().SetDiskFullAfter('C', 1000); },
        notice::kDiskFull, false},
-      {"DiskFullAtTheFont", true, [](FontRig& r) { r.pc.dos.SetDiskFullAfter('C', 35112 + 1000); },
+      {"DiskFullAtTheFont", true, [](FontRig& r) { r.pc.dos.Faults().SetDiskFullAfter('C', 35112 + 1000); },
        notice::kDiskFull, true},
-      {"DiskFullAtANewFont", false, [](FontRig& r) { r.pc.dos.SetDiskFullAfter('C', 1000); },
+      {"DiskFullAtANewFont", false, [](FontRig& r) { r.pc.dos.Faults().SetDiskFullAfter('C', 1000); },
        notice::kDiskFull, false},
       {"ReadOnlyFolderAtTheBackup", true,
-       [](FontRig& r) { r.pc.dos.InjectFault({0x3C, dos_code::kAccessDenied, 0, std::nullopt}); },
+       [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x3C, dos_code::kAccessDenied, 0, std::nullopt}); },
        notice::kBackupFailed, false},
       {"ReadOnlyFolderAtANewFont", false,
-       [](FontRig& r) { r.pc.dos.InjectFault({0x3C, dos_code::kAccessDenied, 0, std::nullopt}); },
+       [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x3C, dos_code::kAccessDenied, 0, std::nullopt}); },
        notice::kSaveFailed, false},
       {"OldFontUnreadable", true,
-       [](FontRig& r) { r.pc.dos.InjectFault({0x3D, dos_code::kAccessDenied, 0, std::nullopt}); },
+       [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x3D, dos_code::kAccessDenied, 0, std::nullopt}); },
        notice::kBackupFailed, false},
       {"ReadOnlyOldFont", true, readOnly("FONT.LCF"), notice::kSaveFailed, true},
       {"ReadOnlyBackup", true, readOnly("FONT.BAK"), notice::kBackupFailed, false},
       {"BackupWriteFails", true,
-       [](FontRig& r) { r.pc.dos.InjectFault({0x40, 0, 0, critical_code::kGeneralFailure}); },
+       [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x40, 0, 0, critical_code::kGeneralFailure}); },
        notice::kBackupFailed, false},
       {"FontWriteFails", false,
-       [](FontRig& r) { r.pc.dos.InjectFault({0x40, 0, 0, critical_code::kGeneralFailure}); },
+       [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x40, 0, 0, critical_code::kGeneralFailure}); },
        notice::kSaveFailed, false},
       // Each file is committed to the disk before it takes its name: the backup's commit first.
       {"BackupCommitFails", true,
@@ -233,13 +233,13 @@ TEST_F(SaveFontFileTest, FailuresAreReportedAndLoseNothing) {
        notice::kSaveFailed, false},
       // The first rename is the finished backup's.
       {"BackupRenameFails", true,
-       [](FontRig& r) { r.pc.dos.InjectFault({0x56, dos_code::kAccessDenied, 0, std::nullopt}); },
+       [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x56, dos_code::kAccessDenied, 0, std::nullopt}); },
        notice::kBackupFailed, false},
       {"RenameFails", true,
        [](FontRig& r) {
          DosFault fontRenameFails{0x56, dos_code::kAccessDenied, 0, std::nullopt};
          fontRenameFails.passFirst = 1;  // the backup's
-         r.pc.dos.InjectFault(fontRenameFails);
+         r.pc.dos.Faults().InjectFault(fontRenameFails);
        },
        notice::kSaveFailed, true},
   };
@@ -253,7 +253,7 @@ TEST_F(SaveFontFileTest, FailuresAreReportedAndLoseNothing) {
     c.fault(rig);
     if (c.existing) rig.host.Key('Y');
     Save();
-    rig.pc.dos.SetDiskFullAfter('C', std::nullopt);
+    rig.pc.dos.Faults().SetDiskFullAfter('C', std::nullopt);
     EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(c.code)});
     EXPECT_TRUE(SameBytes(rig.ReadFile("FONT.LCF"), old));
     EXPECT_EQ(rig.Exists("FONT.BAK"), c.existing);
@@ -331,20 +331,20 @@ TEST_F(SaveFontFileTest, FailedBackupKeepsTheOldBackupWhole) {
   const std::vector<Case> cases = {
       {"CopyFailsAndItsDeleteToo",
        [&](FontRig& r) {
-         r.pc.dos.InjectFault(secondWriteFails);
-         r.pc.dos.InjectFault({0x41, 0, 0, critical_code::kGeneralFailure});
+         r.pc.dos.Faults().InjectFault(secondWriteFails);
+         r.pc.dos.Faults().InjectFault({0x41, 0, 0, critical_code::kGeneralFailure});
        },
        notice::kBackupFailed, true},
       {"CopyFailsAndItsCloseToo",
        [&](FontRig& r) {
-         r.pc.dos.InjectFault(secondWriteFails);
-         r.pc.dos.InjectFault({0x3E, dos_code::kAccessDenied, 0, std::nullopt});
+         r.pc.dos.Faults().InjectFault(secondWriteFails);
+         r.pc.dos.Faults().InjectFault({0x3E, dos_code::kAccessDenied, 0, std::nullopt});
        },
        notice::kBackupFailed, false},
       {"CopyCannotTakeTheBackupsPlace",
-       [](FontRig& r) { r.pc.dos.InjectFault({0x56, dos_code::kAccessDenied, 0, std::nullopt}); },
+       [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x56, dos_code::kAccessDenied, 0, std::nullopt}); },
        notice::kBackupFailed, false},
-      {"DiskFullAtTheBackup", [](FontRig& r) { r.pc.dos.SetDiskFullAfter('C', 5000); }, notice::kDiskFull, false},
+      {"DiskFullAtTheBackup", [](FontRig& r) { r.pc.dos.Faults().SetDiskFullAfter('C', 5000); }, notice::kDiskFull, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -356,7 +356,7 @@ TEST_F(SaveFontFileTest, FailedBackupKeepsTheOldBackupWhole) {
     c.fault(rig);
     rig.host.Key('Y');
     Save();
-    rig.pc.dos.SetDiskFullAfter('C', std::nullopt);
+    rig.pc.dos.Faults().SetDiskFullAfter('C', std::nullopt);
     EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(c.code)});
     EXPECT_EQ(rig.ReadFile("FONT.LCF"), old);
     EXPECT_EQ(rig.ReadFile("FONT.BAK"), older);

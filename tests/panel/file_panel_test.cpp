@@ -22,7 +22,7 @@ void ExpectAttr(const AppRig& app, int row, int from, int count, uint8_t attribu
 
 TEST(FilePanelTest, DrawsFrameTitlesLabelsAndValues) {
   AppRig app;
-  app.rig.pc.dos.SetDiskFullAfter('C', 36000);  // 35,840 bytes in clusters of 512: a red figure
+  app.rig.pc.dos.Faults().SetDiskFullAfter('C', 36000);  // 35,840 bytes in clusters of 512: a red figure
   app.Start();
   // Frame and shadow, the separator joining the sides on row 17, the titles over the top border
   // and the separator, the rows of labels and values, the version line.
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Directories, FilePanelStartTest,
 
 TEST(FilePanelTest, LongPathIsShownCutToItsFieldAndKeptWhole) {
   AppRig app;
-  app.rig.pc.dos.SetDiskFullAfter('C', 1234567);
+  app.rig.pc.dos.Faults().SetDiskFullAfter('C', 1234567);
   app.MakeFolder("ABCDEFGH/IJKLMNOP/QRSTUVWX");
   const std::string path = "C:\\ABCDEFGH\\IJKLMNOP\\QRSTUVWX";  // 29 characters
   ASSERT_FALSE(app.rig.pc.dos.ChangeDirectory(path.c_str()).carry);
@@ -111,7 +111,7 @@ class BytesFreeTest : public testing::TestWithParam<FreeCase> {};
 TEST_P(BytesFreeTest, ShowsTheGroupedFigureInItsColour) {
   const FreeCase& c = GetParam();
   AppRig app;
-  app.rig.pc.dos.SetDiskFullAfter('C', c.limit);
+  app.rig.pc.dos.Faults().SetDiskFullAfter('C', c.limit);
   app.Start();
   EXPECT_EQ(app.program.file.freeBytes, c.shown);
   const std::string text = c.text;
@@ -127,9 +127,9 @@ INSTANTIATE_TEST_SUITE_P(Limits, BytesFreeTest,
 
 TEST(BytesFreeTest, RefreshWipesTheTailOfALongerFigure) {
   AppRig app;
-  app.rig.pc.dos.SetDiskFullAfter('C', 1234567);
+  app.rig.pc.dos.Faults().SetDiskFullAfter('C', 1234567);
   app.Start();
-  app.rig.pc.dos.SetDiskFullAfter('C', 36352);
+  app.rig.pc.dos.Faults().SetDiskFullAfter('C', 36352);
   ShowBytesFree(app.rig.console, app.dos, app.program.anchors, "C", app.program.file.freeBytes);
   EXPECT_EQ(app.Text(20, 49, 16), "36,352          ");
   ExpectAttr(app, 20, 49, 16, 0x30);

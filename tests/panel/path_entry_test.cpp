@@ -43,12 +43,12 @@ class PathEntryFixture {
       app.MakeFolder(folder);
     std::filesystem::create_directories(driveD.Path() / "SUB" / "FONTS");
     Kernel().MapDrive('D', driveD.Path().string());
-    Kernel().SetDiskFullAfter('C', 1234567);
-    Kernel().SetDiskFullAfter('D', 36000);
+    Kernel().Faults().SetDiskFullAfter('C', 1234567);
+    Kernel().Faults().SetDiskFullAfter('D', 36000);
     EXPECT_FALSE(Kernel().ChangeDirectory("D:\\SUB").carry);
     EXPECT_FALSE(Kernel().ChangeDirectory("C:\\WORK").carry);
     app.Start();
-    Kernel().SetDiskFullAfter('C', 36352);
+    Kernel().Faults().SetDiskFullAfter('C', 36352);
     // The first line of the notice on screen at every wait.
     app.rig.host.onSleep = [this](Pc&, uint64_t) {
       if (app.Attr(kNoticeRow, kNoticeColumn) == 0x4F)
@@ -103,10 +103,10 @@ class PathEntryTest : public testing::TestWithParam<PathCase> {};
 TEST_P(PathEntryTest, CompletesChangesAndShows) {
   const PathCase& c = GetParam();
   PathEntryFixture f;
-  if (c.driveDNotReady) f.Kernel().SetNotReady('D', true);
+  if (c.driveDNotReady) f.Kernel().Faults().SetNotReady('D', true);
   ASSERT_EQ(f.app.program.file.freeBytes, 1234432);
   f.Enter(c.keys);
-  if (c.driveDNotReady) f.Kernel().SetNotReady('D', false);
+  if (c.driveDNotReady) f.Kernel().Faults().SetNotReady('D', false);
 
   const std::string path = c.path;
   EXPECT_EQ(f.app.program.file.currentPath, path);

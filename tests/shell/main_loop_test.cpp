@@ -39,7 +39,7 @@ TEST(MainLoopTest, StartCodeIsHighlightedInYellow) {
 
 TEST(MainLoopTest, DragPicksAlongThePaletteThenPaintsEveryEnteredCell) {
   AppRig app;
-  app.rig.pc.dos.SetDiskFullAfter('C', 1234567);  // a free-space figure of its own on the screen
+  app.rig.pc.dos.Faults().SetDiskFullAfter('C', 1234567);  // a free-space figure of its own on the screen
   app.Start();
   app.Mouse(3, 42, 1);
   app.Mouse(3, 43, 1);  // a blank cell: picked, highlight invisible

@@ -18,7 +18,7 @@ class StartScreenTest : public testing::Test {
  protected:
   void SetUp() override {
     // A fixed free-space figure, so that the screen does not depend on the test machine's disk.
-    app.rig.pc.dos.SetDiskFullAfter('C', 1234567);
+    app.rig.pc.dos.Faults().SetDiskFullAfter('C', 1234567);
     app.Start();
   }
   AppRig app;

@@ -151,7 +151,7 @@ TEST_F(StartupFontTest, LongLinuxNamesGiveTheirAliases) {
 TEST_F(StartupFontTest, FolderOnAnotherDriveShowsThatDrivesFreeSpace) {
   TempFolder driveD;
   app.rig.pc.dos.MapDrive('D', driveD.Path().string());
-  app.rig.pc.dos.SetDiskFullAfter('D', 60 * 512);
+  app.rig.pc.dos.Faults().SetDiskFullAfter('D', 60 * 512);
   std::filesystem::create_directories(driveD.Path() / "ART");
   std::ofstream(driveD.Path() / "ART" / "D.LCF", std::ios::binary) << test::fontfiles::ExpectedFontFile(SampleFont());
   StartAndLoad((driveD.Path() / "ART" / "D.LCF").string());

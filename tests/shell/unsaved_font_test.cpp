@@ -136,7 +136,7 @@ const ChangeCase kChangeCases[] = {
     {"SaveFailed",
      [](AppRig& app) {
        StoreA(app);
-       app.rig.pc.dos.SetWriteProtected('C', true);
+       app.rig.pc.dos.Faults().SetWriteProtected('C', true);
        app.Click(21, 40);
      },
      true},
@@ -158,7 +158,7 @@ TEST(UnsavedFontTest, ChangedAfterSaveOrEraseUntilAFileHoldsTheFont) {
     app.Script().ExtendedKey(45).Idle(2);
     app.Look();
     app.RunLoop();
-    app.rig.pc.dos.SetWriteProtected('C', false);
+    app.rig.pc.dos.Faults().SetWriteProtected('C', false);
     const bool asked = !app.looks.empty() &&
                        app.looks.back().Text(kNoticeRow, kNoticeColumn, 29) == "   Font Changed..NOT Saved   ";
     EXPECT_EQ(asked, c.changed) << c.name;

@@ -4,7 +4,7 @@
 // 21-24: 0x87, 0x8F, 0xCE, 0xF0), puts an underline cursor at row 21, column 6, waits for a key and
 // ends with exit code 0.
 #include "platform/pc/pc.h"
-#include "platform/terminal/terminal_host.h"
+#include "platform/terminal/run_on_terminal.h"
 
 namespace {
 

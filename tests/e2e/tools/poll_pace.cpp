@@ -9,7 +9,7 @@
 
 #include "platform/pc/memory_map.h"
 #include "platform/pc/pc.h"
-#include "platform/terminal/terminal_host.h"
+#include "platform/terminal/run_on_terminal.h"
 
 namespace tessalum {
 namespace {

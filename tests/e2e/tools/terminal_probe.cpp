@@ -19,7 +19,7 @@
 #include <string>
 
 #include "platform/pc/pc.h"
-#include "platform/terminal/terminal_host.h"
+#include "platform/terminal/run_on_terminal.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos/dos_errno.h"
+#include "platform/dos/dos_host_paths.h"
 #include "platform/dos/dos_kernel.h"
 #include "platform/dos/dos_time.h"
 
@@ -70,13 +71,13 @@ TEST_F(DosKernelTest, FreeSpaceStaysWithinSixteenBitFields) {
       {1ull << 40, 64, 65535},  // a terabyte still reads 2,147,450,880
   };
   for (const auto& [bytes, sectors, clusters] : cases) {
-    dos.SetDiskFullAfter('D', bytes);
+    dos.Faults().SetDiskFullAfter('D', bytes);
     const DosFreeSpace space = dos.FreeSpace(4);
     EXPECT_EQ(space.bytesPerSector, 512) << bytes;
     EXPECT_EQ(space.sectorsPerCluster, sectors) << bytes;
     EXPECT_EQ(space.availableClusters, clusters) << bytes;
   }
-  dos.SetDiskFullAfter('D', std::nullopt);
+  dos.Faults().SetDiskFullAfter('D', std::nullopt);
   const DosFreeSpace machine = dos.FreeSpace(3);  // drive C, the real disk
   EXPECT_LE(uint64_t{machine.sectorsPerCluster} * machine.bytesPerSector * machine.availableClusters,
             2'147'450'880ull);
@@ -115,12 +116,12 @@ TEST_F(DosKernelTest, FileTimesRoundTripInTwoSecondSteps) {
 // cleared.
 TEST_F(DosKernelTest, RetryTriesTheCallAgain) {
   Write("A.TXT", "a");
-  dos.SetNotReady('D', true);
+  dos.Faults().SetNotReady('D', true);
   int asked = 0;
   auto retrying = [&](const CriticalError& error) {
     EXPECT_EQ(error.code, critical_code::kDriveNotReady);
     EXPECT_EQ(error.drive, 3);
-    if (++asked == 3) dos.SetNotReady('D', false);
+    if (++asked == 3) dos.Faults().SetNotReady('D', false);
     return CriticalAction::kRetry;
   };
   dos.SetCriticalErrorVector(CriticalErrorVector::Of(retrying));
@@ -128,7 +129,7 @@ TEST_F(DosKernelTest, RetryTriesTheCallAgain) {
   EXPECT_FALSE(opened.carry);
   EXPECT_EQ(asked, 3);
 
-  dos.SetNotReady('D', true);
+  dos.Faults().SetNotReady('D', true);
   auto failing = [](const CriticalError&) { return CriticalAction::kFail; };
   dos.SetCriticalErrorVector(CriticalErrorVector::Of(failing));
   const DosResult failed = dos.Open("D:\\A.TXT", 0);
@@ -139,7 +140,7 @@ TEST_F(DosKernelTest, RetryTriesTheCallAgain) {
 
 TEST_F(DosKernelTest, InjectedFaultsAreConsumedOnce) {
   Write("A.TXT", "a");
-  dos.InjectFault({0x3D, dos_code::kAccessDenied, dos_code::kSharingViolation, std::nullopt});
+  dos.Faults().InjectFault({0x3D, dos_code::kAccessDenied, dos_code::kSharingViolation, std::nullopt});
   const DosResult first = dos.Open("D:\\A.TXT", 0);
   EXPECT_TRUE(first.carry);
   EXPECT_EQ(first.value, dos_code::kAccessDenied);
@@ -156,7 +157,7 @@ TEST_F(DosKernelTest, InjectedFaultsCanLetCallsPassFirstAndBeCleared) {
   const auto handle = static_cast<uint16_t>(opened.value);
   DosFault fault{0x3F, dos_code::kAccessDenied, 0, std::nullopt};
   fault.passFirst = 2;
-  dos.InjectFault(fault);
+  dos.Faults().InjectFault(fault);
   char buffer[2] = {};
   EXPECT_FALSE(dos.Read(handle, buffer, 2).carry);
   EXPECT_FALSE(dos.Read(handle, buffer, 2).carry);
@@ -166,8 +167,8 @@ TEST_F(DosKernelTest, InjectedFaultsCanLetCallsPassFirstAndBeCleared) {
   const DosResult fourth = dos.Read(handle, buffer, 2);
   EXPECT_FALSE(fourth.carry);
   EXPECT_EQ(std::string(buffer, 2), "ef") << "the failed read moved nothing";
-  dos.InjectFault(fault);
-  dos.ClearFaults();
+  dos.Faults().InjectFault(fault);
+  dos.Faults().ClearFaults();
   EXPECT_FALSE(dos.Seek(handle, 0, 0).carry);
   for (int read = 0; read < 3; ++read) EXPECT_FALSE(dos.Read(handle, buffer, 2).carry) << "cleared";
   dos.Close(handle);
@@ -178,7 +179,7 @@ TEST_F(DosKernelTest, FailedCloseGivesUpTheHandle) {
   for (const std::optional<uint8_t> critical : {std::optional<uint8_t>(), std::optional<uint8_t>(2)}) {
     const DosResult opened = dos.Open("D:\\A.TXT", 0);
     ASSERT_FALSE(opened.carry);
-    dos.InjectFault({0x3E, dos_code::kAccessDenied, 0, critical});
+    dos.Faults().InjectFault({0x3E, dos_code::kAccessDenied, 0, critical});
     EXPECT_TRUE(dos.Close(static_cast<uint16_t>(opened.value)).carry);
     EXPECT_EQ(dos.OpenHandleCount(), 0u);
     EXPECT_FALSE(dos.Delete("D:\\A.TXT").carry) << "no longer open";
@@ -198,9 +199,9 @@ TEST_F(DosKernelTest, DriveConfiguration) {
   EXPECT_TRUE(dos.Open("D:\\A.TXT", 0).carry);
   dos.MapDrive('d', folder.string());
   std::filesystem::create_directory(folder / "sub");
-  EXPECT_EQ(dos.HostPath("d:\\SUB\\..\\new.txt"), (folder / "NEW.TXT").string());
-  EXPECT_EQ(dos.HostPath("d:\\nosub\\..\\new.txt"), std::nullopt);
-  EXPECT_EQ(dos.HostPath("Q:\\A.TXT"), std::nullopt);
+  EXPECT_EQ(DosHostPaths(dos).HostPathOf("d:\\SUB\\..\\new.txt"), (folder / "NEW.TXT").string());
+  EXPECT_EQ(DosHostPaths(dos).HostPathOf("d:\\nosub\\..\\new.txt"), std::nullopt);
+  EXPECT_EQ(DosHostPaths(dos).HostPathOf("Q:\\A.TXT"), std::nullopt);
   EXPECT_EQ(dos.Version() & 0xFF, 5);
 }
 
@@ -217,10 +218,10 @@ TEST_F(DosKernelTest, KeptAliasGoesOnNamingItsFolder) {
   Write("tessalum-aaa/FONT.LCF", "other");
   ASSERT_FALSE(dos.ChangeDirectory("D:\\").carry);
   ASSERT_FALSE(dos.ChangeDirectory("D:\\TESSAL~1").carry);
-  EXPECT_EQ(dos.HostPath("D:FONT.LCF"), (folder / "tessalum-work" / "FONT.LCF").string());
+  EXPECT_EQ(DosHostPaths(dos).HostPathOf("D:FONT.LCF"), (folder / "tessalum-work" / "FONT.LCF").string());
   DosFindData found;
   ASSERT_FALSE(dos.FindFirst("D:\\TESSAL~2", dos_attr::kDirectory, found).carry);
-  EXPECT_EQ(dos.HostPath("D:\\TESSAL~2\\FONT.LCF"), (folder / "tessalum-aaa" / "FONT.LCF").string());
+  EXPECT_EQ(DosHostPaths(dos).HostPathOf("D:\\TESSAL~2\\FONT.LCF"), (folder / "tessalum-aaa" / "FONT.LCF").string());
 }
 
 // Whatever the Linux file system, a path's DOS view is 8.3 per component; a name the program gives
@@ -259,7 +260,7 @@ TEST_F(DosKernelTest, HostPathsGetTheirDosNames) {
       {"/", "C:\\"},
       {"", std::nullopt},
   };
-  for (const auto& [host, dosName] : cases) EXPECT_EQ(dos.DosNameOfHostPath(host), dosName) << host;
+  for (const auto& [host, dosName] : cases) EXPECT_EQ(DosHostPaths(dos).DosNameOf(host), dosName) << host;
   for (const char* name : {"D:\\FONTCO~1\\DOUBLE~1.LCF", "D:\\FONTS.LCF"}) {
     const DosResult opened = dos.Open(name, 0);
     ASSERT_FALSE(opened.carry) << name;
@@ -276,17 +277,17 @@ TEST_F(DosKernelTest, RelativeHostPathsStartAtTheWorkingDirectory) {
   const std::string before = cwd != nullptr ? cwd : "/";
   std::free(cwd);
   ASSERT_EQ(chdir((folder / "Fonts").c_str()), 0);
-  EXPECT_EQ(dos.DosNameOfHostPath("double.lcf"), "D:\\FONTS\\DOUBLE.LCF");
-  EXPECT_EQ(dos.DosNameOfHostPath("../Fonts/./double.lcf"), "D:\\FONTS\\DOUBLE.LCF");
-  EXPECT_EQ(dos.DosNameOfHostPath(".."), "D:\\");
+  EXPECT_EQ(DosHostPaths(dos).DosNameOf("double.lcf"), "D:\\FONTS\\DOUBLE.LCF");
+  EXPECT_EQ(DosHostPaths(dos).DosNameOf("../Fonts/./double.lcf"), "D:\\FONTS\\DOUBLE.LCF");
+  EXPECT_EQ(DosHostPaths(dos).DosNameOf(".."), "D:\\");
   ASSERT_EQ(chdir(before.c_str()), 0);
 }
 
 TEST_F(DosKernelTest, HostPathOutsideEveryDriveHasNoDosName) {
   dos.UnmapDrive('C');
-  EXPECT_EQ(dos.DosNameOfHostPath("/etc/passwd"), std::nullopt);
-  EXPECT_EQ(dos.DosNameOfHostPath(folder.string() + "-beside/A.LCF"), std::nullopt) << "a name that only starts alike";
-  EXPECT_EQ(dos.DosNameOfHostPath(folder.string() + "/A.LCF"), "D:\\A.LCF");
+  EXPECT_EQ(DosHostPaths(dos).DosNameOf("/etc/passwd"), std::nullopt);
+  EXPECT_EQ(DosHostPaths(dos).DosNameOf(folder.string() + "-beside/A.LCF"), std::nullopt) << "a name that only starts alike";
+  EXPECT_EQ(DosHostPaths(dos).DosNameOf(folder.string() + "/A.LCF"), "D:\\A.LCF");
 }
 
 }  // namespace
