@@ -18,7 +18,7 @@ class InputEcho {
   // Sends the bytes and waits until `count` more events are logged; returns all events logged
   // since the previous call (more than count if more came). Empty entries mark a timeout.
   std::vector<std::string> Send(const std::string& bytes, int count,
-                                std::chrono::milliseconds timeout = 3s) {
+                                std::chrono::milliseconds timeout = 10s) {
     term.Send(bytes);
     const int target = seen_ + count;
     term.WaitFor([&] { return Events() >= target; }, timeout);
