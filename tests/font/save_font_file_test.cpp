@@ -219,17 +219,17 @@ TEST_F(SaveFontFileTest, FailuresAreReportedAndLoseNothing) {
        notice::kSaveFailed, false},
       // Each file is committed to the disk before it takes its name: the backup's commit first.
       {"BackupCommitFails", true,
-       [](FontRig& r) { r.pc.dos.InjectFault({0x68, 0, 0, critical_code::kGeneralFailure}); },
+       [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x68, 0, 0, critical_code::kGeneralFailure}); },
        notice::kBackupFailed, false},
       {"FontCommitFails", true,
        [](FontRig& r) {
          DosFault fontCommitFails{0x68, 0, 0, critical_code::kGeneralFailure};
          fontCommitFails.passFirst = 1;  // the backup's
-         r.pc.dos.InjectFault(fontCommitFails);
+         r.pc.dos.Faults().InjectFault(fontCommitFails);
        },
        notice::kSaveFailed, true},
       {"NewFontCommitFails", false,
-       [](FontRig& r) { r.pc.dos.InjectFault({0x68, 0, 0, critical_code::kGeneralFailure}); },
+       [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x68, 0, 0, critical_code::kGeneralFailure}); },
        notice::kSaveFailed, false},
       // The first rename is the finished backup's.
       {"BackupRenameFails", true,
