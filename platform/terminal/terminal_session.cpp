@@ -89,6 +89,7 @@ void TerminalSession::Enter() {
   if (termios found{}; tcgetattr(inputFd_, &found) == 0) original_ = found;
   if (noFlushAdded_) original_.c_lflag &= ~static_cast<tcflag_t>(NOFLSH);
   noFlushAdded_ = false;
+  stopped_ = false;
   // Armed before the first raw setting and the first mode: from here on any signal restores.
   terminal_signals::SetEmergencyRestore(outputFd_, profile_.leave, original_);
   activeSession = this;
@@ -98,11 +99,14 @@ void TerminalSession::Enter() {
 }
 
 void TerminalSession::Leave() {
-  if (!entered_) return;
-  entered_ = false;
+  if (!entered_ && !stopped_) return;
   // The emergency restore stays armed until the terminal's own settings are back, so that a
-  // second termination request while this waits for the terminal still restores it.
-  Write(profile_.leave);
+  // second termination request while this waits for the terminal still restores it. Left for a
+  // stop, the modes are off already and only the settings the stop kept (NOFLSH) remain.
+  if (entered_) Write(profile_.leave);
+  entered_ = false;
+  stopped_ = false;
+  noFlushAdded_ = false;
   ApplySettings(inputFd_, original_);
   terminal_signals::ClearEmergencyRestore();
   if (activeSession == this) activeSession = nullptr;
@@ -114,6 +118,7 @@ void TerminalSession::LeaveForStop() {
   Write(profile_.leave);
   termios settings = original_;
   noFlushAdded_ = (settings.c_lflag & NOFLSH) == 0;
+  stopped_ = true;
   settings.c_lflag |= NOFLSH;
   ApplySettings(inputFd_, settings);
 }

@@ -36,7 +36,8 @@ class TerminalSession {
 
   // Switches the terminal into the program's settings and modes (again after a suspend).
   void Enter();
-  // Restores the terminal as it was found; does nothing when not entered.
+  // Restores the terminal as it was found, also from a stop's settings; does nothing when neither
+  // entered nor left for a stop.
   void Leave();
   // Restores the terminal for a stop: as Leave, but the signal keys flush nothing (NOFLSH) until
   // Enter, so that a Ctrl+Z or Ctrl+C arriving before the terminal has read the restore cannot
@@ -69,6 +70,7 @@ class TerminalSession {
   TerminalProfile profile_;
   termios original_;
   bool entered_ = false;
+  bool stopped_ = false;       // left by LeaveForStop and not entered since
   bool noFlushAdded_ = false;  // LeaveForStop set NOFLSH, which the terminal's own settings lack
   uint64_t bytesWritten_ = 0;
   bool hungUp_ = false;
