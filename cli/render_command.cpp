@@ -34,7 +34,8 @@ extern const std::string_view kRenderUsage =
     "A font file's glyphs each take the columns they use, and every glyph the rows\n"
     "that any glyph of the font uses, so that letters share a baseline. Another\n"
     "font's glyphs are printed whole, with the font's own letter spacing and space,\n"
-    "and right to left when the font is written so.\n"
+    "and right to left when the font is written so (against the right edge of\n"
+    "--width, when it is given).\n"
     "FONT is a file, or else a name looked for in the --font-dir folders, in those\n"
     "of TESSALUM_FONTS (separated by ':') and in the installed fonts folder, with\n"
     "the extensions .lcf, .flf, .tlf and .tdf tried in turn.\n"
@@ -218,7 +219,7 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
     request.layout.spaceGlyph = glyphs.Find(U' ');
   TextLayout layout = LayOutText(glyphs, text, request.layout);
   if (layout.missing) return tool.Fail(path, MissingProblem(*layout.missing, glyphs, fontFile));
-  if (glyphs.rightToLeft) ReverseLines(layout.lines);
+  if (glyphs.rightToLeft) ReverseLines(layout.lines, request.layout.spacing, request.layout.widthLimit);
   const int rows = glyphs.height;
   if (const uint64_t cells = LayoutCells(layout.lines, request.layout.spacing, rows); cells > kMostCells)
     return tool.Fail("render", "the output would take " + std::to_string(cells) + " cells, more than " +

@@ -117,8 +117,13 @@ TextLayout LayOutText(const GlyphFont& font, std::u32string_view text, const Lay
   return layout;
 }
 
-void ReverseLines(std::vector<GlyphLine>& lines) {
-  for (GlyphLine& line : lines) std::reverse(line.begin(), line.end());
+void ReverseLines(std::vector<GlyphLine>& lines, int spacing, std::optional<int> widthLimit) {
+  for (GlyphLine& line : lines) {
+    std::reverse(line.begin(), line.end());
+    if (!widthLimit || line.empty()) continue;
+    const int64_t room = *widthLimit - LineWidth(line, spacing);
+    if (room >= spacing && room > 0) line.insert(line.begin(), LineItem{nullptr, static_cast<int>(room - spacing)});
+  }
 }
 
 }  // namespace tessalum

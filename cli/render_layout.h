@@ -44,8 +44,10 @@ struct TextLayout {
 
 TextLayout LayOutText(const GlyphFont& font, std::u32string_view text, const LayoutSettings& settings);
 
-// Each line's items in the opposite order, for a font printed right to left.
-void ReverseLines(std::vector<GlyphLine>& lines);
+// Each line's items in the opposite order, for a font printed right to left; with a width limit,
+// each line is then moved against it by a leading space (as figlet justifies such a font), unless it
+// is already closer to it than the spacing the space would bring.
+void ReverseLines(std::vector<GlyphLine>& lines, int spacing, std::optional<int> widthLimit);
 
 // The columns a line of glyphs takes.
 int64_t LineWidth(const GlyphLine& line, int spacing);

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (settings.widthLimit && LineWidth(line, settings.spacing) > *settings.widthLimit)
       Require(glyphs == 1 && line.size() == 1, "only a single glyph may be wider than the limit");
   }
-  if ((flags & 8) != 0) ReverseLines(layout.lines);  // a font printed right to left
+  if ((flags & 8) != 0) ReverseLines(layout.lines, settings.spacing, settings.widthLimit);  // right to left
   const int rows = font.height;
   const OutputStyle style{settings.spacing, (flags & 2) != 0, (flags & 4) != 0};
   const std::string printed = DrawLines(layout.lines, rows, style);

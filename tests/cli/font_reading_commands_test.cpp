@@ -110,6 +110,9 @@ TEST_F(FontReadingTest, ARightToLeftFontPrintsTheTextRightToLeft) {
   const CommandRun run = Run({"render", Path("rtl.flf"), "Ab\nb"});
   ASSERT_EQ(run.code, kExitSuccess) << run.err;
   EXPECT_EQ(RowsOf(run.out), (std::vector<std::string>{"|   /\\", "|) /--\\", "", "|", "|)", ""}));
+  // Within a width, each line is set against its right edge, as figlet sets such a font.
+  const CommandRun wide = Run({"render", "--width", "10", Path("rtl.flf"), "Ab\nb"});
+  EXPECT_EQ(RowsOf(wide.out), (std::vector<std::string>{"   |   /\\", "   |) /--\\", "", "       |", "       |)", ""}));
 }
 
 TEST_F(FontReadingTest, TheTextComesFromStandardInputWhenNoneIsGiven) {
