@@ -1,10 +1,7 @@
-// Listing a directory and handing out DOS names and aliases to its entries.
+// Handing out DOS names and aliases to the entries of a directory.
 #include "platform/dos/dos_directory_view.h"
 
-#include <dirent.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <map>
 #include <set>
 
@@ -71,86 +68,6 @@ DosDirectoryView::DosDirectoryView(std::vector<std::string> realNames, DosAliasM
       if (entry.dosName != DosUpper(entry.realName)) memory->emplace(entry.realName, entry.dosName);
     }
   }
-}
-
-std::optional<DosDirectoryView> DosDirectoryView::Read(const std::string& hostDirectory, int& error,
-                                                       DosAliasMemory* memory) {
-  DIR* directory = opendir(hostDirectory.c_str());
-  if (directory == nullptr) {
-    error = errno;
-    return std::nullopt;
-  }
-  std::vector<std::string> names;
-  errno = 0;
-  while (const dirent* entry = readdir(directory)) {
-    const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names.emplace_back(name);
-  }
-  const int readError = errno;
-  closedir(directory);
-  if (readError != 0) {
-    error = readError;
-    return std::nullopt;
-  }
-  return DosDirectoryView(std::move(names), memory);
-}
-
-const DosDirectoryEntry* DosDirectoryView::Find(std::string_view given) const {
-  const std::string upper = DosUpper(given);
-  for (const DosDirectoryEntry& entry : entries_) {
-    if (entry.dosName == upper) return &entry;
-  }
-  if (const DosDirectoryEntry* exact = FindReal(given)) return exact;
-  for (const DosDirectoryEntry& entry : entries_) {
-    if (DosEqualIgnoringCase(entry.realName, given)) return &entry;
-  }
-  if (std::optional<std::string> shortForm = DosShortFormOf(given); shortForm && *shortForm != upper) {
-    for (const DosDirectoryEntry& entry : entries_) {
-      if (entry.dosName == *shortForm) return &entry;
-    }
-  }
-  return nullptr;
-}
-
-const DosDirectoryEntry* DosDirectoryView::FindReal(std::string_view realName) const {
-  auto found = std::lower_bound(entries_.begin(), entries_.end(), realName,
-                                [](const DosDirectoryEntry& entry, std::string_view name) {
-                                  return entry.realName < name;
-                                });
-  return found != entries_.end() && found->realName == realName ? &*found : nullptr;
-}
-
-bool IsPlainShortName(std::string_view name) {
-  return IsDosShortName(name) && name.find('~') == std::string_view::npos;
-}
-
-DosNameScan ScanForShortName(const std::string& hostDirectory, std::string_view name) {
-  DosNameScan scan;
-  DIR* directory = opendir(hostDirectory.c_str());
-  if (directory == nullptr) {
-    scan.error = errno;
-    return scan;
-  }
-  const std::string upper = DosUpper(name);
-  for (;;) {
-    errno = 0;
-    const dirent* entry = readdir(directory);
-    if (entry == nullptr) {
-      scan.error = errno;
-      break;
-    }
-    const std::string_view real = entry->d_name;
-    if (!DosEqualIgnoringCase(real, upper)) continue;
-    if (real == upper) {
-      scan.realName = std::string(real);
-      break;
-    }
-    if (!scan.realName || real < *scan.realName) scan.realName = std::string(real);
-  }
-  closedir(directory);
-  scan.listed = scan.error == 0;
-  if (!scan.listed) scan.realName.reset();
-  return scan;
 }
 
 std::string DosNameWithoutListing(std::string_view realName) {

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,39 +28,12 @@ class DosDirectoryView {
   // the memory is left holding the aliases of the entries now present.
   explicit DosDirectoryView(std::vector<std::string> realNames, DosAliasMemory* memory = nullptr);
 
-  // Lists hostDirectory; nullopt with errno in error when it cannot be read.
-  static std::optional<DosDirectoryView> Read(const std::string& hostDirectory, int& error,
-                                              DosAliasMemory* memory = nullptr);
-
   // In byte order of the real names.
   const std::vector<DosDirectoryEntry>& Entries() const { return entries_; }
-
-  // The entry a name given by a program stands for: the one shown under that name (upper-cased),
-  // else the one of exactly that real name, else one whose real name matches without regard to
-  // case, else the one shown under DOS's short form of the name. nullptr when none.
-  const DosDirectoryEntry* Find(std::string_view given) const;
-
-  // The entry of a real name, nullptr when none.
-  const DosDirectoryEntry* FindReal(std::string_view realName) const;
 
  private:
   std::vector<DosDirectoryEntry> entries_;
 };
-
-// What one pass over a directory found for a name: whether the directory could be read (errno in
-// error when not) and the real name of the entry the name stands for, if any.
-struct DosNameScan {
-  bool listed = false;
-  int error = 0;
-  std::optional<std::string> realName;
-};
-
-// True for a valid 8.3 name without "~". Every alias carries a "~", so such a name can stand only
-// for an entry of the same name in another case: the one already in upper case, else the first in
-// byte order, which is the entry a full view shows under it. ScanForShortName finds that entry in
-// one pass, without sorting the directory or handing out aliases.
-bool IsPlainShortName(std::string_view name);
-DosNameScan ScanForShortName(const std::string& hostDirectory, std::string_view name);
 
 // The name an entry is shown under when its directory cannot be listed: its upper-case form if it is
 // a valid 8.3 name, else its first alias.

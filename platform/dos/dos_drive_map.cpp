@@ -135,10 +135,10 @@ std::string DosDriveMap::ViewOf(uint8_t drive, const std::vector<std::string>& r
   std::string directory = Drive(drive)->root;
   for (const std::string& component : real) {
     int error = 0;
-    std::optional<DosDirectoryView> listing = ViewOfFolder(directory, error);
-    const DosDirectoryEntry* entry = listing ? listing->FindReal(component) : nullptr;
+    const DosFolderNames* names = NamesOf(directory, error);
+    const std::string* shown = names != nullptr ? names->DosNameOf(component) : nullptr;
     if (!view.empty()) view += '\\';
-    view += entry != nullptr ? entry->dosName : DosNameWithoutListing(component);
+    view += shown != nullptr ? *shown : DosNameWithoutListing(component);
     directory = DosJoinHostPath(directory, component);
   }
   return view;
@@ -150,17 +150,9 @@ std::optional<std::string> DosDriveMap::Lookup(const std::string& hostDirectory,
   if (given == DosUpper(given) && HostEntryExists(DosJoinHostPath(hostDirectory, given))) {
     return std::string(given);
   }
-  if (IsPlainShortName(given)) {
-    // Most names: one look in the folder's kept names, without building its view.
-    const DosFolderNames* names = NamesOf(hostDirectory, error);
-    if (names == nullptr) return LookupUnlisted(hostDirectory, given);
-    if (std::optional<std::string> owner = names->ShortNameOwner(given)) return owner;
-    error = ENOENT;
-    return std::nullopt;
-  }
-  std::optional<DosDirectoryView> listing = ViewOfFolder(hostDirectory, error);
-  if (!listing) return LookupUnlisted(hostDirectory, given);
-  if (const DosDirectoryEntry* entry = listing->Find(given)) return entry->realName;
+  const DosFolderNames* names = NamesOf(hostDirectory, error);
+  if (names == nullptr) return LookupUnlisted(hostDirectory, given);
+  if (const std::string* real = names->Find(given)) return *real;
   error = ENOENT;
   return std::nullopt;
 }
@@ -174,19 +166,12 @@ const DosFolderNames* DosDriveMap::NamesOf(const std::string& hostDirectory, int
   auto kept = folderNames_.find(hostDirectory);
   if (kept != folderNames_.end() && kept->second.stamp == *stamp) return &kept->second;
   ++folderReads_;
-  std::optional<DosFolderNames> names = DosFolderNames::Read(hostDirectory, error);
+  std::optional<DosFolderNames> names = DosFolderNames::Read(hostDirectory, error, *AliasesOf(hostDirectory));
   if (!names) {
     if (kept != folderNames_.end()) folderNames_.erase(kept);
     return nullptr;
   }
   return &(folderNames_[hostDirectory] = std::move(*names));
-}
-
-std::optional<DosDirectoryView> DosDriveMap::ViewOfFolder(const std::string& hostDirectory, int& error) const {
-  const DosFolderNames* names = NamesOf(hostDirectory, error);
-  if (names == nullptr) return std::nullopt;
-  return DosDirectoryView(std::vector<std::string>(names->Names().begin(), names->Names().end()),
-                          AliasesOf(hostDirectory));
 }
 
 void DosDriveMap::NoteChange(const std::string& hostDirectory, const std::optional<DosFolderStamp>& before,
@@ -199,8 +184,7 @@ void DosDriveMap::NoteChange(const std::string& hostDirectory, const std::option
     folderNames_.erase(kept);
     return;
   }
-  if (removed != nullptr) kept->second.Remove(*removed);
-  if (added != nullptr) kept->second.Add(*added);
+  kept->second.Change(removed, added, *AliasesOf(hostDirectory));
   kept->second.stamp = *now;
 }
 

@@ -70,11 +70,10 @@ class DosDriveMap {
     return &aliasMemory_[hostDirectory];
   }
 
-  // The names of a folder, read only when it is new or changed from outside since; nullptr with
+  // The names of a folder and their DOS names, read only when it is new or changed from outside
+  // since (the aliases shown before kept); nullptr with
   // errno in error when it cannot be listed.
   const DosFolderNames* NamesOf(const std::string& hostDirectory, int& error) const;
-  // The DOS view of a folder, from its kept names.
-  std::optional<DosDirectoryView> ViewOfFolder(const std::string& hostDirectory, int& error) const;
   // For a change the kernel makes in a folder: its stamp before, then the entry removed and the one
   // added; kept names are changed in place when nothing else changed the folder meanwhile.
   std::optional<DosFolderStamp> StampBefore(const std::string& hostDirectory) const {

@@ -17,7 +17,8 @@ std::optional<DosFolderStamp> StampOfFolder(const std::string& hostDirectory) {
                         static_cast<int64_t>(info.st_mtim.tv_nsec)};
 }
 
-std::optional<DosFolderNames> DosFolderNames::Read(const std::string& hostDirectory, int& error) {
+std::optional<DosFolderNames> DosFolderNames::Read(const std::string& hostDirectory, int& error,
+                                                   DosAliasMemory& memory) {
   // The stamp is taken first: a change while the folder is read makes the next use read it again.
   std::optional<DosFolderStamp> stamp = StampOfFolder(hostDirectory);
   if (!stamp) {
@@ -31,10 +32,11 @@ std::optional<DosFolderNames> DosFolderNames::Read(const std::string& hostDirect
   }
   DosFolderNames names;
   names.stamp = *stamp;
+  std::vector<std::string> listed;
   errno = 0;
   while (const dirent* entry = readdir(directory)) {
     const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names.Add(std::string(name));
+    if (name != "." && name != "..") listed.emplace_back(name);
   }
   const int readError = errno;
   closedir(directory);
@@ -42,29 +44,93 @@ std::optional<DosFolderNames> DosFolderNames::Read(const std::string& hostDirect
     error = readError;
     return std::nullopt;
   }
+  const DosDirectoryView view(std::move(listed), &memory);
+  for (const DosDirectoryEntry& entry : view.Entries()) {
+    names.byUpper_[DosUpper(entry.realName)].insert(entry.realName);
+    names.Name(entry.realName, entry.dosName);
+  }
   return names;
 }
 
-std::optional<std::string> DosFolderNames::ShortNameOwner(std::string_view name) const {
-  const std::string upper = DosUpper(name);
-  auto found = byUpper_.find(upper);
-  if (found == byUpper_.end()) return std::nullopt;
-  if (found->second.contains(upper)) return upper;
-  return *found->second.begin();
+const std::string* DosFolderNames::Find(std::string_view given) const {
+  const std::string upper = DosUpper(given);
+  if (auto shown = realOfDos_.find(upper); shown != realOfDos_.end()) return &shown->second;
+  if (auto exact = dosOfReal_.find(given); exact != dosOfReal_.end()) return &exact->first;
+  if (auto group = byUpper_.find(upper); group != byUpper_.end()) return &*group->second.begin();
+  if (std::optional<std::string> shortForm = DosShortFormOf(given); shortForm && *shortForm != upper) {
+    if (auto shown = realOfDos_.find(*shortForm); shown != realOfDos_.end()) return &shown->second;
+  }
+  return nullptr;
 }
 
-void DosFolderNames::Add(const std::string& realName) {
-  names_.insert(realName);
-  if (IsDosShortName(realName)) byUpper_[DosUpper(realName)].insert(realName);
+const std::string* DosFolderNames::DosNameOf(std::string_view realName) const {
+  auto found = dosOfReal_.find(realName);
+  return found != dosOfReal_.end() ? &found->second : nullptr;
 }
 
-void DosFolderNames::Remove(const std::string& realName) {
-  names_.erase(realName);
-  if (!IsDosShortName(realName)) return;
-  auto found = byUpper_.find(DosUpper(realName));
-  if (found == byUpper_.end()) return;
-  found->second.erase(realName);
-  if (found->second.empty()) byUpper_.erase(found);
+void DosFolderNames::Name(const std::string& real, const std::string& dosName) {
+  dosOfReal_[real] = dosName;
+  realOfDos_[dosName] = real;
+}
+
+void DosFolderNames::Unname(const std::string& real) {
+  auto entry = dosOfReal_.find(real);
+  if (entry == dosOfReal_.end() || entry->second.empty()) return;
+  realOfDos_.erase(entry->second);
+  entry->second.clear();
+}
+
+void DosFolderNames::Change(const std::string* removed, const std::string* added, DosAliasMemory& memory) {
+  std::set<std::string> forms;     // upper-case 8.3 forms whose owner may change
+  std::set<std::string> unnamed;   // in byte order, the order aliases are handed out in
+  if (removed != nullptr && dosOfReal_.contains(*removed)) {
+    Unname(*removed);
+    dosOfReal_.erase(*removed);
+    memory.erase(*removed);
+    const std::string upper = DosUpper(*removed);
+    auto group = byUpper_.find(upper);
+    group->second.erase(*removed);
+    if (group->second.empty()) byUpper_.erase(group);
+    if (IsDosShortName(*removed)) forms.insert(upper);
+  }
+  if (added != nullptr && !dosOfReal_.contains(*added)) {
+    dosOfReal_.emplace(*added, std::string());
+    const std::string upper = DosUpper(*added);
+    byUpper_[upper].insert(*added);
+    unnamed.insert(*added);
+    if (IsDosShortName(*added)) forms.insert(upper);
+  }
+  for (const std::string& form : forms) SettleForm(form, unnamed, memory);
+  for (const std::string& real : unnamed) {
+    const DosAliasParts parts = DosAliasPartsOf(real);
+    std::string alias;
+    unsigned number = 0;
+    do {
+      alias = DosAliasWithNumber(parts, ++number);
+    } while (realOfDos_.contains(alias));
+    Name(real, alias);
+    memory[real] = alias;
+  }
+}
+
+void DosFolderNames::SettleForm(const std::string& form, std::set<std::string>& unnamed,
+                                DosAliasMemory& memory) {
+  // The form belongs to the entry already in upper case, else the first in byte order; whoever
+  // showed under it before (another case, or an alias that came to be a real name) takes an alias.
+  auto group = byUpper_.find(form);
+  if (group == byUpper_.end()) return;  // no entry of that form: whoever shows under it keeps it
+  const std::string owner = group->second.contains(form) ? form : *group->second.begin();
+  auto holder = realOfDos_.find(form);
+  if (holder != realOfDos_.end() && holder->second == owner) return;
+  if (holder != realOfDos_.end()) {
+    const std::string displaced = holder->second;
+    Unname(displaced);
+    unnamed.insert(displaced);
+  }
+  Unname(owner);
+  Name(owner, form);
+  unnamed.erase(owner);
+  memory.erase(owner);
 }
 
 }  // namespace tessalum

@@ -1,8 +1,13 @@
 // The names of one Linux folder as the kernel keeps them between calls: every real name, and for
-// each upper-case form of a valid 8.3 name the entries that share it. They hold as of the folder's
+// each upper-case form the entries that share it. They hold as of the folder's
 // stamp (identity and modification time): a folder changed from outside is read again at its next
 // use, and the kernel's own creates, renames and deletes change the names in place, so saving
-// beside many files reads their folder once, not at every call.
+// beside many files reads their folder once, not at every call. With the real names it keeps the
+// DOS name each entry is shown under (DosDirectoryView's rules), handed out once when the folder is
+// read and then changed only where a create, rename or delete changes them, as a whole new view
+// with the names shown before remembered would: the alias table is never built again for a lookup.
+// Invariants: every entry has one DOS name, no two share one, the alias memory holds exactly the
+// entries shown under another name than their upper-case form.
 #pragma once
 
 #include <sys/types.h>
@@ -11,8 +16,11 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <string_view>
+
+#include "platform/dos/dos_directory_view.h"
 
 namespace tessalum {
 
@@ -29,23 +37,35 @@ std::optional<DosFolderStamp> StampOfFolder(const std::string& hostDirectory);
 
 class DosFolderNames {
  public:
-  // Reads the folder once; nullopt with errno in error when it cannot be listed.
-  static std::optional<DosFolderNames> Read(const std::string& hostDirectory, int& error);
+  // Reads the folder once and names its entries, those in memory keeping their aliases; memory is
+  // left holding the aliases now shown. nullopt with errno in error when it cannot be listed.
+  static std::optional<DosFolderNames> Read(const std::string& hostDirectory, int& error,
+                                            DosAliasMemory& memory);
 
-  // In byte order, without "." and "..".
-  const std::set<std::string>& Names() const { return names_; }
-  // The entry a valid 8.3 name without "~" stands for: the one of its upper-case form, else the
-  // first in byte order that matches it without regard to case. nullopt when none.
-  std::optional<std::string> ShortNameOwner(std::string_view name) const;
+  // The real name a name given by a program stands for: the entry shown under it (upper-cased),
+  // else the one of exactly that real name, else the first in byte order that matches it without
+  // regard to case, else the one shown under DOS's short form of it. nullptr when none.
+  const std::string* Find(std::string_view given) const;
+  // Real name to DOS name, in byte order of the real names.
+  const std::map<std::string, std::string, std::less<>>& DosNames() const { return dosOfReal_; }
+  // The DOS name of a real name; nullptr when the folder holds no such entry.
+  const std::string* DosNameOf(std::string_view realName) const;
 
-  void Add(const std::string& realName);
-  void Remove(const std::string& realName);
+  // The kernel removed and added an entry (either may be null); the DOS names and memory follow.
+  void Change(const std::string* removed, const std::string* added, DosAliasMemory& memory);
 
   DosFolderStamp stamp;
 
  private:
-  std::set<std::string> names_;
+  // Gives an upper-case 8.3 form to the entry that owns it; the entry it leaves joins unnamed.
+  void SettleForm(const std::string& form, std::set<std::string>& unnamed, DosAliasMemory& memory);
+  void Name(const std::string& real, const std::string& dosName);
+  void Unname(const std::string& real);
+
+  // Every entry by its upper-case form.
   std::map<std::string, std::set<std::string>> byUpper_;
+  std::map<std::string, std::string, std::less<>> dosOfReal_;  // "" while an entry awaits its name
+  std::unordered_map<std::string, std::string> realOfDos_;
 };
 
 }  // namespace tessalum

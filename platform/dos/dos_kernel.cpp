@@ -539,26 +539,19 @@ DosResult DosKernel::FindFirst(const char* pattern, uint16_t attributes, DosFind
     if (!HasDosWildcards(last) && last == DosUpper(last) && IsDosShortName(last) &&
         access(DosJoinHostPath(directory, last).c_str(), F_OK) == 0) {
       candidates.push_back({last, last});  // an upper-case 8.3 name that exists as it is owns its name
-    } else if (int error = 0; !HasDosWildcards(last) && IsPlainShortName(last) &&
-                              drives_->NamesOf(directory, error) != nullptr) {
-      // Only the same name in another case can match; the one found shows under the name itself.
-      if (std::optional<std::string> owner = drives_->NamesOf(directory, error)->ShortNameOwner(last)) {
-        candidates.push_back({*owner, DosUpper(last)});
+    } else if (int error = 0; const DosFolderNames* names = drives_->NamesOf(directory, error)) {
+      if (HasDosWildcards(last)) {
+        for (const auto& [real, dosName] : names->DosNames()) {
+          if (DosWildcardMatches(last, dosName)) candidates.push_back({real, dosName});
+        }
+      } else if (const std::string* real = names->Find(last)) {
+        candidates.push_back({*real, *names->DosNameOf(*real)});
       }
     } else {
-      std::optional<DosDirectoryView> listing = drives_->ViewOfFolder(directory, error);
-      if (!listing) {
-        std::optional<std::string> real =
-            HasDosWildcards(last) ? std::nullopt : drives_->Lookup(directory, last, error);
-        if (!real) return Failure(DosFailureFromErrno(error, ErrnoContext::kPath), parsed->drive, false);
-        candidates.push_back({*real, DosNameWithoutListing(*real)});
-      } else if (HasDosWildcards(last)) {
-        for (const DosDirectoryEntry& entry : listing->Entries()) {
-          if (DosWildcardMatches(last, entry.dosName)) candidates.push_back(entry);
-        }
-      } else if (const DosDirectoryEntry* entry = listing->Find(last)) {
-        candidates.push_back(*entry);
-      }
+      std::optional<std::string> real =
+          HasDosWildcards(last) ? std::nullopt : drives_->Lookup(directory, last, error);
+      if (!real) return Failure(DosFailureFromErrno(error, ErrnoContext::kPath), parsed->drive, false);
+      candidates.push_back({*real, DosNameWithoutListing(*real)});
     }
 
     dta = DosFindData{};

@@ -82,6 +82,17 @@ TEST_F(LoadFontFileTest, StripShowsTheLoadedFontOnTheCurrentPage) {
   for (int i = 0; i < 26; ++i) EXPECT_EQ(rig.Attr(15, 49 + i), i == 3 ? 0x3E : 0x30) << i;
 }
 
+// The count and the names come from one read of the folder, whose DOS names are handed out then
+// and kept, not built again for the listing.
+TEST_F(LoadFontFileTest, CountAndNamesComeFromOneReadOfTheFolder) {
+  ElevenFonts();
+  for (int i = 0; i < 500; ++i) rig.WriteFile("other file " + std::to_string(i) + ".lcf", "x");
+  const uint64_t before = rig.pc.dos.FolderReads();
+  rig.host.Key(27);
+  Load();
+  EXPECT_EQ(rig.pc.dos.FolderReads() - before, 1u);
+}
+
 TEST_F(LoadFontFileTest, EscLeavesEverythingAsItWas) {
   ElevenFonts();
   rig.Store() = SampleStore(50);

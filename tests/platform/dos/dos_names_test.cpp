@@ -108,20 +108,5 @@ TEST(DosDirectoryView, StableWhateverTheListingOrder) {
   EXPECT_EQ(Shown(names), first);
 }
 
-TEST(DosDirectoryView, FindsByDosNameRealNameOrShortForm) {
-  const DosDirectoryView view({"Font File.lcf", "font.LCF", "FONT.LCF", "verylongname.txt"});
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"FONT.LCF", "FONT.LCF"},          {"font.lcf", "FONT.LCF"},
-      {"FONT~1.LCF", "font.LCF"},        {"FONTFI~1.LCF", "Font File.lcf"},
-      {"font file.LCF", "Font File.lcf"}, {"VERYLONGNAME.TXT", "verylongname.txt"},
-      {"VERYLO~1.TXT", "verylongname.txt"}};
-  for (const auto& [given, real] : cases) {
-    const DosDirectoryEntry* entry = view.Find(given);
-    ASSERT_NE(entry, nullptr) << given;
-    EXPECT_EQ(entry->realName, real) << given;
-  }
-  EXPECT_EQ(view.Find("NOSUCH.LCF"), nullptr);
-}
-
 }  // namespace
 }  // namespace tessalum
