@@ -11,4 +11,9 @@ std::string DosNameOfHostPath(DosServices& services, const std::string& hostPath
   return DosHostPaths(guard.Kernel()).DosNameOf(hostPath).value_or(std::string());
 }
 
+std::string HostPathOfDosName(DosServices& services, const std::string& dosName) {
+  DosCallGuard guard(services);
+  return DosHostPaths(guard.Kernel()).HostPathOf(dosName).value_or(std::string());
+}
+
 }  // namespace tessalum

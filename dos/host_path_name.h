@@ -14,4 +14,8 @@ namespace tessalum {
 // holds the path. Clears the error number.
 std::string DosNameOfHostPath(DosServices& services, const std::string& hostPath);
 
+// The other way: the machine's own path a DOS full name resolves to, whether or not it exists; the
+// empty text when it names no drive. For telling the user, outside the program, where a file is.
+std::string HostPathOfDosName(DosServices& services, const std::string& dosName);
+
 }  // namespace tessalum

@@ -42,22 +42,6 @@ void ReportFailure(AppContext& app, uint16_t errorNumber, int16_t code) {
   Inform(app, errorNumber == dos_error::kDiskFull ? notice::kDiskFull : code);
 }
 
-// Writes the font under the scratch name, then puts it in the font file's place in one step; on a
-// failure the scratch file goes and the font file is as it was. 0, or the first error number.
-uint16_t WriteThroughScratchFile(AppContext& app, const FontStore& store, const std::string& fullName) {
-  DosServices& dos = app.dos;
-  const std::string scratch = ScratchFileName(fullName);
-  CreateEmptyFile(dos, scratch);
-  if (ErrorOccurred(dos) != 0) return GetErrorNumber(dos);
-  uint16_t error = WriteFontFile(app, store, scratch);
-  if (error == 0) {
-    RenameFile(dos, scratch, fullName);
-    error = GetErrorNumber(dos);
-  }
-  if (error != 0) DeleteFile(dos, scratch);
-  return error;
-}
-
 // Copies the font file under the scratch name and puts the copy in the backup's place in one step
 // once it is complete, so a copy that fails (a full disk, a folder that takes no new file) leaves an
 // older backup as it was. The copy keeps the font file's date and time. 0, or the first error number.
@@ -94,7 +78,7 @@ bool SaveWithBackup(AppContext& app, const FontStore& store) {
 
   HideMouse(app.console);
   PrintAtLabel(app, kSavingIndicator, kSavingAttribute);
-  const uint16_t error = WriteThroughScratchFile(app, store, fullName);
+  const uint16_t error = WriteWholeFontFile(app, store, fullName);
   if (error == 0) Delay(app.console, kSavingDelay, app.delayCalibration);
   PrintAtLabel(app, kFileNameLabelText, kLabelAttribute);
   ShowMouse(app.console);

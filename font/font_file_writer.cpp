@@ -6,6 +6,7 @@
 #include "dos/dos_error.h"
 #include "dos/file_operations.h"
 #include "dos/file_reading.h"
+#include "font/font_file_names.h"
 #include "font/lcf_format.h"
 
 namespace tessalum {
@@ -30,6 +31,20 @@ uint16_t WriteFontFile(AppContext& app, const FontStore& store, const std::strin
   }
   CloseFile(dos, handle);
   return error != 0 ? error : GetErrorNumber(dos);
+}
+
+uint16_t WriteWholeFontFile(AppContext& app, const FontStore& store, const std::string& fullName) {
+  DosServices& dos = app.dos;
+  const std::string scratch = ScratchFileName(fullName);
+  CreateEmptyFile(dos, scratch);
+  if (ErrorOccurred(dos) != 0) return GetErrorNumber(dos);
+  uint16_t error = WriteFontFile(app, store, scratch);
+  if (error == 0) {
+    RenameFile(dos, scratch, fullName);
+    error = GetErrorNumber(dos);
+  }
+  if (error != 0) DeleteFile(dos, scratch);
+  return error;
 }
 
 }  // namespace tessalum

@@ -16,4 +16,9 @@ namespace tessalum {
 // that failed (61 for a disk that filled up).
 uint16_t WriteFontFile(AppContext& app, const FontStore& store, const std::string& name);
 
+// Writes the font under the scratch name beside fullName (extension "$$$"), then puts it in
+// fullName's place in one step; on a failure the scratch file goes and fullName is as it was.
+// 0, or the first error number.
+uint16_t WriteWholeFontFile(AppContext& app, const FontStore& store, const std::string& fullName);
+
 }  // namespace tessalum

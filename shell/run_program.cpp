@@ -3,6 +3,7 @@
 
 #include "console/console.h"
 #include "dos/dos_services.h"
+#include "shell/ending_save.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 
@@ -12,6 +13,12 @@ ProgramEnd RunProgram(Pc& pc, const std::string& fontPath) {
   Console console(pc);
   DosServices dos(pc);
   Program program(console, dos);
+  // The backend may keep the program's work on a termination request only while the program lives.
+  ArmEndingSave(program);
+  struct Disarm {
+    Host& host;
+    ~Disarm() { host.SetEndingSave(nullptr); }
+  } disarm{pc.host};
   try {
     StartUp(program, fontPath);
   } catch (const ProgramEnd& end) {

@@ -28,6 +28,10 @@ void HeadlessHost::Service(Pc& pc, uint64_t waitNanos) {
   if (item.kind == Item::kKey) pc.keyboard.Push(item.key);
   if (item.kind == Item::kMouse) pc.mouse.Report(item.mouse);
   if (item.kind == Item::kCall) item.call(pc);
+  if (item.kind == Item::kEnding) {
+    endingLine = RunEndingSave(item.ending);
+    throw EndedByRequest();
+  }
 }
 
 void HeadlessHost::Sleep(Pc& pc, uint64_t nanos) {
@@ -69,6 +73,13 @@ HeadlessHost& HeadlessHost::Call(std::function<void(Pc&)> call) {
   Item item{Item::kCall};
   item.call = std::move(call);
   script_.push_back(std::move(item));
+  return *this;
+}
+
+HeadlessHost& HeadlessHost::End(EndingRequest request) {
+  Item item{Item::kEnding};
+  item.ending = request;
+  script_.push_back(item);
   return *this;
 }
 

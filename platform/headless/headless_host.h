@@ -5,7 +5,8 @@
 // is spent (one wait without a time limit, or many polls) gets a ScriptExhausted exception instead
 // of hanging the test. The host counts its polls and waits and the frames a terminal would take. A test can look in while the program runs:
 // a Call item runs when the program reaches it (the program waits for input there), and onSleep
-// runs at the start of every sleep (what a pause shows; keys a user types during it).
+// runs at the start of every sleep (what a pause shows; keys a user types during it). An End item
+// stands for a termination request.
 #pragma once
 
 #include <cstdint>
@@ -26,11 +27,18 @@ class ScriptExhausted : public std::runtime_error {
   ScriptExhausted() : std::runtime_error("headless input script exhausted") {}
 };
 
+// A scripted termination request ended the run (after the program's ending save ran).
+class EndedByRequest : public std::runtime_error {
+ public:
+  EndedByRequest() : std::runtime_error("headless run ended by a termination request") {}
+};
+
 class HeadlessHost : public Host {
  public:
   struct Item {
-    enum Kind { kKey, kMouse, kIdle, kCall } kind;
+    enum Kind { kKey, kMouse, kIdle, kCall, kEnding } kind;
     BiosKey key{};
+    EndingRequest ending = EndingRequest::kOther;
     MouseReport mouse{};
     std::function<void(Pc&)> call{};
   };
@@ -49,11 +57,15 @@ class HeadlessHost : public Host {
   HeadlessHost& Click(int row, int column);       // press and release at a cell
   HeadlessHost& Idle(int polls = 1);              // polls that deliver nothing
   HeadlessHost& Call(std::function<void(Pc&)> call);  // runs at its turn, delivers nothing
+  // At its turn, as a signal served by the terminal backend: the ending save runs, its line goes to
+  // endingLine, and EndedByRequest is thrown.
+  HeadlessHost& End(EndingRequest request);
   std::size_t ScriptLeft() const { return script_.size(); }
 
   // Given the machine and the length of the sleep; may look at the screen or push keys.
   std::function<void(Pc&, uint64_t nanos)> onSleep;
   int bells = 0;
+  std::string endingLine;
   uint64_t sleptNanos = 0;
   // How many consecutive empty polls count as "the program waits for ever".
   int patience = 200000;

@@ -1,9 +1,13 @@
 // The backend a Pc runs on: the real terminal or the headless test double.
 // The Pc calls it to show its screen, to collect input and to measure or pass time; the backend never
-// calls into the program except to hand input to the Pc's keyboard and mouse.
+// calls into the program except to hand input to the Pc's keyboard and mouse, and, once, to let the
+// program keep its work when a termination request ends it.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace tessalum {
 
@@ -12,8 +16,17 @@ class Pc;
 // A wait without a time limit.
 inline constexpr uint64_t kWaitForInput = UINT64_MAX;
 
+// Why a termination request ends the program: a hang-up (SIGHUP, or a terminal gone), SIGTERM, or
+// any other (SIGINT, SIGQUIT).
+enum class EndingRequest { kHangUp, kTerminate, kOther };
+
 class Host {
  public:
+  // What the program does with its work when a termination request ends it; it returns a line for
+  // standard error (empty: nothing to say). The backend runs it once, before it gives the terminal
+  // back, and writes the line once the terminal is back.
+  using EndingSave = std::function<std::string(EndingRequest)>;
+
   virtual ~Host() = default;
 
   // Monotonic time in nanoseconds since an arbitrary start.
@@ -29,6 +42,16 @@ class Host {
 
   // Sounds the bell.
   virtual void Bell() = 0;
+
+  void SetEndingSave(EndingSave save) { endingSave_ = std::move(save); }
+  // Runs the ending save, once: later calls, and calls from inside it, find none and return "".
+  std::string RunEndingSave(EndingRequest request) {
+    const EndingSave save = std::exchange(endingSave_, nullptr);
+    return save ? save(request) : std::string();
+  }
+
+ private:
+  EndingSave endingSave_;
 };
 
 }  // namespace tessalum

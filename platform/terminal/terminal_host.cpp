@@ -84,7 +84,15 @@ uint64_t TerminalHost::NowNanos() {
 }
 
 void TerminalHost::Terminate(int signal) {
+  // The program keeps its work first; a repeated request meanwhile (a hang-up comes from the kernel
+  // and again from the shell) waits instead of ending the process half-way through that write.
+  terminal_signals::HoldTerminationRequests();
+  const EndingRequest request = signal == SIGHUP    ? EndingRequest::kHangUp
+                                : signal == SIGTERM ? EndingRequest::kTerminate
+                                                    : EndingRequest::kOther;
+  const std::string said = RunEndingSave(request);
   Stop();
+  if (!said.empty()) std::fprintf(stderr, "%s\n", said.c_str());
   terminal_signals::EndBySignal(signal);
 }
 

@@ -174,6 +174,13 @@ sigset_t RecordedSignals() {
   return set;
 }
 
+void HoldTerminationRequests() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (int signal : kTermination) sigaddset(&held, signal);
+  sigprocmask(SIG_BLOCK, &held, nullptr);
+}
+
 void EndBySignal(int signal) {
   struct sigaction action {};
   action.sa_handler = SIG_DFL;

@@ -40,6 +40,9 @@ bool AnyPending();
 // inside the kernel's wait, so one arriving just before the wait still ends it.
 sigset_t RecordedSignals();
 
+// Blocks the termination signals: a request that comes now stays pending (EndBySignal ends the
+// process by its own signal in any case).
+void HoldTerminationRequests();
 // Ends the process by the signal with its default action (after the caller restored the terminal).
 [[noreturn]] void EndBySignal(int signal);
 // Stops the process as a default SIGTSTP would, returning when it is continued.
