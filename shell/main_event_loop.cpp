@@ -8,6 +8,7 @@
 #include "console/text_output.h"
 #include "editor/edit_state.h"
 #include "editor/pick_and_paint.h"
+#include "editor/stroke_line.h"
 #include "shell/grid_steps.h"
 #include "shell/key_commands.h"
 #include "shell/zone_operations.h"
@@ -26,6 +27,20 @@ void HighlightStartCode(Program& program) {
   MoveCursor(program.console, edit.paletteHighlight.row, edit.paletteHighlight.column);
   SetColours(program.console, kYellow);
   PrintText(program.console, std::string(1, static_cast<char>(edit.currentCode)));
+}
+
+// Zones whose left-button operation draws or does nothing, so that a drag goes on across them.
+bool DragGoesOnOver(int16_t zone) {
+  return zone == 0 || zone == zone::kPalette || zone == zone::kEditGrid || zone == zone::kFilePanel ||
+         (zone >= zone::kFirstStripCell && zone <= zone::kLastStripCell);
+}
+
+// The grid cells between the drag's last cell and the pointer's, which a fast drag jumped over.
+void PaintLineOfDrag(Program& program, const LoopState& loop) {
+  if (!loop.dragFrom) return;
+  const WindowRect& grid = program.tables.zoneTable[zone::kEditGrid];
+  for (const CellPosition cell : CellsBetween(*loop.dragFrom, {loop.pointerRow, loop.pointerColumn}))
+    if (grid.Contains(cell.row, cell.column)) PaintInStroke(program, cell.row, cell.column);
 }
 
 }  // namespace
@@ -58,7 +73,14 @@ void MainLoopPass(Program& program, LoopState& loop) {
                  loop.button, loop.zone);
   if (loop.button != kLeftButton) EndStroke(program);
   if (loop.button == kRightButton) OpenHelp(program);
-  if (loop.button == kLeftButton && loop.zone != 0) RunZoneOperation(program, loop);
+  if (loop.button == kLeftButton) {
+    PaintLineOfDrag(program, loop);
+    if (loop.zone != 0) RunZoneOperation(program, loop);
+    const bool goesOn = DragGoesOnOver(loop.zone);
+    loop.dragFrom = goesOn ? std::optional<CellPosition>({loop.pointerRow, loop.pointerColumn}) : std::nullopt;
+  } else {
+    loop.dragFrom.reset();
+  }
 
   HandleKey(program, ReadKeyNoWait(program.console), loop.running);
 

@@ -165,12 +165,12 @@ const std::vector<UndoCase>& UndoCases() {
        Corners({{12, 12}}), Start(), 0},
       {"UndoTheBlankingAfterALoad",
        [](AppRig& app) {
-         Stroke(app, {{6, 7}, {8, 9}});
+         Stroke(app, {{6, 7}, {7, 7}});
          app.Click(21, 52);  // [Load File], the only font file
          app.Type("\r");
          Undo(app);
        },
-       Corners({{6, 7}, {8, 9}}), Start(), 0},
+       Corners({{6, 7}, {7, 7}}), Start(), 0},
       {"NothingToUndoOrRedoBeeps",
        [](AppRig& app) {
          Undo(app);
