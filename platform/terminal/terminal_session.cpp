@@ -52,10 +52,14 @@ termios ProgramSettings(termios settings) {
 
 bool Ending() { return terminal_signals::PendingTermination() != 0; }
 
+enum class Drain { kFirst, kNo };
+
 // Applies the settings once output has drained, or at once when the program is ending (the output
-// may never drain). A signal cutting the wait short would leave them unapplied: try again.
-void ApplySettings(int fd, const termios& settings) {
-  while (tcsetattr(fd, Ending() ? TCSANOW : TCSADRAIN, &settings) != 0 && errno == EINTR) {
+// may never drain) or when asked. A signal cutting the wait short would leave them unapplied: try
+// again.
+void ApplySettings(int fd, const termios& settings, Drain drain = Drain::kFirst) {
+  const int when = Ending() || drain == Drain::kNo ? TCSANOW : TCSADRAIN;
+  while (tcsetattr(fd, when, &settings) != 0 && errno == EINTR) {
   }
 }
 
@@ -94,7 +98,10 @@ void TerminalSession::Enter() {
   terminal_signals::SetEmergencyRestore(outputFd_, profile_.leave, original_);
   activeSession = this;
   entered_ = true;
-  ApplySettings(inputFd_, ProgramSettings(original_));
+  // At once, not after a drain: a Ctrl+S that came while the terminal was the shell's (during a
+  // stop) has halted output, and only the raw settings, which turn flow control off, let it go on.
+  // The program's settings change no output processing, so nothing pending is sent differently.
+  ApplySettings(inputFd_, ProgramSettings(original_), Drain::kNo);
   Write(profile_.enter);
 }
 
