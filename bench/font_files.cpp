@@ -20,7 +20,7 @@
 #include "font/font_file_loading.h"
 #include "font/font_file_reader.h"
 #include "font/font_file_saving.h"
-#include "font/list_picker.h"
+#include "console/list_picker.h"
 #include "tests/support/app_rig.h"
 
 namespace tessalum {

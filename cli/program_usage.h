@@ -3,11 +3,9 @@
 
 #include <string_view>
 
-namespace tessalum {
+#include "common/program_version.h"
 
-#ifndef TESSALUM_VERSION
-#define TESSALUM_VERSION "0"
-#endif
+namespace tessalum {
 
 inline constexpr std::string_view kProgramVersionText = "tessalum " TESSALUM_VERSION "\n";
 

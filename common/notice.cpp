@@ -17,7 +17,6 @@ namespace {
 
 constexpr int16_t kDoubleFrame = 2;
 constexpr std::size_t kDriveLetterColumn = 24;  // 0-based place of "?" in the drive notice
-constexpr char kEsc = 27;
 
 bool KnownCode(int16_t code) { return code >= 1 && code <= static_cast<int16_t>(kNotices.size()); }
 
@@ -58,11 +57,11 @@ void ShowNotice(AppContext& app, int16_t code, int16_t& value) {
   if (text.question) {
     AskYesNo(console, value);
   } else {
-    Delay(console, kNoticeDelay, app.delayCalibration);
+    Delay(console, kNoticeDelay);
   }
   if (value != -1) {
     PrintAtPosition(console, row + 1, column, kAbortLine, kNoticeAttribute);
-    Delay(console, kNoticeDelay, app.delayCalibration);
+    Delay(console, kNoticeDelay);
   }
   ConsumeMouseReports(console);
   PopupBackground(app, saved, kPopupRestore);
@@ -79,7 +78,7 @@ void AskYesNo(Console& console, int16_t& answer) {
       answer = -1;
       return;
     }
-    if (upper == 'N' || upper == kEsc) {
+    if (upper == 'N' || upper == kEscKey) {
       answer = 0;
       return;
     }

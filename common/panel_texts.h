@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "common/program_version.h"
+
 namespace tessalum {
 
 inline constexpr std::string_view kCharacterTitle = " CHARACTER ";
@@ -14,7 +16,7 @@ inline constexpr std::string_view kFileNameLabel = "File name : ";
 inline constexpr std::string_view kBytesFreeLabel = "Bytes free: ";
 inline constexpr std::string_view kCharacterButtonBar = "[ Save ] [ Recall ]  [ New ] [ Erase ]";
 inline constexpr std::string_view kFileButtonBar = "[Save File] [Load File]  [Help] [Quit]";
-inline constexpr std::string_view kVersionLine = "Tessalum LARGE font editor version 1.0";
+inline constexpr std::string_view kVersionLine = "Tessalum LARGE font editor version " TESSALUM_VERSION;
 
 // The name a font starts with, before it is put into the form BASE.LCF.
 inline constexpr std::string_view kFirstFontFileName = "UNTITLED";

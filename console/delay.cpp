@@ -25,14 +25,11 @@ uint32_t CalibrateDelay(Console& console) {
   return passes;
 }
 
-uint32_t DelayPassesPerUnit(uint32_t calibration) { return calibration / kDelayUnitsPerTick + 1; }
-
 uint64_t DelayNanos(uint16_t units) { return static_cast<uint64_t>(units) * kTickNanos / kDelayUnitsPerTick; }
 
-void Delay(Console& console, uint16_t units, uint32_t calibration) {
-  // The calibration fixes how many countdown passes a unit stands for; the wait itself is spent on
-  // the clock, which lasts the same on any machine and keeps the screen shown and the keys coming.
-  (void)calibration;
+void Delay(Console& console, uint16_t units) {
+  // Spent on the clock rather than in a countdown: it lasts the same on any machine and keeps the
+  // screen shown and the keys coming.
   if (units == 0) return;
   console.pc.Sleep(DelayNanos(units));
 }

@@ -3,13 +3,7 @@
 
 #include <optional>
 
-#include "platform/pc/memory_map.h"
-
 namespace tessalum {
-
-namespace {
-constexpr uint16_t kFirstSlot = 0x1E;
-}  // namespace
 
 std::string ReadKeyNoWait(Console& console) {
   if (!console.pc.KeyWaiting()) return {};
@@ -29,12 +23,6 @@ int16_t WaitKey(Console& console) {
   return static_cast<int16_t>(-key.scan);
 }
 
-void FlushKeyboard(Console& console) {
-  // Nothing runs between these writes, so no key can be stored half-way. Keys that arrived from
-  // the terminal in a burst too large for the buffer were typed ahead as well: they go too.
-  console.pc.memory.PokeWord(bda::kKeyboardHead, kFirstSlot);
-  console.pc.memory.PokeWord(bda::kKeyboardTail, kFirstSlot);
-  console.pc.keyboard.DiscardOverflow();
-}
+void FlushKeyboard(Console& console) { console.pc.keyboard.Flush(); }
 
 }  // namespace tessalum

@@ -31,6 +31,10 @@ inline constexpr uint8_t kDelete = 83;
 inline constexpr uint8_t kCtrlLeft = 115;
 }  // namespace scan
 
+// Character codes of the ordinary keys the windows answer to.
+inline constexpr char kEnterKey = 13;
+inline constexpr char kEscKey = 27;
+
 // "" when no key waits; one character for an ordinary key; character 0 then the scan code for an
 // extended key. Removes the key it returns.
 std::string ReadKeyNoWait(Console& console);

@@ -43,14 +43,6 @@ bool PutName(Buffer& buffer, const std::string& name) {
   return true;
 }
 
-// Empties the keyboard's type-ahead buffer through its head and tail words; keys that arrived in a
-// burst too large for the buffer were typed ahead as well and go too.
-void FlushTypeAhead(DosServices& services) {
-  MemoryMap& memory = services.pc.memory;
-  memory.PokeWord(bda::kKeyboardHead, memory.PeekWord(bda::kKeyboardTail));
-  services.pc.keyboard.DiscardOverflow();
-}
-
 }  // namespace
 
 int16_t FileExists(DosServices& services, const std::string& name) {
@@ -126,7 +118,7 @@ void CreateEmptyFile(DosServices& services, const std::string& name) {
 uint16_t CopyFile(DosServices& services, const std::string& source, const std::string& destination,
                   std::string& buffer, uint16_t& stage) {
   DosCallGuard guard(services);
-  FlushTypeAhead(services);
+  services.pc.keyboard.Flush();
   stage = 0;
   if (buffer.size() <= kDosNameLimit) {
     guard.Record(dos_index::kLineContinues);

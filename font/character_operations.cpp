@@ -92,7 +92,7 @@ void NewCharacter(AppContext& app) {
   const WindowRect& grid = EditGrid(app);
   HideMouse(app.console);
   BlankRect(app.console, grid.top, grid.left, grid.bottom, grid.right, kBlankGridAttribute);
-  Delay(app.console, kNewCharacterDelay, app.delayCalibration);
+  Delay(app.console, kNewCharacterDelay);
   RestoreCharacterButtonBar(app);
   ShowMouse(app.console);
 }

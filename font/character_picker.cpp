@@ -11,7 +11,6 @@ namespace tessalum {
 namespace {
 
 constexpr int16_t kLeftButton = 1;
-constexpr char kEsc = 27;
 
 bool IsStripCell(int16_t zoneId) {
   return zoneId >= zone::kFirstStripCell && zoneId <= zone::kLastStripCell;
@@ -32,7 +31,7 @@ bool PickCharacter(AppContext& app, int16_t& index) {
       return true;
     }
     const std::string key = ReadKeyNoWait(console);
-    if (key.size() == 1 && key[0] == kEsc) return false;
+    if (key.size() == 1 && key[0] == kEscKey) return false;
   }
 }
 

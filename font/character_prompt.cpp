@@ -16,7 +16,7 @@ namespace {
 constexpr int16_t kNewButtonOffset = 21;  // "[ New ]" within the bar
 constexpr std::string_view kNewButton = "[ New ]";
 constexpr std::string_view kChoose = "Choose Character to ";
-constexpr std::string_view kEscKey = "Esc ";
+constexpr std::string_view kEscLabel = "Esc ";
 constexpr std::string_view kAborts = "aborts";
 
 struct PromptWords {
@@ -34,7 +34,7 @@ constexpr PromptWords WordsOf(int16_t mode) {
 
 constexpr std::size_t PromptLength(int16_t mode) {
   const PromptWords words = WordsOf(mode);
-  return kChoose.size() + words.verb.size() + words.separator.size() + kEscKey.size() +
+  return kChoose.size() + words.verb.size() + words.separator.size() + kEscLabel.size() +
          kAborts.size();
 }
 static_assert(PromptLength(prompt::kSave) == kCharacterButtonBar.size() &&
@@ -64,7 +64,7 @@ void ShowCharacterPrompt(AppContext& app, int16_t mode) {
     PrintPiece(console, kChoose, kPromptAttribute);
     PrintPiece(console, words.verb, kPromptKeyAttribute);
     PrintPiece(console, words.separator, kPromptAttribute);
-    PrintPiece(console, kEscKey, kPromptKeyAttribute);
+    PrintPiece(console, kEscLabel, kPromptKeyAttribute);
     PrintPiece(console, kAborts, kPromptAttribute);
   }
   ShowMouse(console);

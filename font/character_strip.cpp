@@ -23,7 +23,7 @@ void RedrawCharacterStrip(AppContext& app, const FontStore& store, int16_t advan
     MoveCursor(console, at.row, static_cast<int16_t>(at.column + i));
     PrintAtCursor(console, characters.substr(static_cast<std::size_t>(i), 1), attribute);
   }
-  Delay(console, kStripDelay, app.delayCalibration);
+  Delay(console, kStripDelay);
   ShowMouse(console);
 }
 

@@ -18,7 +18,7 @@
 #include "font/character_strip.h"
 #include "font/font_file_names.h"
 #include "font/font_file_reader.h"
-#include "font/list_picker.h"
+#include "console/list_picker.h"
 
 namespace tessalum {
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/notice.h"
+#include "common/save_space.h"
 #include "console/delay.h"
 #include "console/direct_output.h"
 #include "console/mouse.h"
@@ -79,7 +80,7 @@ bool SaveWithBackup(AppContext& app, const FontStore& store) {
   HideMouse(app.console);
   PrintAtLabel(app, kSavingIndicator, kSavingAttribute);
   const uint16_t error = WriteWholeFontFile(app, store, fullName);
-  if (error == 0) Delay(app.console, kSavingDelay, app.delayCalibration);
+  if (error == 0) Delay(app.console, kSavingDelay);
   PrintAtLabel(app, kFileNameLabelText, kLabelAttribute);
   ShowMouse(app.console);
   if (error != 0) ReportFailure(app, error, notice::kSaveFailed);
@@ -92,7 +93,7 @@ bool SaveFontFile(AppContext& app, const FontStore& store) {
   const int16_t driveFlag = DriveFlag(app.dos, app.file.currentPath);
   int16_t anySaved = 0;
   AnyCharacterSaved(store, anySaved);
-  const bool room = app.file.freeBytes > kSaveFreeBytesLimit;
+  const bool room = RoomToSave(app.file.freeBytes);
   if (anySaved == -1 && room && driveFlag == -1) return SaveWithBackup(app, store);
   if (anySaved != -1) {
     Inform(app, notice::kNoSavedCharacters);

@@ -1,7 +1,8 @@
 // The [Save File] button: writing the whole store to the font file named by the FILE panel's path
 // and file name. A floppy drive (A or B) is probed for a writable disk first, whatever else holds;
-// then the store must hold a character and the free-space figure the panel shows must exceed 36,000
-// bytes, each refusal being one notice (no character, then no room, then a write-protected disk).
+// then the store must hold a character and the free-space figure the panel shows must leave room to
+// save (common/save_space.h), each refusal being one notice (no character, then no room, then a
+// write-protected disk).
 // An existing file is overwritten only after the user says Yes, and its old content is first
 // copied to the backup name (extension "BAK"), keeping its date and time; the copy is made under the
 // scratch name and replaces an older backup only when complete, and when it fails the file and
@@ -18,7 +19,6 @@
 
 namespace tessalum {
 
-inline constexpr int32_t kSaveFreeBytesLimit = 36000;  // a save needs more than this
 inline constexpr std::size_t kBackupBufferBytes = 4096;
 inline constexpr uint16_t kSavingDelay = 1500;
 inline constexpr uint8_t kSavingAttribute = 0xBF;  // blinking bright white on cyan

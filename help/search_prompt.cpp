@@ -5,6 +5,7 @@
 
 #include "console/direct_output.h"
 #include "console/frames.h"
+#include "console/keyboard.h"
 #include "console/line_editor.h"
 #include "console/rect_save.h"
 #include "console/text_output.h"
@@ -17,8 +18,6 @@ constexpr uint8_t kPromptAttribute = 0x70;
 constexpr uint8_t kShadowAttribute = 0x08;
 constexpr int16_t kSingleFrame = 1;
 constexpr int16_t kDoubleFrame = 2;
-constexpr int16_t kEnter = 13;
-constexpr int16_t kEsc = 27;
 constexpr int16_t kFieldRow = 8;
 constexpr int16_t kFieldColumn = 32;
 
@@ -54,11 +53,11 @@ bool PromptSearchText(AppContext& app, SearchState& search, std::string& typed) 
   int16_t mode = search.exitCode;
   do {
     EditLine(console, field, length, mode, 0, 0, kPromptAttribute, kPromptAttribute, kFieldRow, kFieldColumn);
-  } while (mode != kEnter && mode != kEsc);
+  } while (mode != kEnterKey && mode != kEscKey);
   search.exitCode = mode;
 
   RestoreRect(console, kSavedTop, kSavedLeft, kSavedBottom, kSavedRight, saved);
-  if (mode == kEsc || length <= 0) return false;
+  if (mode == kEscKey || length <= 0) return false;
   typed = field.substr(0, static_cast<std::size_t>(length));
   return true;
 }

@@ -16,8 +16,8 @@ namespace tessalum {
 
 namespace {
 
-constexpr int kEscKey = -1;
-constexpr char kEsc = 27;
+// What the key wait gives for Esc, and when the memory guard stopped the index: close the viewer.
+constexpr int kCloseViewer = -1;
 
 // The saved region: the window with its shadow.
 struct SavedRegion {
@@ -33,16 +33,16 @@ struct SavedRegion {
 };
 
 // Polls the keyboard, measuring one more line before each poll while the index is not complete,
-// until Esc (kEscKey) or an extended key (its scan code). Ordinary characters are ignored. Gives
-// kEscKey as well when the memory guard stopped the index.
+// until Esc (kCloseViewer) or an extended key (its scan code). Ordinary characters are ignored. Gives
+// kCloseViewer as well when the memory guard stopped the index.
 int WaitForHelpKey(AppContext& app, HelpView& view) {
   for (;;) {
     if (!view.fullyIndexed) {
       IndexNextLine(app, view);
-      if (view.outOfStorage) return kEscKey;
+      if (view.outOfStorage) return kCloseViewer;
     }
     const std::string key = ReadKeyNoWait(app.console);
-    if (key.size() == 1 && key[0] == kEsc) return kEscKey;
+    if (key.size() == 1 && key[0] == kEscKey) return kCloseViewer;
     if (key.size() == 2) return static_cast<uint8_t>(key[1]);
   }
 }
@@ -51,10 +51,10 @@ void RunHelpCycle(AppContext& app, SearchState& search, HelpView& view) {
   for (;;) {
     ShowHelpText(app, view);
     const int key = WaitForHelpKey(app, view);
-    if (key != kEscKey) ActOnHelpKey(app, search, view, static_cast<uint8_t>(key));
+    if (key != kCloseViewer) ActOnHelpKey(app, search, view, static_cast<uint8_t>(key));
     if (view.outOfStorage) return;
     RefreshScrollBars(app, view);
-    if (key == kEscKey) return;
+    if (key == kCloseViewer) return;
   }
 }
 

@@ -1,6 +1,7 @@
 // Refreshing the free-space figure.
 #include "panel/bytes_free.h"
 
+#include "common/save_space.h"
 #include "console/mouse.h"
 #include "console/text_output.h"
 #include "dos/drive_queries.h"
@@ -9,7 +10,7 @@
 namespace tessalum {
 
 uint8_t BytesFreeAttribute(int32_t freeBytes) {
-  return freeBytes <= kLowFreeBytes ? kLowFreeAttribute : kFreeBytesAttribute;
+  return RoomToSave(freeBytes) ? kFreeBytesAttribute : kLowFreeAttribute;
 }
 
 void ShowBytesFree(Console& console, DosServices& dos, const PanelAnchors& anchors,

@@ -1,5 +1,5 @@
-// The free-space figure of the FILE panel. It is red when the drive has 36,000 bytes or less free,
-// the bound below which saving a font file is refused, so the user sees a save will not start.
+// The free-space figure of the FILE panel. It is red when the drive has too little room to save a
+// font file (common/save_space.h), so the user sees a save will not start.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +11,10 @@
 
 namespace tessalum {
 
-inline constexpr int32_t kLowFreeBytes = 36000;
 inline constexpr uint8_t kLowFreeAttribute = 0x34;    // red on cyan
 inline constexpr uint8_t kFreeBytesAttribute = 0x30;  // black on cyan
 
-// 0x34 for a figure of 36,000 or less, 0x30 above it.
+// 0x34 for a figure without room to save, 0x30 above it.
 uint8_t BytesFreeAttribute(int32_t freeBytes);
 
 // Queries the drive (its first character; an empty text for the current drive), stores the figure

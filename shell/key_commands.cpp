@@ -10,31 +10,18 @@
 
 namespace tessalum {
 
-namespace {
-using M = GuideMarkers;
-using G = WindowRect;
-}  // namespace
-
 const MarkerKey kMarkerKeys[12] = {
-    {'a', 'A', Direction::kDown, [](const M& m, const G&) { return m.a + 1 == m.b; }},
-    {'A', 'A', Direction::kUp, [](const M& m, const G& g) { return m.a == g.top; }},
-    {'b', 'B', Direction::kDown, [](const M& m, const G&) { return m.b + 1 == m.z; }},
-    {'B', 'B', Direction::kUp, [](const M& m, const G&) { return m.b - 1 == m.a; }},
-    {'d', 'D', Direction::kDown, [](const M& m, const G& g) { return m.d == g.bottom; }},
-    {'D', 'D', Direction::kUp, [](const M& m, const G&) { return m.d - 1 == m.z; }},
-    {'z', 'Z', Direction::kDown, [](const M& m, const G&) { return m.z + 1 == m.d; }},
-    {'Z', 'Z', Direction::kUp, [](const M& m, const G&) { return m.z - 1 == m.b; }},
-    {'l', 'L', Direction::kRight, [](const M& m, const G&) { return m.l + 1 == m.r; }},
-    {'L', 'L', Direction::kLeft, [](const M& m, const G& g) { return m.l == g.left; }},
-    {'R', 'R', Direction::kRight, [](const M& m, const G& g) { return m.r == g.right; }},
-    {'r', 'R', Direction::kLeft, [](const M& m, const G&) { return m.r - 1 == m.l; }},
+    {'a', 'A', Direction::kDown}, {'A', 'A', Direction::kUp},   {'b', 'B', Direction::kDown},
+    {'B', 'B', Direction::kUp},   {'d', 'D', Direction::kDown}, {'D', 'D', Direction::kUp},
+    {'z', 'Z', Direction::kDown}, {'Z', 'Z', Direction::kUp},   {'l', 'L', Direction::kRight},
+    {'L', 'L', Direction::kLeft}, {'R', 'R', Direction::kRight}, {'r', 'R', Direction::kLeft},
 };
 
 const ArrowKey kArrowKeys[4] = {
-    {scan::kDown, Direction::kDown, [](const M& m, const G& g) { return m.d == g.bottom; }},
-    {scan::kUp, Direction::kUp, [](const M& m, const G& g) { return m.a == g.top; }},
-    {scan::kLeft, Direction::kLeft, [](const M& m, const G& g) { return m.l == g.left; }},
-    {scan::kRight, Direction::kRight, [](const M& m, const G& g) { return m.r == g.right; }},
+    {scan::kDown, Direction::kDown},
+    {scan::kUp, Direction::kUp},
+    {scan::kLeft, Direction::kLeft},
+    {scan::kRight, Direction::kRight},
 };
 
 void RefuseKey(Console& console) {
@@ -51,27 +38,25 @@ constexpr uint8_t kAltBackspaceScan = 14;  // undo as well
 void HandleOrdinaryKey(Program& program, char key) {
   if (key == kUndoKey) return UndoKey(program);
   if (key == kRedoKey) return RedoKey(program);
-  const WindowRect& grid = program.tables.zoneTable[zone::kEditGrid];
   for (const MarkerKey& rule : kMarkerKeys) {
     if (rule.key != key) continue;
-    if (rule.refused(program.markers, grid))
-      RefuseKey(program.console);
-    else
+    if (MarkerMoveAllowed(program.tables, program.markers, rule.marker, rule.direction))
       MoveMarker(program.console, program.tables, program.markers, rule.marker, rule.direction);
+    else
+      RefuseKey(program.console);
     return;
   }
 }
 
 void HandleExtendedKey(Program& program, uint8_t scanCode, bool& running) {
-  const WindowRect& grid = program.tables.zoneTable[zone::kEditGrid];
   for (const ArrowKey& rule : kArrowKeys) {
     if (rule.scan != scanCode) continue;
-    if (rule.refused(program.markers, grid))
-      RefuseKey(program.console);
-    else
+    if (ShiftAllowed(program.tables, program.markers, rule.direction))
       RunAsGridStep(
           program, [&] { ShiftDrawing(program.console, program.tables, program.markers, rule.direction); },
           rule.direction);
+    else
+      RefuseKey(program.console);
     return;
   }
   if (scanCode == kAltBackspaceScan) UndoKey(program);

@@ -15,22 +15,22 @@
 
 namespace tessalum {
 
-// One marker key: the key, the marker it moves and which way, and when the move is refused.
+// One marker key: the key, the marker it moves and which way. The move is refused when it would
+// break the marker order (MarkerMoveAllowed).
 struct MarkerKey {
   char key;
   char marker;
   Direction direction;
-  bool (*refused)(const GuideMarkers& markers, const WindowRect& grid);
 };
 
 // In the order the keys are compared: a, A, b, B, d, D, z, Z, l, L, R, r.
 extern const MarkerKey kMarkerKeys[12];
 
-// One arrow key: its scan code, the shift it runs and when that is refused.
+// One arrow key: its scan code and the shift it runs, refused when the leading marker is on the
+// grid's edge (ShiftAllowed).
 struct ArrowKey {
   uint8_t scan;
   Direction direction;
-  bool (*refused)(const GuideMarkers& markers, const WindowRect& grid);
 };
 
 // Down, Up, Left, Right.

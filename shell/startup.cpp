@@ -31,7 +31,7 @@ void FillBackground(Program& program) {
   for (int16_t row = 1; row <= 25; ++row) {
     MoveCursor(program.console, row, 1);
     PrintAtCursor(program.console, shades, 0x30);
-    Delay(program.console, kBackgroundRowDelay, program.delayCalibration);
+    Delay(program.console, kBackgroundRowDelay);
   }
 }
 

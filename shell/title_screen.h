@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/program_version.h"
 #include "console/console.h"
 
 namespace tessalum {
@@ -13,7 +14,7 @@ namespace tessalum {
 inline constexpr std::string_view kDescriptionLine =
     "      a LARGE font editor for characters made up of extended ASCII codes";
 inline constexpr std::string_view kCreditLine =
-    "      Tessalum 1.0, written by the Tessalum developers";
+    "      Tessalum " TESSALUM_VERSION ", written by the Tessalum developers";
 inline constexpr std::string_view kCheckMark = "\xFB ";
 inline constexpr std::string_view kContinuePrompt = "Press the Space Bar to Continue";
 

@@ -4,8 +4,8 @@
 namespace tessalum {
 
 namespace {
-constexpr uint16_t kFirstSlot = 0x1E;
-constexpr uint16_t kPastLastSlot = 0x3E;
+constexpr uint16_t kFirstSlot = bda::kKeyboardFirstSlot;
+constexpr uint16_t kPastLastSlot = bda::kKeyboardPastLastSlot;
 constexpr uint16_t kRingBytes = kPastLastSlot - kFirstSlot;
 
 uint16_t NextSlot(uint16_t slot) {
@@ -57,6 +57,13 @@ std::optional<BiosKey> KeyboardBios::Peek() {
   const Pointers p = ValidPointers();
   if (p.head == p.tail) return std::nullopt;
   return BiosKey{memory_.Peek(0x400u + p.head), memory_.Peek(0x400u + p.head + 1)};
+}
+
+void KeyboardBios::Flush() {
+  // Nothing runs between these writes, so no key can be stored half-way.
+  memory_.PokeWord(bda::kKeyboardHead, kFirstSlot);
+  memory_.PokeWord(bda::kKeyboardTail, kFirstSlot);
+  overflow_.clear();
 }
 
 std::optional<BiosKey> KeyboardBios::Take() {

@@ -2,7 +2,7 @@
 // 0x41C, 16 slots at 0x41E, so 15 keys) and the keys the terminal has delivered that did not fit yet.
 // Keys move from the overflow into the buffer as slots free, so no key is lost or doubled; a program
 // that empties the buffer through its head and tail words discards only what is in the buffer, and
-// DiscardOverflow drops the rest. Head or tail words a program set to something that is not a slot
+// Flush empties both. Head or tail words a program set to something that is not a slot
 // of the buffer count as an empty buffer and are put back on its first slot.
 #pragma once
 
@@ -33,8 +33,9 @@ class KeyboardBios {
   // Interrupt 0x16 function 0 without the wait: removes and returns the key at the head.
   std::optional<BiosKey> Take();
 
-  // Drops the keys waiting behind the buffer (those the buffer had no room for yet).
-  void DiscardOverflow() { overflow_.clear(); }
+  // Empties the type-ahead buffer (head and tail on its first slot) and drops the keys waiting
+  // behind it: keys that came in a burst too large for the buffer were typed ahead as well.
+  void Flush();
 
   // Keys waiting in the buffer and behind it.
   std::size_t Pending() const;

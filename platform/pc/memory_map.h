@@ -23,6 +23,9 @@ inline constexpr uint32_t kMouseVectorSegment = 0x0CE;  // interrupt 0x33 vector
 inline constexpr uint32_t kKeyboardHead = 0x41A;
 inline constexpr uint32_t kKeyboardTail = 0x41C;
 inline constexpr uint32_t kKeyboardBuffer = 0x41E;     // 16 words up to 0x43D
+// The type-ahead ring's slots as the head and tail words name them: offsets from 0x400.
+inline constexpr uint16_t kKeyboardFirstSlot = 0x1E;
+inline constexpr uint16_t kKeyboardPastLastSlot = 0x3E;
 inline constexpr uint32_t kVideoMode = 0x449;
 inline constexpr uint32_t kColumns = 0x44A;            // word
 inline constexpr uint32_t kRegenLength = 0x44C;        // word

@@ -22,12 +22,6 @@ void VideoBios::SetMode(uint8_t mode) {
   memory_.PokeWord(bda::kCrtPort, profile_.monochromePort ? 0x3B4 : 0x3D4);
   memory_.Poke(bda::kRows, kRows - 1);
   memory_.PokeWord(bda::kCharHeight, profile_.monochromePort ? 14 : 16);
-  memory_.PokeWord(bda::kBufferStart, 0x1E);
-  memory_.PokeWord(bda::kBufferEnd, 0x3E);
-  if (memory_.PeekWord(bda::kKeyboardHead) == 0) {
-    memory_.PokeWord(bda::kKeyboardHead, 0x1E);
-    memory_.PokeWord(bda::kKeyboardTail, 0x1E);
-  }
   if (profile_.monochromePort) SetCursorShape(11, 12); else SetCursorShape(6, 7);
   if ((mode & 0x80) == 0) {
     const uint32_t start = memory_.ScreenStart();
@@ -101,37 +95,6 @@ void VideoBios::WriteCharAttr(uint8_t page, uint8_t character, uint8_t attribute
   }
 }
 
-void VideoBios::WriteChar(uint8_t page, uint8_t character, uint16_t count) {
-  const uint8_t columns = static_cast<uint8_t>(memory_.PeekWord(bda::kColumns));
-  const CursorInfo cursor = GetCursor(page);
-  const uint32_t pageLength = memory_.PeekWord(bda::kRegenLength) & 0xFFF0u;
-  uint32_t offset = page * pageLength + (cursor.row * columns + cursor.column) * 2u;
-  for (uint16_t i = 0; i < count && offset < kScreenMemorySize; ++i, offset += 2)
-    memory_.Poke(memory_.ScreenStart() + offset, character);
-}
-
-void VideoBios::Teletype(uint8_t character, uint8_t attribute) {
-  const uint8_t page = memory_.Peek(bda::kActivePage);
-  const uint8_t columns = static_cast<uint8_t>(memory_.PeekWord(bda::kColumns));
-  CursorInfo cursor = GetCursor(page);
-  int row = cursor.row;
-  int column = cursor.column;
-  switch (character) {
-    case '\r': column = 0; break;
-    case '\n': ++row; break;
-    case '\b': if (column > 0) --column; break;
-    case 7: break;
-    default:
-      WriteCharAttr(page, character, attribute, 1);
-      if (++column >= columns) { column = 0; ++row; }
-  }
-  if (row >= kRows) {
-    ScrollUp(1, attribute, 0, 0, kRows - 1, static_cast<uint8_t>(columns - 1));
-    row = kRows - 1;
-  }
-  SetCursorPosition(page, static_cast<uint8_t>(row), static_cast<uint8_t>(column));
-}
-
 VideoModeInfo VideoBios::GetMode() const {
   return {static_cast<uint8_t>(memory_.PeekWord(bda::kColumns)), memory_.Peek(bda::kVideoMode),
           memory_.Peek(bda::kActivePage)};
@@ -156,16 +119,9 @@ uint8_t VideoBios::In(uint16_t port) {
       monoStatus_ ^= 0x01;
       if (profile_.herculesRetrace) monoStatus_ ^= 0x80;
       return monoStatus_;
-    case 0x3D4:
-    case 0x3B4:
-      return crtIndex_;
     default:
       return 0xFF;
   }
-}
-
-void VideoBios::Out(uint16_t port, uint8_t value) {
-  if (port == 0x3D4 || port == 0x3B4) crtIndex_ = value;
 }
 
 }  // namespace tessalum

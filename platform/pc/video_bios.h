@@ -51,9 +51,6 @@ class VideoBios {
   void ScrollUp(uint8_t lines, uint8_t attribute, uint8_t top, uint8_t left, uint8_t bottom,
                 uint8_t right);
   void WriteCharAttr(uint8_t page, uint8_t character, uint8_t attribute, uint16_t count);  // 0x09
-  void WriteChar(uint8_t page, uint8_t character, uint16_t count);                         // 0x0A
-  // 0x0E: teletype output on the active page; BEL is not handled here (the Pc sounds it).
-  void Teletype(uint8_t character, uint8_t attribute);
   void SetBorder(uint8_t colour) { border_ = colour; }                                     // 0x0B
   uint8_t Border() const { return border_; }
   VideoModeInfo GetMode() const;                                      // 0x0F
@@ -61,7 +58,6 @@ class VideoBios {
   EgaInfoAnswer EgaInfo() const;                                      // 0x12, BL = 0x10
 
   uint8_t In(uint16_t port);
-  void Out(uint16_t port, uint8_t value);
 
   // Byte offset in the screen segment where the active page starts.
   uint32_t ActivePageOffset() const;
@@ -72,7 +68,6 @@ class VideoBios {
   uint8_t border_ = 0;
   uint8_t colourStatus_ = 0;
   uint8_t monoStatus_ = 0;
-  uint8_t crtIndex_ = 0;
 };
 
 }  // namespace tessalum

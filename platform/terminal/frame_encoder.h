@@ -49,8 +49,6 @@ class FrameEncoder {
   // What the terminal shows is unknown (resized, resumed, written by others): send all next time.
   void Invalidate();
 
-  const TerminalStrings& Strings() const { return strings_; }
-
  private:
   // Motion may rewrite unchanged cells of the frame on the way, when that is shorter.
   void MoveTo(const ScreenFrame& frame, int row, int column, std::string& out);

@@ -59,7 +59,6 @@ class TerminalSession {
   WindowSize Size() const;
 
   const TerminalProfile& Profile() const { return profile_; }
-  int OutputFd() const { return outputFd_; }
   uint64_t BytesWritten() const { return bytesWritten_; }
 
  private:

@@ -1,5 +1,6 @@
-// Delay calibration over the clock tick, and delays measured in the virtual time of the headless
-// machine: no wait for 0 units, a 44th of a tick per unit whatever the calibration.
+// Delay calibration and delays, on the headless machine's clock: the calibration counts the passes
+// of one whole clock tick, fewer on a slower machine; a delay of 44 units lasts one clock tick on any
+// machine, nothing for 0 units, and keys typed during a wait stay in the type-ahead buffer.
 #include <gtest/gtest.h>
 
 #include "console/delay.h"
@@ -10,48 +11,46 @@ namespace tessalum {
 namespace {
 
 TEST(CalibrateDelay, CountsThePassesOfOneWholeTick) {
-  test::Rig rig;
-  const uint32_t calibration = CalibrateDelay(rig.console);
-  // Each pass reads the tick once and each reading advances the headless clock by a microsecond.
-  const uint32_t readingsPerTick = static_cast<uint32_t>(kTickNanos / 1000);
-  EXPECT_GE(calibration, readingsPerTick - 2);
-  EXPECT_LE(calibration, readingsPerTick + 2);
+  // Each pass reads the clock once; a machine whose reading takes twice as long counts half as many.
+  for (const uint64_t passNanos : {1'000u, 2'000u, 7'000u}) {
+    test::Rig rig;
+    rig.host.clockStepNanos = passNanos;
+    const uint64_t counted = static_cast<uint64_t>(CalibrateDelay(rig.console)) * passNanos;
+    EXPECT_NEAR(static_cast<double>(counted), static_cast<double>(kTickNanos), 2.0 * passNanos) << passNanos;
+  }
 }
 
 TEST(Delay, ZeroUnitsReturnAtOnce) {
   test::Rig rig;
-  Delay(rig.console, 0, 3'000'000);
-  Delay(rig.console, 0, 0);
+  Delay(rig.console, 0);
   EXPECT_EQ(rig.host.sleptNanos, 0u);
 }
 
-TEST(Delay, AUnitIsA44thOfATickWhateverTheCalibration) {
-  struct Case {
-    uint16_t units;
-    uint64_t nanos;
-  };
-  const Case cases[] = {{1, 1'248'304}, {100, 124'830'454}, {1000, 1'248'304'545}, {1500, 1'872'456'818},
-                        {65535, 81'807'638'386}};
-  for (uint32_t calibration : {0u, 1u, 54'925u, 3'000'000u, 0xFFFFFFFFu})
-    for (const Case& c : cases) {
+// The machine's clock, in ticks, moves on by a 44th of a tick per unit, however fast the machine.
+TEST(Delay, FortyFourUnitsLastOneClockTick) {
+  for (const uint64_t passNanos : {1'000u, 50'000u})
+    for (const uint16_t units : {44, 440, 1000, 1500, 65535}) {
       test::Rig rig;
-      Delay(rig.console, c.units, calibration);
-      EXPECT_EQ(rig.host.sleptNanos, c.nanos) << c.units << " units, calibration " << calibration;
+      rig.host.clockStepNanos = passNanos;
+      const uint32_t before = rig.pc.clock.Ticks();
+      Delay(rig.console, units);
+      const uint32_t elapsed = rig.pc.clock.Ticks() - before;
+      EXPECT_GE(elapsed, units / 44u) << units << " units";
+      EXPECT_LE(elapsed, units / 44u + 1) << units << " units";
+      EXPECT_NEAR(static_cast<double>(rig.host.sleptNanos), units * (kTickNanos / 44.0), 1.0) << units << " units";
     }
 }
 
 TEST(Delay, KeysTypedDuringTheWaitStayInTheTypeAheadBuffer) {
   test::Rig rig;
+  rig.host.onSleep = [](Pc& pc, uint64_t) { pc.keyboard.Push({'q', 0x10}); };
   rig.pc.keyboard.Push({'k', 0x25});
-  Delay(rig.console, 500, 54'925);
+  Delay(rig.console, 500);
   ASSERT_TRUE(rig.pc.keyboard.Peek().has_value());
   EXPECT_EQ(rig.pc.keyboard.Peek()->character, 'k');
-}
-
-TEST(DelayPassesPerUnit, IsTheCalibrationOver44PlusOne) {
-  EXPECT_EQ(DelayPassesPerUnit(3'000'000), 68'182u);
-  EXPECT_EQ(DelayPassesPerUnit(54'925), 1'249u);
-  EXPECT_EQ(DelayPassesPerUnit(0), 1u);
+  rig.pc.keyboard.Pop();
+  ASSERT_TRUE(rig.pc.keyboard.Peek().has_value());
+  EXPECT_EQ(rig.pc.keyboard.Peek()->character, 'q');
 }
 
 }  // namespace

@@ -60,11 +60,15 @@ TEST(KeyboardBios, SpoiledPointersCountAsEmpty) {
   }
 }
 
-TEST(KeyboardBios, DiscardOverflowDropsOnlyWhatWaitsBehindTheBuffer) {
+TEST(KeyboardBios, FlushDropsTheBufferAndWhatWaitsBehindIt) {
   test::Rig rig;
   for (int i = 0; i < 20; ++i) rig.pc.keyboard.Push({static_cast<uint8_t>('a' + i), 0});
-  rig.pc.keyboard.DiscardOverflow();
-  EXPECT_EQ(TakeAll(rig.pc.keyboard), "abcdefghijklmno");
+  rig.pc.keyboard.Take();  // the head no longer on the first slot
+  rig.pc.keyboard.Flush();
+  EXPECT_EQ(rig.pc.keyboard.Pending(), 0u);
+  EXPECT_EQ(rig.pc.memory.PeekWord(bda::kKeyboardHead), rig.pc.memory.PeekWord(bda::kKeyboardTail));
+  rig.pc.keyboard.Push({'y', 21});
+  EXPECT_EQ(TakeAll(rig.pc.keyboard), "y");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The picker's page, its movements and its key wait.
-#include "font/list_picker.h"
+#include "console/list_picker.h"
 
 #include <algorithm>
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/keyboard.h"
 
 namespace tessalum {
 
@@ -20,9 +21,6 @@ struct ListPickerLayout {
   int16_t top = 1;  // the page's top-left cell
   int16_t left = 1;
 };
-
-inline constexpr int16_t kEnterKey = 13;
-inline constexpr int16_t kEscKey = 27;
 
 // items: the list's entries 1 to n (item k at index k - 1), each shown in the width of the first.
 // count holds n on entry and the chosen item's number on return (0 for an empty list); key receives

@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "console/keyboard.h"
-#include "font/list_picker.h"
-#include "tests/font/font_file_rig.h"
+#include <gtest/gtest.h>
 
-namespace tessalum::test::fontfiles {
+#include "console/keyboard.h"
+#include "console/list_picker.h"
+#include "platform/headless/headless_host.h"
+#include "tests/support/rig.h"
+
+namespace tessalum::test {
 namespace {
 
 constexpr ListPickerLayout kLayout{5, 2, 1, 16, 44};
@@ -70,7 +73,7 @@ class ListPickerTest : public ::testing::Test {
     for (int c = column; c < column + 12; ++c) EXPECT_EQ(rig.Attr(row, c), chosen ? kChosen : kNormal) << c;
   }
 
-  FontRig rig;
+  Rig rig;
   std::vector<std::string> names;
 };
 
@@ -138,4 +141,4 @@ TEST_F(ListPickerTest, OtherKeysAreIgnoredAndTheListStays) {
 }
 
 }  // namespace
-}  // namespace tessalum::test::fontfiles
+}  // namespace tessalum::test
