@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "cli/ansi_pen.h"
-#include "cli/utf8_text.h"
-#include "platform/pc/code_page_437.h"
+#include "platform/text/code_page_437.h"
+#include "platform/text/utf8.h"
 
 namespace tessalum {
 

@@ -14,9 +14,8 @@
 #include "cli/picture_outputs.h"
 #include "cli/render_layout.h"
 #include "cli/render_output.h"
-#include "cli/utf8_text.h"
-#include "platform/pc/utf8.h"
 #include "cli/tool_font_file.h"
+#include "platform/text/utf8.h"
 
 namespace tessalum {
 

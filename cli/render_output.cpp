@@ -4,9 +4,8 @@
 #include <algorithm>
 
 #include "cli/ansi_pen.h"
-#include "cli/utf8_text.h"
-#include "platform/pc/utf8.h"
-#include "platform/pc/code_page_437.h"
+#include "platform/text/code_page_437.h"
+#include "platform/text/utf8.h"
 
 namespace tessalum {
 

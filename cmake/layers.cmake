@@ -22,12 +22,14 @@ macro(tessalum_layer folder)
 endmacro()
 
 set(TESSALUM_LAYERS)
+# Text encodings (UTF-8, code page 437), below the terminal backend and the tools.
+tessalum_layer(platform/text)
 # The stand-in PC.
 tessalum_layer(platform/dos      SYSTEM posix)
 tessalum_layer(platform/pc       PUBLIC platform/dos)
 tessalum_layer(platform/host     SYSTEM posix ansilove.h unzip.h)
 tessalum_layer(platform/headless PUBLIC platform/pc)
-tessalum_layer(platform/terminal PUBLIC platform/pc SYSTEM posix curses)
+tessalum_layer(platform/terminal PUBLIC platform/pc PRIVATE platform/text SYSTEM posix curses)
 # Console and DOS services.
 tessalum_layer(console           PUBLIC platform/pc)
 tessalum_layer(dos               PUBLIC platform/dos platform/pc)
@@ -38,9 +40,9 @@ tessalum_layer(font              PUBLIC common)
 tessalum_layer(panel             PUBLIC common)
 tessalum_layer(help              PUBLIC common)
 # The command-line tools, then the top floor.
-tessalum_layer(cli               PUBLIC font common PRIVATE platform/host)
+tessalum_layer(cli               PUBLIC font common PRIVATE platform/host platform/text)
 tessalum_layer(shell             PUBLIC editor font panel help common
-                                 PRIVATE cli platform/host platform/terminal)
+                                 PRIVATE cli platform/host platform/terminal platform/text)
 
 # The top-level folders the layers live in; every source file under them must be in a listed folder.
 set(TESSALUM_LAYER_ROOTS platform console dos common editor font panel help cli shell)

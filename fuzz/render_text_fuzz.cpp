@@ -12,8 +12,8 @@
 
 #include "cli/render_layout.h"
 #include "cli/render_output.h"
-#include "cli/utf8_text.h"
 #include "fuzz/support/fuzz_bytes.h"
+#include "platform/text/utf8.h"
 
 namespace tessalum::fuzz {
 namespace {

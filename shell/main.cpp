@@ -11,9 +11,9 @@
 
 #include "cli/command_line.h"
 #include "platform/host/host_files.h"
-#include "platform/pc/code_page_437.h"
-#include "platform/pc/utf8.h"
 #include "platform/terminal/run_on_terminal.h"
+#include "platform/text/code_page_437.h"
+#include "platform/text/utf8.h"
 #include "shell/run_program.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/pc/code_page_437.h"
-#include "platform/pc/utf8.h"
+#include "platform/text/code_page_437.h"
+#include "platform/text/utf8.h"
 
 namespace tessalum {
 

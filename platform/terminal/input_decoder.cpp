@@ -3,8 +3,9 @@
 
 #include <optional>
 
-#include "platform/pc/code_page_437.h"
 #include "platform/pc/pc_key_codes.h"
+#include "platform/text/code_page_437.h"
+#include "platform/text/utf8.h"
 
 namespace tessalum {
 
@@ -395,40 +396,16 @@ std::size_t InputDecoder::DecodeText(std::string_view s, bool timedOut,
     return 1;
   }
   // UTF-8; a byte that does not start a well-formed sequence is taken as Latin-1.
-  std::size_t length = 0;
   char32_t code = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-  }
-  bool wellFormed = length != 0;
-  std::size_t i = 1;
-  for (; wellFormed && i < length && i < s.size(); ++i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if ((c & 0xC0) != 0x80) wellFormed = false;
-    code = (code << 6) | (c & 0x3F);
-  }
-  if (wellFormed && i < length) {
-    if (!timedOut) return 0;
-    wellFormed = false;
-  }
-  if (wellFormed) {
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) wellFormed = false;
-  }
-  if (!wellFormed) {
+  int length = DecodeUtf8Sequence(s, code);
+  if (length == kUtf8CutShort && !timedOut) return 0;  // the rest may still come
+  if (length <= 0) {
     length = 1;
     code = lead;
   }
   std::optional<uint8_t> cp437 = UnicodeToCp437(code);
   if (cp437 && *cp437 >= 32) events.push_back(KeyEvent({*cp437, 0}));
-  return length;
+  return static_cast<std::size_t>(length);
 }
 
 }  // namespace tessalum

@@ -17,11 +17,10 @@
 
 #include "cli/command_line.h"
 #include "cli/imported_font.h"
-#include "cli/utf8_text.h"
-#include "platform/pc/utf8.h"
 #include "common/shared_tables.h"
 #include "font/lcf_format.h"
-#include "platform/pc/code_page_437.h"
+#include "platform/text/code_page_437.h"
+#include "platform/text/utf8.h"
 #include "tests/dos/dos_fixture.h"
 
 namespace tessalum::test::conversion {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc/code_page_437.h"
-#include "platform/pc/utf8.h"
+#include "platform/text/code_page_437.h"
+#include "platform/text/utf8.h"
 #include "tests/cli/ansi_art_reader.h"
-#include "tests/support/decoded_png.h"
 #include "tests/cli/lcf_tool_rig.h"
+#include "tests/support/decoded_png.h"
 
 namespace tessalum::test::lcftools {
 namespace {

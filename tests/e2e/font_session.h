@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/pc/code_page_437.h"
+#include "platform/text/code_page_437.h"
 #include "tests/e2e/app_session.h"
 
 namespace tessalum::e2e::font_session {

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "platform/pc/code_page_437.h"
 #include "platform/terminal/pc_colours.h"
+#include "platform/text/code_page_437.h"
 #include "tests/e2e/support/pty_terminal.h"
 
 namespace tessalum::e2e {

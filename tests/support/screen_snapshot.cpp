@@ -13,9 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/utf8_text.h"
-#include "platform/pc/code_page_437.h"
-#include "platform/pc/utf8.h"
+#include "platform/text/code_page_437.h"
+#include "platform/text/utf8.h"
 
 namespace tessalum::test {
 

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/pc/utf8.h"
+#include "platform/text/utf8.h"
 
 struct VTerm;
 struct VTermScreen;

@@ -1,5 +1,5 @@
 // Code page 437 to Unicode and back.
-#include "platform/pc/code_page_437.h"
+#include "platform/text/code_page_437.h"
 
 #include <algorithm>
 #include <array>

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/utf8_text.h"
-#include "platform/pc/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace tessalum {
 namespace {
