@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cli/ansi_pen.h"
+#include "platform/pc/colour_order.h"
 #include "platform/text/code_page_437.h"
 #include "platform/text/utf8.h"
 
@@ -41,7 +42,8 @@ void AppendPen(uint8_t attribute, std::string& out) {
   const int foreground = attribute & 0x0F;
   const int background = (attribute >> 4) & 0x07;
   if (foreground >= 8) out += ";1";
-  out += ';' + std::to_string(30 + AnsiColourOfPc(foreground)) + ';' + std::to_string(40 + AnsiColourOfPc(background));
+  out += ';' + std::to_string(30 + AnsiColourOfPc(foreground & 7)) + ';' +
+         std::to_string(40 + AnsiColourOfPc(background));
   out += 'm';
 }
 

@@ -1,30 +1,25 @@
 // PC attributes to ANSI colour escapes.
 #include "cli/ansi_pen.h"
 
-#include <array>
+#include "platform/pc/colour_order.h"
 
 namespace tessalum {
 
 namespace {
 
-// The ANSI colour number of each of the PC's eight base colours.
-constexpr std::array<int, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
-
 constexpr int8_t kGrey = 7;
 
 int ForegroundCode(int8_t colour) {
   if (colour == AnsiPen::kDefault) return 39;
-  return (colour >= 8 ? 90 : 30) + kAnsiOfPc[static_cast<std::size_t>(colour & 7)];
+  return (colour >= 8 ? 90 : 30) + AnsiColourOfPc(colour & 7);
 }
 
 int BackgroundCode(int8_t colour) {
   if (colour == AnsiPen::kDefault) return 49;
-  return 40 + kAnsiOfPc[static_cast<std::size_t>(colour & 7)];
+  return 40 + AnsiColourOfPc(colour & 7);
 }
 
 }  // namespace
-
-int AnsiColourOfPc(int pcColour) { return kAnsiOfPc[static_cast<std::size_t>(pcColour & 7)]; }
 
 AnsiPen PenOfAttribute(uint8_t attribute) {
   const int8_t foreground = static_cast<int8_t>(attribute & 0x0F);

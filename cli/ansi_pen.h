@@ -21,10 +21,6 @@ struct AnsiPen {
 
 AnsiPen PenOfAttribute(uint8_t attribute);
 
-// The ANSI colour number (0-7, red-green-blue order) of PC colour 0-15 (blue-green-red order; the
-// bright eight as their base colours).
-int AnsiColourOfPc(int pcColour);
-
 // Appends the escape that turns pen from into pen to (nothing when they are the same).
 void AppendPenChange(const AnsiPen& from, const AnsiPen& to, std::string& out);
 

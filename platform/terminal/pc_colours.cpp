@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/pc/colour_order.h"
+
 namespace tessalum {
 
 namespace {
@@ -14,9 +16,6 @@ constexpr std::array<Rgb, 16> kVga = {{
     {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 }};
-
-// Terminal colour n is PC colour n with its blue and red bits exchanged.
-constexpr int SwapRedBlue(int colour) { return (colour & 0x0A) | ((colour & 1) << 2) | ((colour & 4) >> 2); }
 
 int Distance(Rgb a, Rgb b) {
   const int r = a.red - b.red, g = a.green - b.green, bl = a.blue - b.blue;
@@ -58,7 +57,7 @@ CellStyle MonochromeStyle(uint8_t attribute) {
 
 Rgb VgaColour(int pcColour) { return kVga[static_cast<size_t>(pcColour & 15)]; }
 
-Rgb BasicColour(int index) { return kVga[static_cast<size_t>(SwapRedBlue(index & 15))]; }
+Rgb BasicColour(int index) { return kVga[static_cast<size_t>(AnsiColourOfPc(index))]; }
 
 int NearestOf16(Rgb colour) {
   int best = 0;
