@@ -79,9 +79,8 @@ std::string SizeLine(std::size_t bytes) {
 }
 
 std::string HeaderLine(const ToolFont& font, const LcfHeader& expected) {
-  const std::span<const uint8_t> header(font.header);
-  const std::span<const uint8_t> signature = header.first(8);
-  const uint16_t check = static_cast<uint16_t>(header[10] | (header[11] << 8));
+  const std::span<const uint8_t> signature(reinterpret_cast<const uint8_t*>(font.header.signature.data()), 8);
+  const uint16_t check = font.header.check;
   const std::span<const uint8_t> wanted(reinterpret_cast<const uint8_t*>(expected.signature.data()), 8);
   const bool signatureRight = std::equal(signature.begin(), signature.end(), wanted.begin());
   const bool checkRight = check == expected.check;
@@ -140,7 +139,7 @@ std::string Describe(const std::string& path, const ToolFont& font, const LcfHea
   std::string text = Label("File") + path + '\n';
   text += SizeLine(font.fileBytes);
   text += HeaderLine(font, expected);
-  text += Label("Version") + std::to_string(font.version) + " (" + Hex(font.version, 4) + ")\n";
+  text += Label("Version") + std::to_string(font.header.version) + " (" + Hex(font.header.version, 4) + ")\n";
   text += Label("Stored") + std::to_string(stored) + " of " + std::to_string(kCharacterCount) + " characters\n";
   text += RowsLine(FontRows(font.store));
   const int space = cut.Narrowest();

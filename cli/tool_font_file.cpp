@@ -43,8 +43,7 @@ std::string DecodeToolFont(const ToolContext& tool, std::span<const uint8_t> byt
     return "not a font file: " + std::to_string(bytes.size()) + " bytes, a font file has " +
            std::to_string(kLcfFileBytes);
   font.headerRejected = HeaderRejected(bytes, tool.tables.lcfHeader);
-  font.version = static_cast<uint16_t>(bytes[8] | (bytes[9] << 8));
-  std::copy_n(bytes.begin(), font.header.size(), font.header.begin());
+  font.header = DecodeLcfHeader(bytes);
   DecodeFontFile(bytes, font.store);
   return {};
 }

@@ -25,8 +25,7 @@ struct ToolFont {
   FontStore store;
   std::size_t fileBytes = 0;
   bool headerRejected = false;  // the editor would refuse this file
-  uint16_t version = 0;
-  std::array<uint8_t, 12> header{};  // the file's signature, version and check word as found
+  LcfHeader header;  // the file's signature, version and check word as found
 };
 
 inline constexpr std::string_view kStandardStream = "-";

@@ -66,9 +66,9 @@ void FillLcfConstants(SharedTables& tables) {
   std::memcpy(tables.lcfHeader.signature.data(), "TESSALUM", 8);
   tables.lcfHeader.version = 100;
   tables.lcfHeader.check = 11143;
-  tables.headerLength = 12;
-  tables.savedFlagTableLength = 156;
-  tables.imageAreaLength = 34944;
+  tables.headerLength = static_cast<int16_t>(kLcfHeaderBytes);
+  tables.savedFlagTableLength = static_cast<int16_t>(kLcfFlagBytes);
+  tables.imageAreaLength = static_cast<int32_t>(kLcfImageBytes);
 }
 
 void BuildZoneTable(ZoneTable& table, const LabelAnchors& anchors) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -62,11 +63,20 @@ inline constexpr std::string_view kCharacterSet =
 inline constexpr int kCharacterCount = 78;
 inline constexpr int kCharactersPerPage = 26;
 
+// The font file's header: signature, version word and check word (font/lcf_format.h lays it out).
 struct LcfHeader {
   std::array<char, 8> signature{};
   uint16_t version = 0;
   uint16_t check = 0;
+  bool operator==(const LcfHeader&) const = default;
 };
+
+// The lengths of the font file's three blocks: the header, the saved flags and the images.
+inline constexpr std::size_t kLcfHeaderBytes = 12;
+inline constexpr std::size_t kLcfFlagBytes = 156;     // a word for each of the 78 characters
+inline constexpr std::size_t kLcfImageBytes = 34944;  // 224 cells of a word for each character
+inline constexpr std::size_t kLcfFileBytes = kLcfHeaderBytes + kLcfFlagBytes + kLcfImageBytes;
+static_assert(kLcfFlagBytes == kCharacterCount * 2 && kLcfFileBytes == 35112);
 
 // The four label positions of the FILE panel that hot zones 4-40 are computed from.
 struct LabelAnchors {

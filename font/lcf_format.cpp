@@ -38,13 +38,19 @@ LcfBytes EncodeFontFile(const LcfHeader& header, const FontStore& store) {
   return bytes;
 }
 
-bool HeaderRejected(std::span<const uint8_t> bytes, const LcfHeader& header) {
+LcfHeader DecodeLcfHeader(std::span<const uint8_t> bytes) {
   std::array<uint8_t, kLcfHeaderBytes> found{};
   std::copy_n(bytes.begin(), std::min(bytes.size(), found.size()), found.begin());
-  const bool signatureDiffers = !std::equal(header.signature.begin(), header.signature.end(), found.begin(),
-                                            [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; });
-  const bool checkDiffers = WordAt(found, kCheckOffset) != header.check;
-  return signatureDiffers && checkDiffers;
+  LcfHeader header;
+  std::copy_n(found.begin(), header.signature.size(), header.signature.begin());
+  header.version = WordAt(found, kVersionOffset);
+  header.check = WordAt(found, kCheckOffset);
+  return header;
+}
+
+bool HeaderRejected(std::span<const uint8_t> bytes, const LcfHeader& header) {
+  const LcfHeader found = DecodeLcfHeader(bytes);
+  return found.signature != header.signature && found.check != header.check;
 }
 
 void DecodeFontFile(std::span<const uint8_t> bytes, FontStore& store) {

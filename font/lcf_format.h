@@ -17,17 +17,16 @@
 
 namespace tessalum {
 
-inline constexpr std::size_t kLcfHeaderBytes = 12;
-inline constexpr std::size_t kLcfFlagBytes = kCharacterCount * 2;
-inline constexpr std::size_t kLcfImageBytes = static_cast<std::size_t>(kCharacterCount) * kCellsPerImage * 2;
-inline constexpr std::size_t kLcfFileBytes = kLcfHeaderBytes + kLcfFlagBytes + kLcfImageBytes;
-static_assert(kLcfFlagBytes == 156 && kLcfImageBytes == 34944 && kLcfFileBytes == 35112);
+static_assert(kLcfImageBytes == static_cast<std::size_t>(kCharacterCount) * kCellsPerImage * 2);
 
 // A whole font file's bytes, kLcfFileBytes long.
 using LcfBytes = std::vector<uint8_t>;
 
 // The file's bytes for the program's header and the store.
 LcfBytes EncodeFontFile(const LcfHeader& header, const FontStore& store);
+
+// The header in the file's first 12 bytes (zeros where the file has fewer).
+LcfHeader DecodeLcfHeader(std::span<const uint8_t> bytes);
 
 // True when both the signature and the check word of bytes (the file's first 12 bytes, zeros where
 // the file has fewer) differ from the program's header.
