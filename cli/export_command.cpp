@@ -14,6 +14,7 @@
 #include "cli/tdf_font.h"
 #include "cli/tool_font_file.h"
 #include "platform/host/host_files.h"
+#include "platform/host/path_names.h"
 
 namespace tessalum {
 
@@ -106,12 +107,6 @@ std::string ReadArguments(OptionReader& reader, ExportArguments& parsed) {
   return {};
 }
 
-// The file name without its folders, as the FIGlet font's comments name it.
-std::string_view BaseName(std::string_view path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 // The rows a TheDraw-style editor's glyphs have at most.
 constexpr int kTdfCommonRows = 12;
 
@@ -158,7 +153,7 @@ int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
   std::vector<Output> outputs;
   if (!parsed.flf.empty()) {
     std::string text;
-    const std::string_view source = parsed.font == kStandardStream ? "standard input" : BaseName(parsed.font);
+    const std::string_view source = parsed.font == kStandardStream ? "standard input" : FileNameOf(parsed.font);
     if (std::string problem = EncodeFlfFont(glyphs, source, text); !problem.empty())
       return tool.Fail(parsed.flf, problem);
     outputs.push_back({parsed.flf, std::vector<uint8_t>(text.begin(), text.end())});

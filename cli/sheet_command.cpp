@@ -11,6 +11,7 @@
 #include "cli/font_sheet.h"
 #include "cli/glyph_font.h"
 #include "cli/picture_outputs.h"
+#include "platform/host/path_names.h"
 
 namespace tessalum {
 
@@ -88,9 +89,7 @@ std::string FontName(const ReadFont& font, const std::string& path) {
       static_cast<std::size_t>(font.number) <= font.directory.fonts.size() &&
       !font.directory.fonts[static_cast<std::size_t>(font.number - 1)].name.empty())
     return font.directory.fonts[static_cast<std::size_t>(font.number - 1)].name;
-  std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
-  if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) name.resize(dot);
-  return name;
+  return std::string(StemOf(path));
 }
 
 // The characters of the character set in its own order (as the editor pages them), then any other

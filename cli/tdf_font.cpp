@@ -9,6 +9,8 @@
 #include "platform/pc/code_page_437.h"
 #include "platform/pc/utf8.h"
 
+#include "platform/host/path_names.h"
+
 namespace tessalum {
 
 namespace {
@@ -172,10 +174,7 @@ TdfEncoding EncodeTdfFont(const GlyphFont& font, std::string_view name, int lett
 }
 
 std::string TdfFontName(std::string_view path) {
-  std::string_view base = path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1);
-  const std::size_t dot = base.find_last_of('.');
-  if (dot != std::string_view::npos && dot > 0) base = base.substr(0, dot);
-  std::string name(base.substr(0, kTdfNameBytes));
+  std::string name(StemOf(path).substr(0, kTdfNameBytes));
   for (char& c : name)
     if (static_cast<uint8_t>(c) < 0x20 || c == 0x7F) c = '_';
   return name.empty() ? "TESSALUM" : name;
