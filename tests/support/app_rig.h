@@ -19,29 +19,9 @@
 #include "shell/startup.h"
 #include "tests/support/rig.h"
 #include "tests/support/screen_shot.h"
+#include "tests/support/temp_folder.h"
 
 namespace tessalum::test {
-
-// A new empty folder under the system's temporary folder, removed with everything in it at the end.
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() /
-            ("tessalum-" + std::to_string(seed()) + "-" + std::to_string(seed()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct AppRig {
   explicit AppRig(AdapterProfile adapter = AdapterProfile::VgaColour(), bool mouse = true)
