@@ -262,7 +262,7 @@ int RunInfoCommand(ToolContext& tool, OptionReader& arguments) {
   ReadFont font;
   if (std::string problem = ReadAnyFont(tool, operands.front(), {fontNumber, true}, font); !problem.empty())
     return tool.Fail(operands.front(), problem);
-  if (font.format == FontFormat::kLcf) tool.out << Describe(operands.front(), font.lcf, tool.tables.lcfHeader);
+  if (font.format == FontFormat::kLcf) tool.out << Describe(operands.front(), font.lcf, ProgramLcfHeader());
   else tool.out << DescribeOther(operands.front(), font);
   return kExitSuccess;
 }

@@ -1,7 +1,7 @@
-// What a command-line tool works with: its standard output and error, whether standard output is a
-// terminal, the font-file constants, standard input and the font folders of the environment. Tests hand in string streams; the entry hands in the real
-// streams. A tool builds its whole output first and writes it only when it has succeeded, so a failing
-// command never prints part of a result.
+// What a command-line tool works with: its standard streams, whether standard output is a terminal,
+// the font folders of the environment, and the messages it writes to standard error. Tests hand in
+// string streams; the entry hands in the real streams. A tool builds its whole output first and
+// writes it only when it has succeeded, so a failing command never prints part of a result.
 #pragma once
 
 #include <istream>
@@ -9,26 +9,18 @@
 #include <string>
 #include <string_view>
 
-#include "common/shared_tables.h"
+#include "cli/exit_codes.h"
 
 namespace tessalum {
-
-// Exit codes of every command.
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitFailure = 1;
-inline constexpr int kExitUsage = 2;
 
 struct ToolContext {
   std::ostream& out;
   std::ostream& err;
   bool outIsTerminal = false;
-  SharedTables tables;
   std::istream* in = nullptr;  // standard input, for an input named "-" and render's text; none in most tests
   std::string fontPath;        // TESSALUM_FONTS: the folders render looks in for a font by name
 
-  ToolContext(std::ostream& outIn, std::ostream& errIn, bool terminal) : out(outIn), err(errIn), outIsTerminal(terminal) {
-    FillLcfConstants(tables);
-  }
+  ToolContext(std::ostream& outIn, std::ostream& errIn, bool terminal) : out(outIn), err(errIn), outIsTerminal(terminal) {}
 
   // "tessalum: FILE: problem" on standard error; returns kExitFailure.
   int Fail(std::string_view file, std::string_view problem) const {

@@ -42,7 +42,7 @@ std::string DecodeToolFont(const ToolContext& tool, std::span<const uint8_t> byt
   if (bytes.size() < kLcfFileBytes)
     return "not a font file: " + std::to_string(bytes.size()) + " bytes, a font file has " +
            std::to_string(kLcfFileBytes);
-  font.headerRejected = HeaderRejected(bytes, tool.tables.lcfHeader);
+  font.headerRejected = HeaderRejected(bytes, ProgramLcfHeader());
   font.header = DecodeLcfHeader(bytes);
   DecodeFontFile(bytes, font.store);
   return {};
@@ -69,7 +69,7 @@ std::string OutputProblem(const std::string& path, bool replace) {
 }
 
 std::string WriteToolFont(const ToolContext& tool, const std::string& path, const FontStore& store, bool replace) {
-  const LcfBytes bytes = EncodeFontFile(tool.tables.lcfHeader, store);
+  const LcfBytes bytes = EncodeFontFile(ProgramLcfHeader(), store);
   if (path == kStandardStream) {
     tool.out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return {};

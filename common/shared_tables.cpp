@@ -62,10 +62,16 @@ void LoadPalette(Palette& palette) {
     palette[static_cast<std::size_t>(e.row)][static_cast<std::size_t>(e.column)] = e.code;
 }
 
+LcfHeader ProgramLcfHeader() {
+  LcfHeader header;
+  std::memcpy(header.signature.data(), "TESSALUM", 8);
+  header.version = 100;
+  header.check = 11143;
+  return header;
+}
+
 void FillLcfConstants(SharedTables& tables) {
-  std::memcpy(tables.lcfHeader.signature.data(), "TESSALUM", 8);
-  tables.lcfHeader.version = 100;
-  tables.lcfHeader.check = 11143;
+  tables.lcfHeader = ProgramLcfHeader();
   tables.headerLength = static_cast<int16_t>(kLcfHeaderBytes);
   tables.savedFlagTableLength = static_cast<int16_t>(kLcfFlagBytes);
   tables.imageAreaLength = static_cast<int32_t>(kLcfImageBytes);

@@ -104,6 +104,8 @@ void LoadBuiltInZones(ZoneTable& table);
 void ComputeGridGeometry(SharedTables& tables);
 // The built-in palette, row by row.
 void LoadPalette(Palette& palette);
+// The header the program writes into every font file and checks files against.
+LcfHeader ProgramLcfHeader();
 // The font-file header and the three lengths.
 void FillLcfConstants(SharedTables& tables);
 // Hot zones 4-40 from hot zone 3 and the label anchors.
