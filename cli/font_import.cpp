@@ -174,7 +174,7 @@ FontImport ImportFont(const GlyphFont& full, bool strict, bool spacingOfItsOwn) 
     result.notes.push_back("the font is printed right to left; render prints the imported font left to right");
   if (!result.kept.font.AnyVisible()) {
     result.notes.clear();
-    result.refusal = unshown.empty() ? "it holds none of the 78 characters of a font (A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\)"
+    result.refusal = unshown.empty() ? "it holds none of the 78 characters of a font (" + std::string(kCharacterSetInWords) + ")"
                                      : "none of the 78 characters can be kept: " + reasons;
   }
   return result;

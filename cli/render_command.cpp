@@ -156,7 +156,7 @@ std::string MissingProblem(const MissingCharacter& missing, const GlyphFont& fon
     return "the font's " + shown + " cannot be printed: " + left->second + std::string(kSkip);
   if (!fontFile) return "the font has no " + shown + std::string(kSkip);
   if (missing.inCharacterSet) return "the font does not store " + shown + std::string(kSkip);
-  return "no font file holds " + shown + ": a font file holds only A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\" +
+  return "no font file holds " + shown + ": a font file holds only " + std::string(kCharacterSetInWords) +
          std::string(kSkip);
 }
 

@@ -61,6 +61,8 @@ using Palette = std::array<std::array<int16_t, kPaletteColumns>, kPaletteRows>;
 inline constexpr std::string_view kCharacterSet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,;:!#$%&*-+=[]\\";
 inline constexpr int kCharacterCount = 78;
+// The character set as messages name it.
+inline constexpr std::string_view kCharacterSetInWords = "A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\";
 inline constexpr int kCharactersPerPage = 26;
 
 // The font file's header: signature, version word and check word (font/lcf_format.h lays it out).
