@@ -48,7 +48,7 @@ TEST(Delay, KeysTypedDuringTheWaitStayInTheTypeAheadBuffer) {
   Delay(rig.console, 500);
   ASSERT_TRUE(rig.pc.keyboard.Peek().has_value());
   EXPECT_EQ(rig.pc.keyboard.Peek()->character, 'k');
-  rig.pc.keyboard.Pop();
+  rig.pc.keyboard.Take();
   ASSERT_TRUE(rig.pc.keyboard.Peek().has_value());
   EXPECT_EQ(rig.pc.keyboard.Peek()->character, 'q');
 }
