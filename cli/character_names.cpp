@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/pc/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace tessalum {
 

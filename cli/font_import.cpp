@@ -7,8 +7,8 @@
 #include "cli/character_names.h"
 #include "cli/look_alikes.h"
 #include "common/shared_tables.h"
-#include "platform/pc/code_page_437.h"
-#include "platform/pc/utf8.h"
+#include "platform/text/code_page_437.h"
+#include "platform/text/utf8.h"
 
 namespace tessalum {
 

@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "cli/character_names.h"
-#include "cli/glyph_font.h"
 #include "cli/font_reader.h"
+#include "cli/glyph_font.h"
 #include "cli/option_reader.h"
-#include "cli/utf8_text.h"
-#include "platform/pc/utf8.h"
 #include "cli/tool_font_file.h"
 #include "font/lcf_format.h"
+#include "platform/text/utf8.h"
 
 namespace tessalum {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/pc/code_page_437.h"
+#include "platform/text/code_page_437.h"
 
 namespace tessalum {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/pc/code_page_437.h"
-#include "platform/pc/utf8.h"
+#include "platform/text/code_page_437.h"
+#include "platform/text/utf8.h"
 
 #include "platform/host/path_names.h"
 

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "platform/pc/code_page_437.h"
+#include "platform/text/code_page_437.h"
 
 namespace tessalum::test {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/tdf_font.h"
-#include "platform/pc/code_page_437.h"
-#include "platform/pc/utf8.h"
+#include "platform/text/code_page_437.h"
+#include "platform/text/utf8.h"
 #include "tests/cli/ansi_art_reader.h"
 #include "tests/cli/conversion_rig.h"
 
