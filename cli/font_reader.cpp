@@ -34,7 +34,7 @@ std::string ReadTheDraw(std::span<const uint8_t> bytes, FontChoice choice, ReadF
   return DecodeTdfFont(bytes, font.number, font.glyphs);
 }
 
-std::string ReadBytes(const ToolContext& tool, std::span<const uint8_t> bytes, FontChoice choice, ReadFont& font) {
+std::string ReadBytes(std::span<const uint8_t> bytes, FontChoice choice, ReadFont& font) {
   if (bytes.empty()) return "the file is empty, not a font";
   if (HasTdfSignature(bytes)) return ReadTheDraw(bytes, choice, font);
   if (choice.number && *choice.number != 1)
@@ -44,7 +44,7 @@ std::string ReadBytes(const ToolContext& tool, std::span<const uint8_t> bytes, F
     return DecodeFigletFont(bytes, font.glyphs, choice.approximate);
   }
   font.format = FontFormat::kLcf;
-  if (std::string problem = DecodeToolFont(tool, bytes, font.lcf); !problem.empty())
+  if (std::string problem = DecodeToolFont(bytes, font.lcf); !problem.empty())
     return problem + "; nor is it a FIGlet, TOIlet or TheDraw-style font";
   font.glyphs = CutLcfFont(font.lcf.store);
   return {};
@@ -58,17 +58,17 @@ std::string ReadAnyFont(const ToolContext& tool, const std::string& path, FontCh
   std::vector<uint8_t> bytes;
   if (std::string problem = ReadToolInput(tool, path, bytes); !problem.empty()) return problem;
   font.fileBytes = bytes.size();
-  if (!LooksZipped(bytes)) return ReadBytes(tool, bytes, choice, font);
+  if (!LooksZipped(bytes)) return ReadBytes(bytes, choice, font);
   font.zipped = true;
   std::vector<uint8_t> member;
   if (std::string problem = UnzipFirstMember(bytes, kToolInputLimit, member); !problem.empty()) {
     // A font file's header may start as an archive does: whole font files are read as fonts.
     if (bytes.size() < kLcfFileBytes) return problem;
     font.zipped = false;
-    return ReadBytes(tool, bytes, choice, font);
+    return ReadBytes(bytes, choice, font);
   }
   if (LooksZipped(member)) return "the zip archive's first file is a zip archive too, which is not read";
-  return ReadBytes(tool, member, choice, font);
+  return ReadBytes(member, choice, font);
 }
 
 std::string FormatName(const ReadFont& font) {

@@ -34,10 +34,10 @@ std::string SameFileProblem(const std::string& input, const std::string& output)
 std::string ReadToolFont(const ToolContext& tool, const std::string& path, ToolFont& font) {
   std::vector<uint8_t> bytes;
   if (std::string problem = ReadToolInput(tool, path, bytes); !problem.empty()) return problem;
-  return DecodeToolFont(tool, bytes, font);
+  return DecodeToolFont(bytes, font);
 }
 
-std::string DecodeToolFont(const ToolContext& tool, std::span<const uint8_t> bytes, ToolFont& font) {
+std::string DecodeToolFont(std::span<const uint8_t> bytes, ToolFont& font) {
   font.fileBytes = bytes.size();
   if (bytes.size() < kLcfFileBytes)
     return "not a font file: " + std::to_string(bytes.size()) + " bytes, a font file has " +

@@ -43,7 +43,7 @@ std::string SameFileProblem(const std::string& input, const std::string& output)
 std::string ReadToolFont(const ToolContext& tool, const std::string& path, ToolFont& font);
 
 // As ReadToolFont, of a file's bytes.
-std::string DecodeToolFont(const ToolContext& tool, std::span<const uint8_t> bytes, ToolFont& font);
+std::string DecodeToolFont(std::span<const uint8_t> bytes, ToolFont& font);
 
 // Reads a font the editor would accept; on failure reports it and returns false.
 bool ReadAcceptedFont(const ToolContext& tool, const std::string& path, ToolFont& font);
