@@ -29,9 +29,10 @@ bool Resolve(void* library, const char* name, Function& function) {
 }
 
 // Loads the library once per process and keeps it (RTLD_NODELETE): its image library may register
-// handlers that must outlive any one picture.
+// handlers that must outlive any one picture. Symbols are bound lazily: of the fifty libraries it
+// brings, a picture uses a few functions.
 std::string LoadAnsilove(Ansilove& entry) {
-  void* library = dlopen(TESSALUM_ANSILOVE_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  void* library = dlopen(TESSALUM_ANSILOVE_LIBRARY, RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
   if (library == nullptr) {
     const char* why = dlerror();
     return std::string("the picture library could not be loaded (") + (why != nullptr ? why : TESSALUM_ANSILOVE_LIBRARY) +
