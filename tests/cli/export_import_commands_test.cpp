@@ -11,7 +11,7 @@
 
 #include "cli/tdf_font.h"
 #include "tests/cli/conversion_rig.h"
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 
 namespace tessalum::test::conversion {
 namespace {
@@ -235,7 +235,7 @@ TEST_F(CommandsTest, ExportFailuresWriteNothing) {
 
 TEST_F(CommandsTest, OnlyRegularFilesAreReplacedAndLinksAreFollowed) {
   namespace fs = std::filesystem;
-  const SpecialFiles specials(folder.path);
+  const NonRegularFiles nonRegular(folder.path);
   ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--flf", Path("sample.flf")}).code, kExitSuccess);
   folder.Write("FONTS/OLD.LCF", "old font");
   folder.Write("FONTS/old.tdf", "old tdf");
@@ -252,7 +252,7 @@ TEST_F(CommandsTest, OnlyRegularFilesAreReplacedAndLinksAreFollowed) {
       {"dangling.lnk", "is a symbolic link to a file that does not exist"},
       {"to-fifo.lnk", "is a symbolic link to a FIFO, not to a regular file"},
   };
-  if (specials.HasDevice()) cases.push_back({"null.dev", "is a device, not a regular file"});
+  if (nonRegular.HasDevice()) cases.push_back({"null.dev", "is a device, not a regular file"});
   for (const Case& c : cases) {
     const fs::file_type type = fs::symlink_status(Path(c.name)).type();
     for (bool force : {false, true}) {

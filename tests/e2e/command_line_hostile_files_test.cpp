@@ -24,7 +24,7 @@
 #include "font/lcf_format.h"
 #include "tests/e2e/short_named_folder.h"
 #include "tests/e2e/support/pty_terminal.h"
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 
 extern char** environ;
 
@@ -110,13 +110,13 @@ CommandRun RunWithin(const fs::path& folder, const std::vector<std::string>& arg
 
 TEST(CommandLineHostileFiles, EveryCommandRefusesWhatIsNotARegularFileAtOnce) {
   ShortNamedFolder folder;
-  const test::SpecialFiles specials(folder.Path().string());
+  const test::NonRegularFiles nonRegular(folder.Path().string());
   const std::string font = (folder.Path() / "FONT.LCF").string();
   std::ofstream(font, std::ios::binary) << FontBytes();
   const std::string flf = (folder.Path() / "font.flf").string();
   ASSERT_EQ(RunWithin(folder.Path(), {"export", font, "--flf", flf}, 10s).status, 0);
-  for (const test::SpecialName& special : specials.Names()) {
-    const std::string input = specials.Path(special.name);
+  for (const test::NonRegularName& entry : nonRegular.Names()) {
+    const std::string input = nonRegular.Path(entry.name);
     const std::vector<std::vector<std::string>> commands = {
         {"render", input, "A"},
         {"info", input},
@@ -124,12 +124,12 @@ TEST(CommandLineHostileFiles, EveryCommandRefusesWhatIsNotARegularFileAtOnce) {
         {"import", input, (folder.Path() / "OUT.LCF").string()},
     };
     for (const std::vector<std::string>& command : commands) {
-      SCOPED_TRACE(command[0] + " of a " + special.label);
+      SCOPED_TRACE(command[0] + " of a " + entry.label);
       const CommandRun run = RunWithin(folder.Path(), command, kPromptEnd);
       ASSERT_TRUE(run.status.has_value()) << "still running after " << kPromptEnd.count() << " s";
       EXPECT_EQ(*run.status, 1);
       EXPECT_EQ(run.out, "");
-      EXPECT_EQ(run.err, "tessalum: " + input + ": " + special.problem + "\n");
+      EXPECT_EQ(run.err, "tessalum: " + input + ": " + entry.problem + "\n");
     }
   }
   EXPECT_FALSE(fs::exists(folder.Path() / "out.tdf"));

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/host/scratch_file.h"
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 
 namespace tessalum::test {
 namespace {
@@ -63,11 +63,11 @@ TEST_F(HostFilesTest, ReadsWholeFilesAndRefusesLargerOnesAndFolders) {
 }
 
 TEST_F(HostFilesTest, ReadsNothingButRegularFilesAndNeverWaits) {
-  const SpecialFiles specials(folder.string());
-  for (const SpecialName& special : specials.Names()) {
-    SCOPED_TRACE(special.label);
+  const NonRegularFiles nonRegular(folder.string());
+  for (const NonRegularName& entry : nonRegular.Names()) {
+    SCOPED_TRACE(entry.label);
     std::vector<uint8_t> bytes = {1};
-    EXPECT_EQ(ReadHostFile(specials.Path(special.name), 100, bytes), special.problem);
+    EXPECT_EQ(ReadHostFile(nonRegular.Path(entry.name), 100, bytes), entry.problem);
     EXPECT_TRUE(bytes.empty());
   }
   std::ofstream(folder / "font", std::ios::binary) << "font";
@@ -78,7 +78,7 @@ TEST_F(HostFilesTest, ReadsNothingButRegularFilesAndNeverWaits) {
 }
 
 TEST_F(HostFilesTest, ReplacesOnlyRegularFilesFollowingLinks) {
-  const SpecialFiles specials(folder.string());
+  const NonRegularFiles nonRegular(folder.string());
   std::ofstream(folder / "font", std::ios::binary) << "old";
   fs::create_symlink("font", folder / "font.lnk");
   struct Case {
@@ -93,7 +93,7 @@ TEST_F(HostFilesTest, ReplacesOnlyRegularFilesFollowingLinks) {
       {"loop.lnk", "Too many levels of symbolic links"},
       {"to-fifo.lnk", "is a symbolic link to a FIFO, not to a regular file"},
   };
-  if (specials.HasDevice()) cases.push_back({"null.dev", "is a device, not a regular file"});
+  if (nonRegular.HasDevice()) cases.push_back({"null.dev", "is a device, not a regular file"});
   const auto before = Names();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

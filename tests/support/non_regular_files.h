@@ -19,16 +19,16 @@
 
 namespace tessalum::test {
 
-struct SpecialName {
+struct NonRegularName {
   std::string label;   // what the case is, for the test's trace
   std::string name;    // the entry in the folder
   std::string problem; // what reading it says
 };
 
-class SpecialFiles {
+class NonRegularFiles {
  public:
   // folder: an existing folder of the test's own.
-  explicit SpecialFiles(const std::string& folder) : folder_(folder) {
+  explicit NonRegularFiles(const std::string& folder) : folder_(folder) {
     Add("FIFO without a writer", "idle.fifo", "is a FIFO, not a regular file", ::mkfifo(Path("idle.fifo").c_str(), 0644) == 0);
     const bool fed = ::mkfifo(Path("fed.fifo").c_str(), 0644) == 0;
     // Read and write ends at once: the FIFO has a writer that never finishes.
@@ -49,18 +49,18 @@ class SpecialFiles {
     Add("link to a FIFO", "to-fifo.lnk", "is a FIFO, not a regular file",
         ::symlink("idle.fifo", Path("to-fifo.lnk").c_str()) == 0);
   }
-  ~SpecialFiles() {
+  ~NonRegularFiles() {
     if (writer_ >= 0) ::close(writer_);
     if (socket_ >= 0) ::close(socket_);
   }
-  SpecialFiles(const SpecialFiles&) = delete;
-  SpecialFiles& operator=(const SpecialFiles&) = delete;
+  NonRegularFiles(const NonRegularFiles&) = delete;
+  NonRegularFiles& operator=(const NonRegularFiles&) = delete;
 
-  const std::vector<SpecialName>& Names() const { return names_; }
+  const std::vector<NonRegularName>& Names() const { return names_; }
   // Whether the device could be made (the cases then include it).
   bool HasDevice() const {
-    for (const SpecialName& special : names_)
-      if (special.label == "device") return true;
+    for (const NonRegularName& entry : names_)
+      if (entry.label == "device") return true;
     return false;
   }
   std::string Path(const std::string& name) const { return folder_ + "/" + name; }
@@ -82,7 +82,7 @@ class SpecialFiles {
   std::string folder_;
   int writer_ = -1;
   int socket_ = -1;
-  std::vector<SpecialName> names_;
+  std::vector<NonRegularName> names_;
 };
 
 }  // namespace tessalum::test
