@@ -92,7 +92,7 @@ void ListMatches(DosServices& services, std::vector<std::string>& names) {
         guard.Record(dos_index::kLineContinues);
         return;
       }
-      std::string name = found.found.name.substr(0, kListedNameWidth);
+      std::string name = found.FoundName().substr(0, kListedNameWidth);
       name.resize(kListedNameWidth, ' ');
       names[entry].replace(0, kListedNameWidth, name);
       match = guard.Call([&](DosKernel& dos) { return dos.FindNext(found); }, false);

@@ -7,14 +7,33 @@
 #include <cerrno>
 
 #include "platform/dos/dos_names.h"
+#include "platform/dos/dos_wildcard.h"
 
 namespace tessalum {
+
+namespace {
+
+DosEntryKind KindOfDirectoryEntry(unsigned char type) {
+  switch (type) {
+    case DT_REG: return DosEntryKind::kRegular;
+    case DT_DIR: return DosEntryKind::kDirectory;
+    case DT_LNK:
+    case DT_UNKNOWN: return DosEntryKind::kUnknown;
+    default: return DosEntryKind::kOther;
+  }
+}
+
+}  // namespace
+
+DosFolderStamp StampOf(const struct stat& info) {
+  return DosFolderStamp{info.st_dev, info.st_ino, static_cast<int64_t>(info.st_mtim.tv_sec),
+                        static_cast<int64_t>(info.st_mtim.tv_nsec)};
+}
 
 std::optional<DosFolderStamp> StampOfFolder(const std::string& hostDirectory) {
   struct stat info {};
   if (stat(hostDirectory.c_str(), &info) != 0) return std::nullopt;
-  return DosFolderStamp{info.st_dev, info.st_ino, static_cast<int64_t>(info.st_mtim.tv_sec),
-                        static_cast<int64_t>(info.st_mtim.tv_nsec)};
+  return StampOf(info);
 }
 
 std::optional<DosFolderNames> DosFolderNames::Read(const std::string& hostDirectory, int& error,
@@ -36,7 +55,9 @@ std::optional<DosFolderNames> DosFolderNames::Read(const std::string& hostDirect
   errno = 0;
   while (const dirent* entry = readdir(directory)) {
     const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") listed.emplace_back(name);
+    if (name == "." || name == "..") continue;
+    listed.emplace_back(name);
+    names.kindOf_.emplace(listed.back(), KindOfDirectoryEntry(entry->d_type));
   }
   const int readError = errno;
   closedir(directory);
@@ -68,6 +89,20 @@ const std::string* DosFolderNames::DosNameOf(std::string_view realName) const {
   return found != dosOfReal_.end() ? &found->second : nullptr;
 }
 
+std::shared_ptr<const DosFolderListing> DosFolderNames::Listing() const {
+  if (listing_ == nullptr) {
+    auto listing = std::make_shared<DosFolderListing>();
+    listing->reserve(realOfDos_.size());
+    for (const auto& [dosName, real] : realOfDos_) {
+      auto kind = kindOf_.find(real);
+      listing->push_back(
+          {dosName, real, kind != kindOf_.end() ? kind->second : DosEntryKind::kUnknown, DosFcbForm(dosName)});
+    }
+    listing_ = std::move(listing);
+  }
+  return listing_;
+}
+
 void DosFolderNames::Name(const std::string& real, const std::string& dosName) {
   dosOfReal_[real] = dosName;
   realOfDos_[dosName] = real;
@@ -83,9 +118,11 @@ void DosFolderNames::Unname(const std::string& real) {
 void DosFolderNames::Change(const std::string* removed, const std::string* added, DosAliasMemory& memory) {
   std::set<std::string> forms;     // upper-case 8.3 forms whose owner may change
   std::set<std::string> unnamed;   // in byte order, the order aliases are handed out in
+  listing_.reset();
   if (removed != nullptr && dosOfReal_.contains(*removed)) {
     Unname(*removed);
     dosOfReal_.erase(*removed);
+    kindOf_.erase(*removed);
     memory.erase(*removed);
     const std::string upper = DosUpper(*removed);
     auto group = byUpper_.find(upper);
@@ -95,6 +132,7 @@ void DosFolderNames::Change(const std::string* removed, const std::string* added
   }
   if (added != nullptr && !dosOfReal_.contains(*added)) {
     dosOfReal_.emplace(*added, std::string());
+    kindOf_[*added] = DosEntryKind::kUnknown;
     const std::string upper = DosUpper(*added);
     byUpper_[upper].insert(*added);
     unnamed.insert(*added);

@@ -6,19 +6,24 @@
 // DOS name each entry is shown under (DosDirectoryView's rules), handed out once when the folder is
 // read and then changed only where a create, rename or delete changes them, as a whole new view
 // with the names shown before remembered would: the alias table is never built again for a lookup.
+// It also keeps each entry's kind as the folder read said it (no file is looked at), and hands out
+// the entries in order of their DOS names, the order searches report them in, without sorting.
 // Invariants: every entry has one DOS name, no two share one, the alias memory holds exactly the
 // entries shown under another name than their upper-case form.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <unordered_map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dos/dos_directory_view.h"
 
@@ -34,6 +39,23 @@ struct DosFolderStamp {
 
 // nullopt with errno set when the folder cannot be looked at.
 std::optional<DosFolderStamp> StampOfFolder(const std::string& hostDirectory);
+DosFolderStamp StampOf(const struct stat& info);
+
+// What kind of entry a folder read named. kUnknown: a symbolic link (what it points to decides),
+// an entry the file system did not say, or one the kernel added itself; it is looked at when a
+// search comes to it.
+enum class DosEntryKind : uint8_t { kRegular, kDirectory, kOther, kUnknown };
+
+struct DosListedEntry {
+  std::string dosName;
+  std::string realName;
+  DosEntryKind kind = DosEntryKind::kUnknown;
+  std::string fcbForm;  // the DOS name in its 11 positions, for wildcard searches
+};
+
+// A folder's entries in byte order of their DOS names. Never changed once made: a search keeps the
+// one it started with while the kernel's own changes make the folder a new one.
+using DosFolderListing = std::vector<DosListedEntry>;
 
 class DosFolderNames {
  public:
@@ -50,6 +72,8 @@ class DosFolderNames {
   const std::map<std::string, std::string, std::less<>>& DosNames() const { return dosOfReal_; }
   // The DOS name of a real name; nullptr when the folder holds no such entry.
   const std::string* DosNameOf(std::string_view realName) const;
+  // Every entry in order of DOS names; made at the first search after a read or change.
+  std::shared_ptr<const DosFolderListing> Listing() const;
 
   // The kernel removed and added an entry (either may be null); the DOS names and memory follow.
   void Change(const std::string* removed, const std::string* added, DosAliasMemory& memory);
@@ -65,7 +89,9 @@ class DosFolderNames {
   // Every entry by its upper-case form.
   std::map<std::string, std::set<std::string>> byUpper_;
   std::map<std::string, std::string, std::less<>> dosOfReal_;  // "" while an entry awaits its name
-  std::unordered_map<std::string, std::string> realOfDos_;
+  std::map<std::string, std::string, std::less<>> realOfDos_;  // in byte order of the DOS names
+  std::unordered_map<std::string, DosEntryKind> kindOf_;
+  mutable std::shared_ptr<const DosFolderListing> listing_;  // null until asked for after a change
 };
 
 }  // namespace tessalum

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "platform/dos/dos_directory_view.h"
 #include "platform/dos/dos_drive_map.h"
@@ -41,18 +42,12 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool IsHidden(std::string_view realName) { return !realName.empty() && realName.front() == '.'; }
-
-// A file is read-only to DOS when nobody may write it, or when this process may not.
-bool IsReadOnly(const std::string& path, const struct stat& info) {
-  if ((info.st_mode & 0222) == 0) return true;
-  return access(path.c_str(), W_OK) != 0 && errno != EROFS;
-}
+bool IsReadOnly(const std::string& path, const struct stat& info) { return IsDosReadOnly(AT_FDCWD, path, info); }
 
 uint16_t AttributesOf(const DosTarget& target) {
   uint16_t attributes = target.IsDirectory() ? dos_attr::kDirectory : dos_attr::kArchive;
   if (IsReadOnly(target.hostPath, target.info)) attributes |= dos_attr::kReadOnly;
-  if (IsHidden(target.realName)) attributes |= dos_attr::kHidden;
+  if (IsDosHidden(target.realName)) attributes |= dos_attr::kHidden;
   return attributes;
 }
 
@@ -534,48 +529,41 @@ DosResult DosKernel::FindFirst(const char* pattern, uint16_t attributes, DosFind
     if (walk.failure) return Failure(*walk.failure, parsed->drive, false);
     const std::string directory = drives_->HostPath(parsed->drive, walk.real);
 
-    // The entries that match by name, as (real name, DOS name).
-    std::vector<DosDirectoryEntry> candidates;
+    // The entries that match by name, in order of DOS names; a wildcard search walks the folder's
+    // listing, the search of one name its one entry.
+    DosFindData search;
+    search.attributes_ = attributes;
+    auto one = [](std::string dosName, std::string real) {
+      return std::make_shared<const DosFolderListing>(
+          DosFolderListing{{std::move(dosName), std::move(real), DosEntryKind::kUnknown, std::string()}});
+    };
+    bool listed = false;
     if (!HasDosWildcards(last) && last == DosUpper(last) && IsDosShortName(last) &&
         access(DosJoinHostPath(directory, last).c_str(), F_OK) == 0) {
-      candidates.push_back({last, last});  // an upper-case 8.3 name that exists as it is owns its name
+      search.listing_ = one(last, last);  // an upper-case 8.3 name that exists as it is owns its name
     } else if (int error = 0; const DosFolderNames* names = drives_->NamesOf(directory, error)) {
       if (HasDosWildcards(last)) {
-        for (const auto& [real, dosName] : names->DosNames()) {
-          if (DosWildcardMatches(last, dosName)) candidates.push_back({real, dosName});
-        }
+        search.listing_ = names->Listing();
+        search.fcbPattern_ = DosFcbForm(last);
+        search.listedStamp_ = names->stamp;
+        listed = true;
       } else if (const std::string* real = names->Find(last)) {
-        candidates.push_back({*real, *names->DosNameOf(*real)});
+        search.listing_ = one(*names->DosNameOf(*real), *real);
       }
     } else {
       std::optional<std::string> real =
           HasDosWildcards(last) ? std::nullopt : drives_->Lookup(directory, last, error);
       if (!real) return Failure(DosFailureFromErrno(error, ErrnoContext::kPath), parsed->drive, false);
-      candidates.push_back({*real, DosNameWithoutListing(*real)});
+      search.listing_ = one(DosNameWithoutListing(*real), *real);
     }
-
-    dta = DosFindData{};
-    for (const DosDirectoryEntry& entry : candidates) {
-      const std::string path = DosJoinHostPath(directory, entry.realName);
-      struct stat info {};
-      if (stat(path.c_str(), &info) != 0) continue;
-      const bool isDirectory = S_ISDIR(info.st_mode);
-      if (!S_ISREG(info.st_mode) && !(isDirectory && (attributes & dos_attr::kDirectory) != 0)) continue;
-      if (IsHidden(entry.realName) && (attributes & dos_attr::kHidden) == 0) continue;
-      DosFoundFile found;
-      found.name = entry.dosName;
-      found.attributes = isDirectory ? dos_attr::kDirectory : dos_attr::kArchive;
-      if (IsReadOnly(path, info)) found.attributes |= dos_attr::kReadOnly;
-      if (IsHidden(entry.realName)) found.attributes |= dos_attr::kHidden;
-      found.stamp = DosFileTimeFromUnix(info.st_mtime);
-      found.size = static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(info.st_size), 0xFFFFFFFFu));
-      dta.pending.push_back(std::move(found));
+    // A listing is trusted for as long as the folder keeps its stamp; one entry is always looked up.
+    search.folder_ = std::make_shared<const DosSearchFolder>(directory, listed);
+    search.folderChanged_ = !listed;
+    dta = std::move(search);
+    if (!dta.Advance()) {
+      dta = DosFindData{};
+      return Fail(dos_code::kFileNotFound);
     }
-    if (dta.pending.empty()) return Fail(dos_code::kFileNotFound);
-    std::sort(dta.pending.begin(), dta.pending.end(),
-              [](const DosFoundFile& a, const DosFoundFile& b) { return a.name < b.name; });
-    dta.found = dta.pending.front();
-    dta.next = 1;
     return DosResult::Ok(0);
   });
 }
@@ -583,8 +571,7 @@ DosResult DosKernel::FindFirst(const char* pattern, uint16_t attributes, DosFind
 DosResult DosKernel::FindNext(DosFindData& dta) {
   ++callCount_;
   if (auto fault = InjectedFault(0x4F)) return *fault;
-  if (dta.next >= dta.pending.size()) return Fail(dos_code::kNoMoreFiles);
-  dta.found = dta.pending[dta.next++];
+  if (!dta.Advance()) return Fail(dos_code::kNoMoreFiles);
   return DosResult::Ok(0);
 }
 

@@ -20,6 +20,7 @@
 
 #include "platform/dos/dos_codes.h"
 #include "platform/dos/dos_fault_plan.h"
+#include "platform/dos/dos_find_data.h"
 
 namespace tessalum {
 
@@ -78,29 +79,6 @@ struct DosFreeSpace {
   uint16_t availableClusters = 0;
   uint16_t bytesPerSector = 0;
   uint16_t totalClusters = 0;
-};
-
-// A packed DOS time (hours << 11 | minutes << 5 | seconds / 2) and date ((year - 1980) << 9 |
-// month << 5 | day).
-struct DosFileTime {
-  uint16_t time = 0;
-  uint16_t date = 0;
-  bool operator==(const DosFileTime&) const = default;
-};
-
-// One directory entry as a search reports it.
-struct DosFoundFile {
-  std::string name;  // the DOS view, at most 12 characters
-  uint16_t attributes = 0;
-  DosFileTime stamp;
-  uint32_t size = 0;
-};
-
-// The disk transfer area of a directory search: the last file found and the search's own state.
-struct DosFindData {
-  DosFoundFile found;
-  std::vector<DosFoundFile> pending;  // later matches, in order
-  std::size_t next = 0;
 };
 
 class DosKernel {

@@ -13,6 +13,9 @@ namespace tessalum {
 std::string DosUpper(std::string_view text);
 bool DosEqualIgnoringCase(std::string_view a, std::string_view b);
 
+// A Linux name DOS shows as hidden: one that starts with a dot.
+inline bool IsDosHidden(std::string_view realName) { return !realName.empty() && realName.front() == '.'; }
+
 // A character that may stand in a DOS name component (letters of either case).
 bool IsDosNameChar(unsigned char c);
 

@@ -1,6 +1,8 @@
 // What a DOS name names, looked up over the drive map and stat.
 #include "platform/dos/dos_target.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 
 namespace tessalum {
@@ -37,6 +39,11 @@ DosTarget LocateDosName(const DosDriveMap& drives, const DosParsedName& name) {
   target.hostPath = DosJoinHostPath(target.directory, *real);
   target.exists = stat(target.hostPath.c_str(), &target.info) == 0 || lstat(target.hostPath.c_str(), &target.info) == 0;
   return target;
+}
+
+bool IsDosReadOnly(int directoryFd, const std::string& name, const struct stat& info) {
+  if ((info.st_mode & 0222) == 0) return true;
+  return faccessat(directoryFd, name.c_str(), W_OK, 0) != 0 && errno != EROFS;
 }
 
 }  // namespace tessalum

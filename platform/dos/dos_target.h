@@ -29,4 +29,8 @@ struct DosTarget {
 // The target of a parsed name.
 DosTarget LocateDosName(const DosDriveMap& drives, const DosParsedName& name);
 
+// A file is read-only to DOS when nobody may write it, or when this process may not; a read-only
+// file system does not count (DOS would not know). name is taken from directoryFd (AT_FDCWD: as is).
+bool IsDosReadOnly(int directoryFd, const std::string& name, const struct stat& info);
+
 }  // namespace tessalum

@@ -3,7 +3,7 @@
 
 #include <ctime>
 
-#include "platform/dos/dos_kernel.h"
+#include "platform/dos/dos_find_data.h"
 
 namespace tessalum {
 

@@ -41,10 +41,13 @@ std::string DosFcbForm(std::string_view nameOrPattern) {
 }
 
 bool DosWildcardMatches(std::string_view pattern, std::string_view name) {
-  const std::string p = DosFcbForm(pattern);
-  const std::string n = DosFcbForm(name);
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    if (p[i] != '?' && p[i] != n[i]) return false;
+  return DosFcbFormsMatch(DosFcbForm(pattern), DosFcbForm(name));
+}
+
+bool DosFcbFormsMatch(std::string_view fcbPattern, std::string_view fcbName) {
+  if (fcbPattern.size() != fcbName.size()) return false;
+  for (std::size_t i = 0; i < fcbPattern.size(); ++i) {
+    if (fcbPattern[i] != '?' && fcbPattern[i] != fcbName[i]) return false;
   }
   return true;
 }

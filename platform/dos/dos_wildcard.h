@@ -15,5 +15,7 @@ bool HasDosWildcards(std::string_view pattern);
 std::string DosFcbForm(std::string_view nameOrPattern);
 
 bool DosWildcardMatches(std::string_view pattern, std::string_view name);
+// The same with pattern and name already in their 11-position forms, for matching many names.
+bool DosFcbFormsMatch(std::string_view fcbPattern, std::string_view fcbName);
 
 }  // namespace tessalum

@@ -112,7 +112,7 @@ TEST_F(DosFolderNamesTest, ReadAgainOnlyAfterAChangeFromOutsideWithAliasesKept) 
   DosFindData found;
   const uint64_t reads = dos.FolderReads();
   ASSERT_FALSE(dos.FindFirst("D:\\*.TXT", 0, found).carry);
-  EXPECT_EQ(found.found.name, "LONGNA~1.TXT");
+  EXPECT_EQ(found.Found().name, "LONGNA~1.TXT");
   ASSERT_FALSE(dos.FindFirst("D:\\LONGNA~1.TXT", 0, found).carry);
   EXPECT_EQ(dos.FolderReads() - reads, 1u);
   Put("longnames.doc");
@@ -137,7 +137,7 @@ TEST_F(DosFolderNamesTest, KernelSearchesOpensAndRenamesAgreeWithTheNames) {
   dos.MapDrive('D', folder.string());
   DosFindData found;
   ASSERT_FALSE(dos.FindFirst("D:\\font.lcf", 0, found).carry);
-  EXPECT_EQ(found.found.name, "FONT.LCF");
+  EXPECT_EQ(found.Found().name, "FONT.LCF");
   EXPECT_TRUE(dos.FindNext(found).carry) << "one name, one file";
   const DosResult opened = dos.Open("D:\\FONT.LCF", 0);
   ASSERT_FALSE(opened.carry);
@@ -146,15 +146,15 @@ TEST_F(DosFolderNamesTest, KernelSearchesOpensAndRenamesAgreeWithTheNames) {
   EXPECT_EQ(std::string(bytes, 8), "Font.lcf") << "the first in byte order owns the name";
   dos.Close(static_cast<uint16_t>(opened.value));
   EXPECT_FALSE(dos.FindFirst("D:\\FONTFI~1.LCF", 0, found).carry) << "an alias is still found";
-  EXPECT_EQ(found.found.name, "FONTFI~1.LCF");
+  EXPECT_EQ(found.Found().name, "FONTFI~1.LCF");
   EXPECT_TRUE(dos.FindFirst("D:\\NONE.LCF", 0, found).carry);
 
   const uint64_t reads = dos.FolderReads();
   ASSERT_FALSE(dos.Rename("D:\\FONTFI~1.LCF", "D:\\NEW.LCF").carry);
   ASSERT_FALSE(dos.Delete("D:\\FONT.LCF").carry);
   ASSERT_FALSE(dos.FindFirst("D:\\*.LCF", 0, found).carry);
-  std::vector<std::string> shown = {found.found.name};
-  while (!dos.FindNext(found).carry) shown.push_back(found.found.name);
+  std::vector<std::string> shown = {found.Found().name};
+  while (!dos.FindNext(found).carry) shown.push_back(found.Found().name);
   EXPECT_EQ(shown, (std::vector<std::string>{"FONT.LCF", "NEW.LCF"})) << "font.lcf owns the name now";
   EXPECT_EQ(dos.FolderReads(), reads) << "the kernel's own changes need no new listing";
   EXPECT_TRUE(std::filesystem::exists(folder / "NEW.LCF"));

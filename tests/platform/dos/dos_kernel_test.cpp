@@ -231,11 +231,11 @@ TEST_F(DosKernelTest, SearchesShowDosNames) {
   Write("small.txt", "s");
   DosFindData found;
   ASSERT_FALSE(dos.FindFirst("D:\\*.*", dos_attr::kHidden, found).carry);
-  EXPECT_EQ(found.found.name, "QUARTE~1.DOC");
+  EXPECT_EQ(found.Found().name, "QUARTE~1.DOC");
   ASSERT_FALSE(dos.FindNext(found).carry);
-  EXPECT_EQ(found.found.name, "SMALL.TXT");
-  EXPECT_EQ(found.found.size, 1u);
-  EXPECT_EQ(found.found.attributes, dos_attr::kArchive);
+  EXPECT_EQ(found.Found().name, "SMALL.TXT");
+  EXPECT_EQ(found.Found().size, 1u);
+  EXPECT_EQ(found.Found().attributes, dos_attr::kArchive);
   const DosResult end = dos.FindNext(found);
   EXPECT_TRUE(end.carry);
   EXPECT_EQ(end.value, dos_code::kNoMoreFiles);
