@@ -8,6 +8,7 @@
 // `ls -f | sort`.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -147,6 +148,26 @@ void BM_OpenListOfManyNames(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenListOfManyNames)->Unit(benchmark::kMillisecond);
+
+// The same list opened as if for the first time: before each opening the folder's time is moved on
+// from outside, so the kernel reads the folder again (its aliases kept), as `ls` reads it each time.
+void BM_OpenListOfManyNamesAfterAChange(benchmark::State& state) {
+  NameFolder folder(50000);
+  const std::filesystem::path path = folder.app.driveC.Path();
+  const uint64_t readsBefore = folder.app.rig.pc.dos.FolderReads();
+  int seconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() +
+                                               std::chrono::seconds(++seconds));
+    state.ResumeTiming();
+    folder.app.Script().Key(27);
+    LoadFontFile(folder.app.program, folder.app.program.fontStore);
+  }
+  state.counters["folder_reads"] = benchmark::Counter(
+      static_cast<double>(folder.app.rig.pc.dos.FolderReads() - readsBefore), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_OpenListOfManyNamesAfterAChange)->Unit(benchmark::kMillisecond);
 
 void BM_LsSortOfManyNames(benchmark::State& state) {
   NameFolder folder(50000);

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/dos/dos_names.h"
 
@@ -17,7 +18,8 @@ DosDirectoryView::DosDirectoryView(std::vector<std::string> realNames, DosAliasM
 
   // Valid 8.3 names keep their upper-case form; on a clash the entry already in upper case wins,
   // else the first in byte order.
-  std::map<std::string, std::size_t> owner;
+  std::unordered_map<std::string, std::size_t> owner;
+  owner.reserve(entries_.size());
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (!IsDosShortName(entries_[i].realName)) continue;
     const std::string upper = DosUpper(entries_[i].realName);
@@ -28,7 +30,8 @@ DosDirectoryView::DosDirectoryView(std::vector<std::string> realNames, DosAliasM
       found->second = i;
     }
   }
-  std::set<std::string> used;
+  std::unordered_set<std::string> used;
+  used.reserve(entries_.size());
   for (const auto& [name, index] : owner) {
     entries_[index].dosName = name;
     used.insert(name);

@@ -52,12 +52,13 @@ std::optional<DosFolderNames> DosFolderNames::Read(const std::string& hostDirect
   DosFolderNames names;
   names.stamp = *stamp;
   std::vector<std::string> listed;
+  std::vector<DosEntryKind> kinds;
   errno = 0;
   while (const dirent* entry = readdir(directory)) {
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
     listed.emplace_back(name);
-    names.kindOf_.emplace(listed.back(), KindOfDirectoryEntry(entry->d_type));
+    kinds.push_back(KindOfDirectoryEntry(entry->d_type));
   }
   const int readError = errno;
   closedir(directory);
@@ -65,10 +66,16 @@ std::optional<DosFolderNames> DosFolderNames::Read(const std::string& hostDirect
     error = readError;
     return std::nullopt;
   }
+  names.kindOf_.reserve(listed.size());
+  for (std::size_t i = 0; i < listed.size(); ++i) names.kindOf_.emplace(listed[i], kinds[i]);
   const DosDirectoryView view(std::move(listed), &memory);
+  // The entries come in byte order of their real names, which is mostly that of their upper-case
+  // forms and DOS names too: inserting at the end is then constant time, and right anyway.
   for (const DosDirectoryEntry& entry : view.Entries()) {
-    names.byUpper_[DosUpper(entry.realName)].insert(entry.realName);
-    names.Name(entry.realName, entry.dosName);
+    auto group = names.byUpper_.try_emplace(names.byUpper_.end(), DosUpper(entry.realName));
+    group->second.insert(group->second.end(), entry.realName);
+    names.dosOfReal_.emplace_hint(names.dosOfReal_.end(), entry.realName, entry.dosName);
+    names.realOfDos_.emplace_hint(names.realOfDos_.end(), entry.dosName, entry.realName);
   }
   return names;
 }

@@ -1,28 +1,21 @@
 // DOS wildcard matching over the 11-position form of names.
 #include "platform/dos/dos_wildcard.h"
 
-#include "platform/dos/dos_names.h"
-
 namespace tessalum {
 
 namespace {
 
-// Copies field into out at width positions, expanding "*" and padding with spaces.
-void PutField(std::string_view field, std::size_t width, std::string& out) {
-  std::size_t put = 0;
-  for (char c : field) {
-    if (put == width) break;
+// Puts field into out from position at, width positions, upper case, expanding "*" to "?"; the
+// rest stays blank.
+void PutField(std::string_view field, std::size_t at, std::size_t width, std::string& out) {
+  for (std::size_t put = 0; put < width && put < field.size(); ++put) {
+    const char c = field[put];
     if (c == '*') {
-      while (put < width) {
-        out += '?';
-        ++put;
-      }
-      break;
+      for (; put < width; ++put) out[at + put] = '?';
+      return;
     }
-    out += c;
-    ++put;
+    out[at + put] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   }
-  out.append(width - put, ' ');
 }
 
 }  // namespace
@@ -32,11 +25,10 @@ bool HasDosWildcards(std::string_view pattern) {
 }
 
 std::string DosFcbForm(std::string_view nameOrPattern) {
-  const std::string upper = DosUpper(nameOrPattern);
-  const std::size_t dot = upper.find('.');
-  std::string out;
-  PutField(std::string_view(upper).substr(0, dot), 8, out);
-  PutField(dot == std::string::npos ? std::string_view() : std::string_view(upper).substr(dot + 1), 3, out);
+  const std::size_t dot = nameOrPattern.find('.');
+  std::string out(11, ' ');
+  PutField(nameOrPattern.substr(0, dot), 0, 8, out);
+  if (dot != std::string_view::npos) PutField(nameOrPattern.substr(dot + 1), 8, 3, out);
   return out;
 }
 
