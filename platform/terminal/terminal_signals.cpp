@@ -62,10 +62,21 @@ void OnCrash(int signal, siginfo_t* info, void*) {
   errno = savedErrno;
 }
 
+// The termination signals, held while a handler that may restore the terminal runs: the restore
+// waits for a terminal that reads slowly, and a request coming meanwhile would end the process
+// inside that wait, before the settings are back (a paste's Ctrl+C and Ctrl+Backslash in a stop's
+// cooked moment come close together).
+sigset_t TerminationSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : kTermination) sigaddset(&set, signal);
+  return set;
+}
+
 void Handle(int signal, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
+  action.sa_mask = TerminationSet();
   action.sa_flags = 0;  // no SA_RESTART: a wait in poll returns at once to serve the signal
   saved[signal] = sigaction(signal, &action, &previous[signal]) == 0;
 }
@@ -86,7 +97,7 @@ void UseAlternateStack() {
 void HandleCrash(int signal) {
   struct sigaction action {};
   action.sa_sigaction = OnCrash;
-  sigemptyset(&action.sa_mask);
+  action.sa_mask = TerminationSet();
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   saved[signal] = sigaction(signal, &action, &previous[signal]) == 0;
 }
@@ -119,9 +130,8 @@ void Uninstall() {
 
 void SetEmergencyRestore(int fd, std::string_view bytes, const termios& settings) {
   // Held while the restore is rewritten, so no handler ever finds it disarmed or half written.
-  sigset_t held, old;
-  sigemptyset(&held);
-  for (int signal : kTermination) sigaddset(&held, signal);
+  const sigset_t held = TerminationSet();
+  sigset_t old;
   sigprocmask(SIG_BLOCK, &held, &old);
   restoreLength = std::min(bytes.size(), sizeof restoreBytes);
   std::memcpy(restoreBytes, bytes.data(), restoreLength);
@@ -165,9 +175,7 @@ bool TakeResize() {
 bool AnyPending() { return termination != 0 || suspendRequested != 0 || continued != 0 || resized != 0; }
 
 sigset_t RecordedSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int signal : kTermination) sigaddset(&set, signal);
+  sigset_t set = TerminationSet();
   sigaddset(&set, SIGTSTP);
   sigaddset(&set, SIGCONT);
   sigaddset(&set, SIGWINCH);
@@ -175,9 +183,7 @@ sigset_t RecordedSignals() {
 }
 
 void HoldTerminationRequests() {
-  sigset_t held;
-  sigemptyset(&held);
-  for (int signal : kTermination) sigaddset(&held, signal);
+  const sigset_t held = TerminationSet();
   sigprocmask(SIG_BLOCK, &held, nullptr);
 }
 

@@ -4,9 +4,11 @@
 // the clock. Two exceptions, because nothing else can act then: a second termination request while
 // the first is still unserved restores the terminal and ends the process at once, and a crash signal
 // (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS) restores the terminal and then lets the signal
-// take its previous course; its handler runs on a stack of its own, so a stack overflow is no exception. The restore bytes and terminal settings for those cases are kept here,
-// copied into static storage, because a handler may not allocate; the restore waits only briefly
-// for a terminal that does not read.
+// take its previous course; its handler runs on a stack of its own, so a stack overflow is no
+// exception. Every handler runs with the termination requests held, so a request that comes while
+// a restore waits for the terminal cannot end the process before the settings are back. The restore
+// bytes and terminal settings for those cases are kept here, copied into static storage, because a
+// handler may not allocate; the restore waits only briefly for a terminal that does not read.
 #pragma once
 
 #include <signal.h>

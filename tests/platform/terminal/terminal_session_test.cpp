@@ -1,17 +1,28 @@
 // The terminal session and its writes over a pseudo-terminal pair whose other side this test holds:
 // a terminal that has stopped reading takes only what fits within the write's time limit and keeps
-// its descriptor blocking afterwards, and a terminal that has gone away is noticed on output alone.
+// its descriptor blocking afterwards, a terminal that has gone away is noticed on output alone, and
+// the emergency restore a signal starts finishes even when another termination request comes while
+// it waits for the terminal.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "platform/terminal/bounded_write.h"
 #include "platform/terminal/terminal_session.h"
+#include "platform/terminal/terminal_signals.h"
 
 namespace tessalum {
 namespace {
@@ -33,6 +44,7 @@ class PtyPair {
   PtyPair& operator=(const PtyPair&) = delete;
 
   bool Open() const { return master_ >= 0 && terminal_ >= 0; }
+  int Master() const { return master_; }
   int Terminal() const { return terminal_; }
   void CloseMaster() {
     if (master_ >= 0) close(master_);
@@ -77,6 +89,140 @@ TEST(TerminalSession, TerminalGoneIsNoticedOnOutput) {
   EXPECT_TRUE(session->HungUp());
   session->Leave();
 }
+
+// A signal that restores the terminal in its handler (the second termination request, a crash)
+// while the terminal has stopped reading, so that the restore waits for room; meanwhile a further
+// termination request comes. The process was left for a stop: its settings are the terminal's own
+// plus NOFLSH, which only the restore takes back.
+struct RestoreCase {
+  const char* name;
+  int restoring;  // raised after a first termination request was recorded
+  int ending;     // the signal the process must end by, 0 when any may
+};
+
+class InterruptedRestore : public testing::TestWithParam<RestoreCase> {};
+
+// Whether the process is blocked in poll, which only the restore's wait for room calls here.
+bool InPoll(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  if (!(file >> number)) return false;
+#ifdef SYS_poll
+  if (number == SYS_poll) return true;
+#endif
+  return number == SYS_ppoll;
+}
+
+bool SameSettings(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+         std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+// The child: a session entered and left for a stop, a first request recorded, the terminal's
+// output filled; then the restoring signal. Tells the parent through ready when its output is
+// about to be filled.
+[[noreturn]] void RunRestoringChild(int terminal, int ready, int restoring) {
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
+  terminal_signals::Install();
+  std::string error;
+  std::unique_ptr<TerminalSession> session = TerminalSession::Open(terminal, terminal, "xterm-256color", error);
+  if (!session) _exit(100);
+  session->Enter();
+  session->LeaveForStop();
+  raise(SIGTERM);
+  if (write(ready, "r", 1) != 1) _exit(101);
+  const int flags = fcntl(terminal, F_GETFL);
+  fcntl(terminal, F_SETFL, flags | O_NONBLOCK);
+  const std::string filler(4096, 'x');
+  while (write(terminal, filler.data(), filler.size()) > 0) {
+  }
+  fcntl(terminal, F_SETFL, flags);
+  raise(restoring);
+  _exit(102);
+}
+
+// Reads what the terminal was sent until ready has a byte.
+void ReadUntilReady(int master, int ready, std::string& output) {
+  for (;;) {
+    pollfd fds[2] = {{master, POLLIN, 0}, {ready, POLLIN, 0}};
+    if (poll(fds, 2, -1) < 0) continue;
+    if ((fds[0].revents & POLLIN) != 0) {
+      char buffer[4096];
+      const ssize_t count = read(master, buffer, sizeof buffer);
+      if (count > 0) output.append(buffer, static_cast<size_t>(count));
+    }
+    if ((fds[1].revents & (POLLIN | POLLHUP)) != 0) return;
+  }
+}
+
+// Reads what the terminal was sent until the child has ended; returns its wait status.
+int ReadUntilEnded(int master, pid_t child, std::string& output) {
+  int status = 0;
+  for (;;) {
+    pollfd fd{master, POLLIN, 0};
+    if (poll(&fd, 1, 10) > 0 && (fd.revents & POLLIN) != 0) {
+      char buffer[4096];
+      const ssize_t count = read(master, buffer, sizeof buffer);
+      if (count > 0) output.append(buffer, static_cast<size_t>(count));
+      continue;
+    }
+    if (waitpid(child, &status, WNOHANG) == child) return status;
+  }
+}
+
+TEST_P(InterruptedRestore, RestoreFinishesBeforeTheNextRequestEndsTheProcess) {
+  const RestoreCase& restore = GetParam();
+  // The further request must come while the restore waits (up to a quarter of a second): the
+  // child is caught there and stopped, so when it comes is not a matter of timing. A child that
+  // finished its wait before it was seen there is run again.
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.Open());
+    termios found{};
+    ASSERT_EQ(tcgetattr(pty.Terminal(), &found), 0);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) RunRestoringChild(pty.Terminal(), ready[1], restore.restoring);
+    close(ready[1]);
+    std::string output;
+    ReadUntilReady(pty.Master(), ready[0], output);
+    close(ready[0]);
+    int status = 0;
+    bool caught = false;
+    while (!caught && waitpid(child, &status, WNOHANG) == 0) caught = InPoll(child);
+    if (!caught) {
+      ASSERT_TRUE(WIFSIGNALED(status)) << "the child could not set up its session: " << status;
+      continue;
+    }
+    kill(child, SIGSTOP);
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    kill(child, SIGQUIT);
+    kill(child, SIGCONT);
+    status = ReadUntilEnded(pty.Master(), child, output);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    if (restore.ending != 0) {
+      EXPECT_EQ(WTERMSIG(status), restore.ending);
+    }
+    termios left{};
+    ASSERT_EQ(tcgetattr(pty.Terminal(), &left), 0);
+    EXPECT_FALSE(left.c_lflag & NOFLSH) << "the stop's NOFLSH is taken back";
+    EXPECT_TRUE(SameSettings(left, found)) << "the terminal's own settings are back";
+    const size_t filled = output.rfind('x');
+    ASSERT_NE(filled, std::string::npos);
+    EXPECT_NE(output.find("\x1b[?1049l", filled), std::string::npos) << "the restore reached the terminal";
+    return;
+  }
+  GTEST_SKIP() << "the child was never seen waiting in its restore";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, InterruptedRestore,
+                         testing::Values(RestoreCase{"SecondRequest", SIGINT, SIGINT},
+                                         RestoreCase{"Crash", SIGABRT, 0}),
+                         [](const testing::TestParamInfo<RestoreCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tessalum
