@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -48,7 +49,7 @@ void OnOutputTrampoline(const char* bytes, size_t length, void* user) {
 }
 
 int OnOscTrampoline(const char* command, size_t length, void* user) {
-  static_cast<PtyTerminal*>(user)->OnOsc(std::string_view(command, length));
+  static_cast<PtyTerminal*>(user)->OnOscBytes(command, length);
   return 1;
 }
 
@@ -164,6 +165,16 @@ PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::stri
     vterm_state_get_palette_color(vterm_obtain_state(vterm_), index, &colour);
     defaultPalette_.push_back((uint32_t{colour.rgb.red} << 16) | (uint32_t{colour.rgb.green} << 8) | colour.rgb.blue);
   }
+}
+
+void PtyTerminal::OnOscBytes(const char* command, size_t length) {
+  // libvterm 0.1.4 may hand over a string that begins in the chunk being parsed, or just past its
+  // end, with a length that runs past that end (seen with echoed random bytes): only the chunk's
+  // own bytes are read. A string it kept from earlier chunks lies in its own buffer and is whole.
+  const auto at = reinterpret_cast<uintptr_t>(command);
+  const auto begin = reinterpret_cast<uintptr_t>(chunk_.data()), end = begin + chunk_.size();
+  if (at >= begin && at <= end) length = std::min<size_t>(length, end - at);
+  OnOsc(std::string_view(command, length));
 }
 
 void PtyTerminal::OnOsc(std::string_view command) {
@@ -292,7 +303,9 @@ bool PtyTerminal::ReadSome(std::chrono::milliseconds wait) {
   const std::string_view chunk(buffer, static_cast<size_t>(count));
   output_.append(chunk);
   ScanModes(chunk);
+  chunk_ = chunk;
   vterm_input_write(vterm_, buffer, static_cast<size_t>(count));
+  chunk_ = {};
   return true;
 }
 

@@ -127,6 +127,7 @@ class PtyTerminal {
   void OnTermProp(int prop, int value);
   void OnBell() { ++bells_; }
   void OnTerminalReply(const char* bytes, size_t length);
+  void OnOscBytes(const char* command, size_t length);
   void OnOsc(std::string_view command);
 
  private:
@@ -144,6 +145,7 @@ class PtyTerminal {
   VTermScreen* screen_ = nullptr;
   std::string output_;
   std::string pendingModes_;  // an escape sequence cut at the end of a chunk
+  std::string_view chunk_;    // the bytes libvterm is parsing, while it does
   std::map<int, bool> privateModes_;
   bool keypadApplication_ = false;
   bool cursorVisible_ = true;
