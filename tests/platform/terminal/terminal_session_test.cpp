@@ -19,6 +19,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/terminal/bounded_write.h"
 #include "platform/terminal/terminal_session.h"
@@ -223,6 +225,96 @@ INSTANTIATE_TEST_SUITE_P(Signals, InterruptedRestore,
                          testing::Values(RestoreCase{"SecondRequest", SIGINT, SIGINT},
                                          RestoreCase{"Crash", SIGABRT, 0}),
                          [](const testing::TestParamInfo<RestoreCase>& info) { return info.param.name; });
+
+// Every moment of a stop cycle, every kind of ending: the terminal's own settings come back
+// exactly, NOFLSH included when the user had set it and left out when only the stop added it, and
+// the last mode sequence the terminal got is the restore.
+enum class Moment { kEntered, kLeftForStop, kEnteredAgain };
+enum class Ending { kLeave, kSecondRequest, kCrash };
+
+struct CycleCase {
+  const char* name;
+  Moment moment;
+  Ending ending;
+};
+
+std::vector<CycleCase> CycleCases() {
+  const std::pair<const char*, Moment> moments[] = {
+      {"Entered", Moment::kEntered}, {"LeftForStop", Moment::kLeftForStop}, {"EnteredAgain", Moment::kEnteredAgain}};
+  const std::pair<const char*, Ending> endings[] = {
+      {"Leave", Ending::kLeave}, {"SecondRequest", Ending::kSecondRequest}, {"Crash", Ending::kCrash}};
+  static std::vector<std::string> names;
+  std::vector<CycleCase> cases;
+  for (const auto& [momentName, moment] : moments)
+    for (const auto& [endingName, ending] : endings) {
+      names.push_back(std::string(momentName) + "_" + endingName);
+      cases.push_back({nullptr, moment, ending});
+    }
+  for (size_t i = 0; i < cases.size(); ++i) cases[i].name = names[i].c_str();
+  return cases;
+}
+
+[[noreturn]] void RunCycleChild(int terminal, const CycleCase& cycle) {
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
+  terminal_signals::Install();
+  std::string error;
+  std::unique_ptr<TerminalSession> session = TerminalSession::Open(terminal, terminal, "xterm-256color", error);
+  if (!session) _exit(100);
+  session->Enter();
+  if (cycle.moment != Moment::kEntered) session->LeaveForStop();
+  if (cycle.moment == Moment::kEnteredAgain) session->Enter();
+  switch (cycle.ending) {
+    case Ending::kLeave:
+      session->Leave();
+      _exit(0);
+    case Ending::kSecondRequest:
+      raise(SIGTERM);
+      raise(SIGINT);
+      break;
+    case Ending::kCrash:
+      raise(SIGABRT);
+      break;
+  }
+  _exit(101);
+}
+
+class StopCycle : public testing::TestWithParam<CycleCase> {};
+
+TEST_P(StopCycle, EndingAtAnyMomentGivesBackTheTerminalsOwnSettings) {
+  const CycleCase& cycle = GetParam();
+  for (const bool userNoFlush : {false, true}) {
+    SCOPED_TRACE(userNoFlush ? "NOFLSH set by the user" : "NOFLSH clear");
+    PtyPair pty;
+    ASSERT_TRUE(pty.Open());
+    termios found{};
+    ASSERT_EQ(tcgetattr(pty.Terminal(), &found), 0);
+    if (userNoFlush) found.c_lflag |= NOFLSH;
+    found.c_lflag &= ~static_cast<tcflag_t>(ECHOK);  // a setting of the user's own, kept as it is
+    ASSERT_EQ(tcsetattr(pty.Terminal(), TCSANOW, &found), 0);
+    ASSERT_EQ(tcgetattr(pty.Terminal(), &found), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) RunCycleChild(pty.Terminal(), cycle);
+    std::string output;
+    const int status = ReadUntilEnded(pty.Master(), child, output);
+    if (cycle.ending == Ending::kLeave) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status)) << status;
+    }
+    termios left{};
+    ASSERT_EQ(tcgetattr(pty.Terminal(), &left), 0);
+    EXPECT_EQ(left.c_lflag & NOFLSH, found.c_lflag & NOFLSH);
+    EXPECT_TRUE(SameSettings(left, found)) << "lflag " << std::hex << left.c_lflag << " instead of " << found.c_lflag;
+    const size_t enter = output.rfind("\x1b[?1049h"), leave = output.rfind("\x1b[?1049l");
+    ASSERT_NE(enter, std::string::npos);
+    EXPECT_TRUE(leave != std::string::npos && leave > enter) << "the screen was restored last";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopCycle, testing::ValuesIn(CycleCases()),
+                         [](const testing::TestParamInfo<CycleCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tessalum
