@@ -52,6 +52,19 @@ termios ProgramSettings(termios settings) {
 
 bool Ending() { return terminal_signals::PendingTermination() != 0; }
 
+// How long a write waits for room before it takes the terminal's output to be halted.
+constexpr int kHaltedOutputMillis = 100;
+
+// Lets output go on that a Ctrl+S halted. The program's settings have flow control off, so no halt
+// is wanted while it owns the terminal; the kernel lifts a halt when flow control is switched off,
+// but not one from a Ctrl+S it handles while that switch happens (the paste soak left the editor
+// blocked in a write with flow control off). Output on alone would lift only a halt made by
+// output off: hence both.
+void RestartOutput(int fd) {
+  tcflow(fd, TCOOFF);
+  tcflow(fd, TCOON);
+}
+
 enum class Drain { kFirst, kNo };
 
 // Applies the settings once output has drained, or at once when the program is ending (the output
@@ -102,6 +115,7 @@ void TerminalSession::Enter() {
   // stop) has halted output, and only the raw settings, which turn flow control off, let it go on.
   // The program's settings change no output processing, so nothing pending is sent differently.
   ApplySettings(inputFd_, ProgramSettings(original_), Drain::kNo);
+  RestartOutput(outputFd_);
   Write(profile_.enter);
 }
 
@@ -136,6 +150,10 @@ void TerminalSession::Write(std::string_view bytes) {
       bytesWritten_ += WriteWithin(outputFd_, bytes.data(), bytes.size(), kEndingWriteNanos);
       return;
     }
+    // A terminal without room for a while may have its output halted (see RestartOutput); one
+    // that is only slow to read is waited for as before.
+    if (pollfd room{outputFd_, POLLOUT, 0}; entered_ && poll(&room, 1, kHaltedOutputMillis) == 0)
+      RestartOutput(outputFd_);
     const ssize_t written = write(outputFd_, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written < 0 && errno == EAGAIN) {

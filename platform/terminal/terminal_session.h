@@ -47,7 +47,8 @@ class TerminalSession {
 
   // Writes all bytes (dropped when the terminal is gone). Once a termination request is pending,
   // only what the terminal takes within a short wait: one that has stopped reading must not keep an
-  // ending program alive.
+  // ending program alive. While entered, output halted by flow control is let go on, as the
+  // program's settings have none.
   void Write(std::string_view bytes);
   // Waits up to waitNanos (kWaitForInput: without a limit) for input, then reads what is there (at
   // most capacity bytes). Returns the count read; 0 when nothing came or a signal ended the wait or

@@ -144,34 +144,95 @@ bool SameSettings(const termios& a, const termios& b) {
   _exit(102);
 }
 
-// Reads what the terminal was sent until ready has a byte.
-void ReadUntilReady(int master, int ready, std::string& output) {
-  for (;;) {
+// A child that has not got on within this long is stuck (a fault, not slowness): the helpers give up.
+constexpr int kStuckMillis = 20'000;
+
+// Reads what the terminal was sent until ready has a byte; false when the child got stuck.
+bool ReadUntilReady(int master, int ready, std::string& output) {
+  for (int quiet = 0; quiet < kStuckMillis; quiet += 10) {
     pollfd fds[2] = {{master, POLLIN, 0}, {ready, POLLIN, 0}};
-    if (poll(fds, 2, -1) < 0) continue;
+    if (poll(fds, 2, 10) <= 0) continue;
+    quiet = 0;
     if ((fds[0].revents & POLLIN) != 0) {
       char buffer[4096];
       const ssize_t count = read(master, buffer, sizeof buffer);
       if (count > 0) output.append(buffer, static_cast<size_t>(count));
     }
-    if ((fds[1].revents & (POLLIN | POLLHUP)) != 0) return;
+    if ((fds[1].revents & (POLLIN | POLLHUP)) != 0) return true;
   }
+  return false;
 }
 
-// Reads what the terminal was sent until the child has ended; returns its wait status.
+// Reads what the terminal was sent until the child has ended; returns its wait status, that of
+// SIGKILL when it got stuck and was ended.
 int ReadUntilEnded(int master, pid_t child, std::string& output) {
   int status = 0;
-  for (;;) {
+  for (int quiet = 0; quiet < kStuckMillis; quiet += 10) {
     pollfd fd{master, POLLIN, 0};
     if (poll(&fd, 1, 10) > 0 && (fd.revents & POLLIN) != 0) {
       char buffer[4096];
       const ssize_t count = read(master, buffer, sizeof buffer);
       if (count > 0) output.append(buffer, static_cast<size_t>(count));
+      quiet = 0;
       continue;
     }
     if (waitpid(child, &status, WNOHANG) == child) return status;
   }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return status;
 }
+
+// Output halted while the program owns the terminal goes on: halted before it enters (in the paste
+// soak by a Ctrl+S the kernel handled while the settings switched to raw input; here by output off)
+// or while it is entered. Without that the program blocks in its write for good.
+class HaltedOutput : public testing::TestWithParam<bool> {};
+
+TEST_P(HaltedOutput, GoesOnOnceTheProgramWrites) {
+  const bool haltedBeforeEnter = GetParam();
+  PtyPair pty;
+  ASSERT_TRUE(pty.Open());
+  int entered[2], halted[2];
+  ASSERT_EQ(pipe(entered), 0);
+  ASSERT_EQ(pipe(halted), 0);
+  if (haltedBeforeEnter) {
+    ASSERT_EQ(tcflow(pty.Terminal(), TCOOFF), 0);
+  }
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::string error;
+    std::unique_ptr<TerminalSession> session =
+        TerminalSession::Open(pty.Terminal(), pty.Terminal(), "xterm-256color", error);
+    if (!session) _exit(100);
+    session->Enter();
+    char go = 0;
+    if (write(entered[1], "e", 1) != 1 || read(halted[0], &go, 1) != 1) _exit(101);
+    session->Write("frame");
+    session->Leave();
+    _exit(0);
+  }
+  std::string output;
+  if (!ReadUntilReady(pty.Master(), entered[0], output)) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    FAIL() << "entering got stuck on the halted output";
+  }
+  if (!haltedBeforeEnter) {
+    ASSERT_EQ(tcflow(pty.Terminal(), TCOOFF), 0);
+  }
+  ASSERT_EQ(write(halted[1], "h", 1), 1);
+  const int status = ReadUntilEnded(pty.Master(), child, output);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_NE(output.find("\x1b[?1049h"), std::string::npos);
+  EXPECT_NE(output.find("frame"), std::string::npos);
+  EXPECT_NE(output.find("\x1b[?1049l"), std::string::npos);
+  for (int fd : {entered[0], entered[1], halted[0], halted[1]}) close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Output, HaltedOutput, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "BeforeEntering" : "WhileEntered";
+});
 
 TEST_P(InterruptedRestore, RestoreFinishesBeforeTheNextRequestEndsTheProcess) {
   const RestoreCase& restore = GetParam();
@@ -190,7 +251,11 @@ TEST_P(InterruptedRestore, RestoreFinishesBeforeTheNextRequestEndsTheProcess) {
     if (child == 0) RunRestoringChild(pty.Terminal(), ready[1], restore.restoring);
     close(ready[1]);
     std::string output;
-    ReadUntilReady(pty.Master(), ready[0], output);
+    if (!ReadUntilReady(pty.Master(), ready[0], output)) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+      FAIL() << "the child got stuck setting up";
+    }
     close(ready[0]);
     int status = 0;
     bool caught = false;
