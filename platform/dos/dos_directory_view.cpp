@@ -11,7 +11,7 @@
 namespace tessalum {
 
 DosDirectoryView::DosDirectoryView(std::vector<std::string> realNames, DosAliasMemory* memory) {
-  std::sort(realNames.begin(), realNames.end());
+  if (!std::is_sorted(realNames.begin(), realNames.end())) std::sort(realNames.begin(), realNames.end());
   realNames.erase(std::unique(realNames.begin(), realNames.end()), realNames.end());
   entries_.reserve(realNames.size());
   for (std::string& name : realNames) entries_.push_back({std::move(name), {}});

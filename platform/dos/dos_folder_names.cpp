@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/dos/dos_names.h"
@@ -51,14 +52,12 @@ std::optional<DosFolderNames> DosFolderNames::Read(const std::string& hostDirect
   }
   DosFolderNames names;
   names.stamp = *stamp;
-  std::vector<std::string> listed;
-  std::vector<DosEntryKind> kinds;
+  std::vector<std::pair<std::string, DosEntryKind>> read;
   errno = 0;
   while (const dirent* entry = readdir(directory)) {
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
-    listed.emplace_back(name);
-    kinds.push_back(KindOfDirectoryEntry(entry->d_type));
+    read.emplace_back(name, KindOfDirectoryEntry(entry->d_type));
   }
   const int readError = errno;
   closedir(directory);
@@ -66,9 +65,22 @@ std::optional<DosFolderNames> DosFolderNames::Read(const std::string& hostDirect
     error = readError;
     return std::nullopt;
   }
-  names.kindOf_.reserve(listed.size());
-  for (std::size_t i = 0; i < listed.size(); ++i) names.kindOf_.emplace(listed[i], kinds[i]);
+  // In byte order of the real names, the order the view keeps, so that kinds and entries pair up.
+  std::sort(read.begin(), read.end());
+  std::vector<std::string> listed;
+  std::vector<DosEntryKind> kinds;
+  listed.reserve(read.size());
+  kinds.reserve(read.size());
+  names.kindOf_.reserve(read.size());
+  for (auto& [name, kind] : read) {
+    names.kindOf_.emplace(name, kind);
+    listed.push_back(std::move(name));
+    kinds.push_back(kind);
+  }
   const DosDirectoryView view(std::move(listed), &memory);
+  const bool paired = view.Entries().size() == kinds.size();  // else each kind is looked up when reported
+  auto listing = std::make_shared<DosFolderListing>();
+  listing->reserve(view.Entries().size());
   // The entries come in byte order of their real names, which is mostly that of their upper-case
   // forms and DOS names too: inserting at the end is then constant time, and right anyway.
   for (const DosDirectoryEntry& entry : view.Entries()) {
@@ -76,7 +88,14 @@ std::optional<DosFolderNames> DosFolderNames::Read(const std::string& hostDirect
     group->second.insert(group->second.end(), entry.realName);
     names.dosOfReal_.emplace_hint(names.dosOfReal_.end(), entry.realName, entry.dosName);
     names.realOfDos_.emplace_hint(names.realOfDos_.end(), entry.dosName, entry.realName);
+    const DosEntryKind kind = paired ? kinds[listing->size()] : DosEntryKind::kUnknown;
+    listing->push_back({entry.dosName, entry.realName, kind, DosFcbForm(entry.dosName)});
   }
+  auto byDosName = [](const DosListedEntry& a, const DosListedEntry& b) { return a.dosName < b.dosName; };
+  if (!std::is_sorted(listing->begin(), listing->end(), byDosName)) {
+    std::sort(listing->begin(), listing->end(), byDosName);
+  }
+  names.listing_ = std::move(listing);
   return names;
 }
 

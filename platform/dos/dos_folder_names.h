@@ -72,7 +72,7 @@ class DosFolderNames {
   const std::map<std::string, std::string, std::less<>>& DosNames() const { return dosOfReal_; }
   // The DOS name of a real name; nullptr when the folder holds no such entry.
   const std::string* DosNameOf(std::string_view realName) const;
-  // Every entry in order of DOS names; made at the first search after a read or change.
+  // Every entry in order of DOS names; made with the read, and after a change at the next search.
   std::shared_ptr<const DosFolderListing> Listing() const;
 
   // The kernel removed and added an entry (either may be null); the DOS names and memory follow.
@@ -91,7 +91,7 @@ class DosFolderNames {
   std::map<std::string, std::string, std::less<>> dosOfReal_;  // "" while an entry awaits its name
   std::map<std::string, std::string, std::less<>> realOfDos_;  // in byte order of the DOS names
   std::unordered_map<std::string, DosEntryKind> kindOf_;
-  mutable std::shared_ptr<const DosFolderListing> listing_;  // null until asked for after a change
+  mutable std::shared_ptr<const DosFolderListing> listing_;  // null after a change until asked for
 };
 
 }  // namespace tessalum
