@@ -24,6 +24,13 @@ DosEntryKind KindOfDirectoryEntry(unsigned char type) {
   }
 }
 
+// In byte order of DOS names; entries mostly come in that order already (in byte order of their real
+// names), so the check is what usually runs.
+void SortByDosName(DosFolderListing& listing) {
+  auto byDosName = [](const DosListedEntry& a, const DosListedEntry& b) { return a.dosName < b.dosName; };
+  if (!std::is_sorted(listing.begin(), listing.end(), byDosName)) std::sort(listing.begin(), listing.end(), byDosName);
+}
+
 }  // namespace
 
 DosFolderStamp StampOf(const struct stat& info) {
@@ -71,9 +78,7 @@ std::optional<DosFolderNames> DosFolderNames::Read(const std::string& hostDirect
   std::vector<DosEntryKind> kinds;
   listed.reserve(read.size());
   kinds.reserve(read.size());
-  names.kindOf_.reserve(read.size());
   for (auto& [name, kind] : read) {
-    names.kindOf_.emplace(name, kind);
     listed.push_back(std::move(name));
     kinds.push_back(kind);
   }
@@ -86,15 +91,12 @@ std::optional<DosFolderNames> DosFolderNames::Read(const std::string& hostDirect
   for (const DosDirectoryEntry& entry : view.Entries()) {
     auto group = names.byUpper_.try_emplace(names.byUpper_.end(), DosUpper(entry.realName));
     group->second.insert(group->second.end(), entry.realName);
-    names.dosOfReal_.emplace_hint(names.dosOfReal_.end(), entry.realName, entry.dosName);
-    names.realOfDos_.emplace_hint(names.realOfDos_.end(), entry.dosName, entry.realName);
     const DosEntryKind kind = paired ? kinds[listing->size()] : DosEntryKind::kUnknown;
+    names.dosOfReal_.emplace_hint(names.dosOfReal_.end(), entry.realName, Named{entry.dosName, kind});
+    names.realOfDos_.emplace_hint(names.realOfDos_.end(), entry.dosName, entry.realName);
     listing->push_back({entry.dosName, entry.realName, kind, DosFcbForm(entry.dosName)});
   }
-  auto byDosName = [](const DosListedEntry& a, const DosListedEntry& b) { return a.dosName < b.dosName; };
-  if (!std::is_sorted(listing->begin(), listing->end(), byDosName)) {
-    std::sort(listing->begin(), listing->end(), byDosName);
-  }
+  SortByDosName(*listing);
   names.listing_ = std::move(listing);
   return names;
 }
@@ -112,33 +114,38 @@ const std::string* DosFolderNames::Find(std::string_view given) const {
 
 const std::string* DosFolderNames::DosNameOf(std::string_view realName) const {
   auto found = dosOfReal_.find(realName);
-  return found != dosOfReal_.end() ? &found->second : nullptr;
+  return found != dosOfReal_.end() ? &found->second.dosName : nullptr;
+}
+
+std::map<std::string, std::string, std::less<>> DosFolderNames::DosNames() const {
+  std::map<std::string, std::string, std::less<>> names;
+  for (const auto& [real, named] : dosOfReal_) names.emplace_hint(names.end(), real, named.dosName);
+  return names;
 }
 
 std::shared_ptr<const DosFolderListing> DosFolderNames::Listing() const {
   if (listing_ == nullptr) {
     auto listing = std::make_shared<DosFolderListing>();
-    listing->reserve(realOfDos_.size());
-    for (const auto& [dosName, real] : realOfDos_) {
-      auto kind = kindOf_.find(real);
-      listing->push_back(
-          {dosName, real, kind != kindOf_.end() ? kind->second : DosEntryKind::kUnknown, DosFcbForm(dosName)});
+    listing->reserve(dosOfReal_.size());
+    for (const auto& [real, named] : dosOfReal_) {
+      listing->push_back({named.dosName, real, named.kind, DosFcbForm(named.dosName)});
     }
+    SortByDosName(*listing);
     listing_ = std::move(listing);
   }
   return listing_;
 }
 
 void DosFolderNames::Name(const std::string& real, const std::string& dosName) {
-  dosOfReal_[real] = dosName;
+  dosOfReal_[real].dosName = dosName;
   realOfDos_[dosName] = real;
 }
 
 void DosFolderNames::Unname(const std::string& real) {
   auto entry = dosOfReal_.find(real);
-  if (entry == dosOfReal_.end() || entry->second.empty()) return;
-  realOfDos_.erase(entry->second);
-  entry->second.clear();
+  if (entry == dosOfReal_.end() || entry->second.dosName.empty()) return;
+  realOfDos_.erase(entry->second.dosName);
+  entry->second.dosName.clear();
 }
 
 void DosFolderNames::Change(const std::string* removed, const std::string* added, DosAliasMemory& memory) {
@@ -148,7 +155,6 @@ void DosFolderNames::Change(const std::string* removed, const std::string* added
   if (removed != nullptr && dosOfReal_.contains(*removed)) {
     Unname(*removed);
     dosOfReal_.erase(*removed);
-    kindOf_.erase(*removed);
     memory.erase(*removed);
     const std::string upper = DosUpper(*removed);
     auto group = byUpper_.find(upper);
@@ -157,8 +163,7 @@ void DosFolderNames::Change(const std::string* removed, const std::string* added
     if (IsDosShortName(*removed)) forms.insert(upper);
   }
   if (added != nullptr && !dosOfReal_.contains(*added)) {
-    dosOfReal_.emplace(*added, std::string());
-    kindOf_[*added] = DosEntryKind::kUnknown;
+    dosOfReal_.emplace(*added, Named{});
     const std::string upper = DosUpper(*added);
     byUpper_[upper].insert(*added);
     unnamed.insert(*added);

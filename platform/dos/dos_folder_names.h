@@ -20,7 +20,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,7 +68,7 @@ class DosFolderNames {
   // regard to case, else the one shown under DOS's short form of it. nullptr when none.
   const std::string* Find(std::string_view given) const;
   // Real name to DOS name, in byte order of the real names.
-  const std::map<std::string, std::string, std::less<>>& DosNames() const { return dosOfReal_; }
+  std::map<std::string, std::string, std::less<>> DosNames() const;
   // The DOS name of a real name; nullptr when the folder holds no such entry.
   const std::string* DosNameOf(std::string_view realName) const;
   // Every entry in order of DOS names; made with the read, and after a change at the next search.
@@ -88,9 +87,12 @@ class DosFolderNames {
 
   // Every entry by its upper-case form.
   std::map<std::string, std::set<std::string>> byUpper_;
-  std::map<std::string, std::string, std::less<>> dosOfReal_;  // "" while an entry awaits its name
+  struct Named {
+    std::string dosName;  // "" while the entry awaits its name
+    DosEntryKind kind = DosEntryKind::kUnknown;
+  };
+  std::map<std::string, Named, std::less<>> dosOfReal_;
   std::map<std::string, std::string, std::less<>> realOfDos_;  // in byte order of the DOS names
-  std::unordered_map<std::string, DosEntryKind> kindOf_;
   mutable std::shared_ptr<const DosFolderListing> listing_;  // null after a change until asked for
 };
 
