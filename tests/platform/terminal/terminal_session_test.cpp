@@ -120,10 +120,9 @@ bool SameSettings(const termios& a, const termios& b) {
          std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
-// The child: a session entered and left for a stop, a first request recorded, the terminal's
-// output filled; then the restoring signal. Tells the parent through ready when its output is
-// about to be filled.
-[[noreturn]] void RunRestoringChild(int terminal, int ready, int restoring) {
+// In a child: no core file, the signal handlers in place, a session opened on terminal and
+// entered (the child ends with status 100 when it cannot be opened).
+std::unique_ptr<TerminalSession> EnterInChild(int terminal) {
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
   terminal_signals::Install();
@@ -131,6 +130,14 @@ bool SameSettings(const termios& a, const termios& b) {
   std::unique_ptr<TerminalSession> session = TerminalSession::Open(terminal, terminal, "xterm-256color", error);
   if (!session) _exit(100);
   session->Enter();
+  return session;
+}
+
+// The child: a session entered and left for a stop, a first request recorded, the terminal's
+// output filled; then the restoring signal. Tells the parent through ready when its output is
+// about to be filled.
+[[noreturn]] void RunRestoringChild(int terminal, int ready, int restoring) {
+  std::unique_ptr<TerminalSession> session = EnterInChild(terminal);
   session->LeaveForStop();
   raise(SIGTERM);
   if (write(ready, "r", 1) != 1) _exit(101);
@@ -320,13 +327,7 @@ std::vector<CycleCase> CycleCases() {
 }
 
 [[noreturn]] void RunCycleChild(int terminal, const CycleCase& cycle) {
-  const rlimit noCore{0, 0};
-  setrlimit(RLIMIT_CORE, &noCore);
-  terminal_signals::Install();
-  std::string error;
-  std::unique_ptr<TerminalSession> session = TerminalSession::Open(terminal, terminal, "xterm-256color", error);
-  if (!session) _exit(100);
-  session->Enter();
+  std::unique_ptr<TerminalSession> session = EnterInChild(terminal);
   if (cycle.moment != Moment::kEntered) session->LeaveForStop();
   if (cycle.moment == Moment::kEnteredAgain) session->Enter();
   switch (cycle.ending) {
