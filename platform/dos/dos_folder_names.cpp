@@ -86,22 +86,31 @@ std::optional<DosFolderNames> DosFolderNames::Read(const std::string& hostDirect
   const bool paired = view.Entries().size() == kinds.size();  // else each kind is looked up when reported
   auto listing = std::make_shared<DosFolderListing>();
   listing->reserve(view.Entries().size());
-  // The entries come in byte order of their real names, which is mostly that of their upper-case
-  // forms and DOS names too: inserting at the end is then constant time, and right anyway.
   for (const DosDirectoryEntry& entry : view.Entries()) {
-    auto group = names.byUpper_.try_emplace(names.byUpper_.end(), DosUpper(entry.realName));
-    group->second.insert(group->second.end(), entry.realName);
     const DosEntryKind kind = paired ? kinds[listing->size()] : DosEntryKind::kUnknown;
-    names.dosOfReal_.emplace_hint(names.dosOfReal_.end(), entry.realName, Named{entry.dosName, kind});
-    names.realOfDos_.emplace_hint(names.realOfDos_.end(), entry.dosName, entry.realName);
     listing->push_back({entry.dosName, entry.realName, kind, DosFcbForm(entry.dosName)});
   }
   SortByDosName(*listing);
   names.listing_ = std::move(listing);
+  names.tablesMade_ = false;
   return names;
 }
 
+void DosFolderNames::MakeTables() const {
+  if (tablesMade_) return;
+  tablesMade_ = true;
+  // The listing is in order of DOS names, which is mostly that of the real names and upper-case
+  // forms too: inserting at the end is then constant time, and right anyway.
+  for (const DosListedEntry& entry : *listing_) {
+    auto group = byUpper_.try_emplace(byUpper_.end(), DosUpper(entry.realName));
+    group->second.insert(group->second.end(), entry.realName);
+    dosOfReal_.emplace_hint(dosOfReal_.end(), entry.realName, Named{entry.dosName, entry.kind});
+    realOfDos_.emplace_hint(realOfDos_.end(), entry.dosName, entry.realName);
+  }
+}
+
 const std::string* DosFolderNames::Find(std::string_view given) const {
+  MakeTables();
   const std::string upper = DosUpper(given);
   if (auto shown = realOfDos_.find(upper); shown != realOfDos_.end()) return &shown->second;
   if (auto exact = dosOfReal_.find(given); exact != dosOfReal_.end()) return &exact->first;
@@ -113,11 +122,13 @@ const std::string* DosFolderNames::Find(std::string_view given) const {
 }
 
 const std::string* DosFolderNames::DosNameOf(std::string_view realName) const {
+  MakeTables();
   auto found = dosOfReal_.find(realName);
   return found != dosOfReal_.end() ? &found->second.dosName : nullptr;
 }
 
 std::map<std::string, std::string, std::less<>> DosFolderNames::DosNames() const {
+  MakeTables();
   std::map<std::string, std::string, std::less<>> names;
   for (const auto& [real, named] : dosOfReal_) names.emplace_hint(names.end(), real, named.dosName);
   return names;
@@ -151,6 +162,7 @@ void DosFolderNames::Unname(const std::string& real) {
 void DosFolderNames::Change(const std::string* removed, const std::string* added, DosAliasMemory& memory) {
   std::set<std::string> forms;     // upper-case 8.3 forms whose owner may change
   std::set<std::string> unnamed;   // in byte order, the order aliases are handed out in
+  MakeTables();
   listing_.reset();
   if (removed != nullptr && dosOfReal_.contains(*removed)) {
     Unname(*removed);

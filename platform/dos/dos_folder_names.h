@@ -8,6 +8,8 @@
 // with the names shown before remembered would: the alias table is never built again for a lookup.
 // It also keeps each entry's kind as the folder read said it (no file is looked at), and hands out
 // the entries in order of their DOS names, the order searches report them in, without sorting.
+// A read makes only that listing; the tables by real, upper-case and DOS name are made from it at
+// the first lookup or change, so a search of a folder read again (a first list open) builds none.
 // Invariants: every entry has one DOS name, no two share one, the alias memory holds exactly the
 // entries shown under another name than their upper-case form.
 #pragma once
@@ -84,15 +86,19 @@ class DosFolderNames {
   void SettleForm(const std::string& form, std::set<std::string>& unnamed, DosAliasMemory& memory);
   void Name(const std::string& real, const std::string& dosName);
   void Unname(const std::string& real);
+  // Fills the tables below from the listing when a read left them to be made.
+  void MakeTables() const;
 
-  // Every entry by its upper-case form.
-  std::map<std::string, std::set<std::string>> byUpper_;
+  // Every entry by its upper-case form. The tables are empty until made (tablesMade_), and then
+  // kept in step with every change.
+  mutable bool tablesMade_ = true;
+  mutable std::map<std::string, std::set<std::string>> byUpper_;
   struct Named {
     std::string dosName;  // "" while the entry awaits its name
     DosEntryKind kind = DosEntryKind::kUnknown;
   };
-  std::map<std::string, Named, std::less<>> dosOfReal_;
-  std::map<std::string, std::string, std::less<>> realOfDos_;  // in byte order of the DOS names
+  mutable std::map<std::string, Named, std::less<>> dosOfReal_;
+  mutable std::map<std::string, std::string, std::less<>> realOfDos_;  // in byte order of the DOS names
   mutable std::shared_ptr<const DosFolderListing> listing_;  // null after a change until asked for
 };
 
