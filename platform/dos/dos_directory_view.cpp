@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <map>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/dos/dos_names.h"
@@ -17,24 +16,34 @@ DosDirectoryView::DosDirectoryView(std::vector<std::string> realNames, DosAliasM
   for (std::string& name : realNames) entries_.push_back({std::move(name), {}});
 
   // Valid 8.3 names keep their upper-case form; on a clash the entry already in upper case wins,
-  // else the first in byte order.
-  std::unordered_map<std::string, std::size_t> owner;
-  owner.reserve(entries_.size());
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (!IsDosShortName(entries_[i].realName)) continue;
-    const std::string upper = DosUpper(entries_[i].realName);
-    auto found = owner.find(upper);
-    if (found == owner.end()) {
-      owner.emplace(upper, i);
-    } else if (entries_[i].realName == upper) {
-      found->second = i;
+  // else the first in byte order. An entry in upper case owns its form (no other has its name);
+  // one in another case owns it when no entry has it as its name and none before took it.
+  auto hasEntryNamed = [this](const std::string& name) {
+    auto at = std::lower_bound(entries_.begin(), entries_.end(), name,
+                               [](const DosDirectoryEntry& entry, const std::string& n) { return entry.realName < n; });
+    return at != entries_.end() && at->realName == name;
+  };
+  std::unordered_set<std::string> takenInAnotherCase;
+  bool unnamedLeft = false;
+  for (DosDirectoryEntry& entry : entries_) {
+    if (!IsDosShortName(entry.realName)) {
+      unnamedLeft = true;
+      continue;
+    }
+    std::string upper = DosUpper(entry.realName);
+    if (upper == entry.realName || (!hasEntryNamed(upper) && takenInAnotherCase.insert(upper).second)) {
+      entry.dosName = std::move(upper);
+    } else {
+      unnamedLeft = true;
     }
   }
+  // The names in use, needed only when some entry is still to be named.
   std::unordered_set<std::string> used;
-  used.reserve(entries_.size());
-  for (const auto& [name, index] : owner) {
-    entries_[index].dosName = name;
-    used.insert(name);
+  if (unnamedLeft) {
+    used.reserve(entries_.size());
+    for (const DosDirectoryEntry& entry : entries_) {
+      if (!entry.dosName.empty()) used.insert(entry.dosName);
+    }
   }
 
   // Entries shown before keep the alias they had, unless a valid 8.3 name has come to own it.
