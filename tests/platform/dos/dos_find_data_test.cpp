@@ -16,22 +16,14 @@
 #include "platform/dos/dos_codes.h"
 #include "platform/dos/dos_kernel.h"
 #include "platform/dos/dos_time.h"
+#include "tests/support/temp_folder.h"
 
 namespace tessalum {
 namespace {
 
 class DosFindDataTest : public ::testing::Test {
  protected:
-  DosFindDataTest() {
-    folder = std::filesystem::temp_directory_path() / ("dos-find-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    dos.MapDrive('D', folder.string());
-  }
-  ~DosFindDataTest() override {
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
-    std::filesystem::remove_all(folder);
-  }
+  DosFindDataTest() { dos.MapDrive('D', folder.string()); }
   void Put(const std::string& name, const std::string& bytes) { std::ofstream(folder / name) << bytes; }
   // Every name a search reports, in order.
   std::vector<std::string> Names(const char* pattern, uint16_t attributes = 0) {
@@ -42,7 +34,8 @@ class DosFindDataTest : public ::testing::Test {
     }
     return names;
   }
-  std::filesystem::path folder;
+  test::TempFolder temp;
+  const std::filesystem::path folder = temp.Path();
   DosKernel dos;
 };
 

@@ -2,7 +2,6 @@
 // the names a whole new view with the old names remembered gives (clashes of case, an alias that
 // comes to be a real name, owners that go and come back); a folder is read once and again only
 // after a change from outside, its aliases kept; the kernel's searches, opens and renames agree.
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,18 +16,13 @@
 #include "platform/dos/dos_directory_view.h"
 #include "platform/dos/dos_folder_names.h"
 #include "platform/dos/dos_kernel.h"
+#include "tests/support/temp_folder.h"
 
 namespace tessalum {
 namespace {
 
 class DosFolderNamesTest : public ::testing::Test {
  protected:
-  DosFolderNamesTest() {
-    folder = std::filesystem::temp_directory_path() / ("dos-folder-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-  }
-  ~DosFolderNamesTest() override { std::filesystem::remove_all(folder); }
   void Put(const std::string& name) { std::ofstream(folder / name) << name; }
   std::vector<std::string> Listed() const {
     std::vector<std::string> names;
@@ -37,7 +31,8 @@ class DosFolderNamesTest : public ::testing::Test {
     }
     return names;
   }
-  std::filesystem::path folder;
+  test::TempFolder temp;
+  const std::filesystem::path folder = temp.Path();
 };
 
 // Each step removes and adds names on the disk and tells the kept names; a whole new view with the
