@@ -29,7 +29,8 @@ std::string HelpText() {
     seed = seed * 1103515245u + 12345u;
     const std::size_t length = (seed >> 16) % 196;
     for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('a' + (line + i) % 26);
-    text += line % 50 == 0 ? "\n" : line % 77 == 0 ? "\r" : "\r\n";
+    text += line % 50 == 0 ? "\n" : line % 77 == 0 ? "\r"
+                                                   : "\r\n";
   }
   return text;
 }

@@ -139,12 +139,15 @@ void LessRound(const std::string& file, Figures& f) {
       return;
     }
     f.firstScreen.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    Time(t, "G", [&] { return RowStartsAt(t, 24, 1, Label(kLines)); }, f.end);
+    Time(
+        t, "G", [&] { return RowStartsAt(t, 24, 1, Label(kLines)); }, f.end);
     for (int up = 1; up <= 5; ++up) Wait(t, "k", [&] { return RowStartsAt(t, 24, 1, Label(kLines - up)); });
-    Time(t, " ", [&] { return RowStartsAt(t, 24, 1, Label(kLines)); }, f.pageDown);
+    Time(
+        t, " ", [&] { return RowStartsAt(t, 24, 1, Label(kLines)); }, f.pageDown);
     Wait(t, "g", [&] { return RowStartsAt(t, 1, 1, Label(1)); });
     Wait(t, std::string("/") + kWord, [&] { return t.ScreenText(25).find(kWord) != std::string::npos; });
-    Time(t, "\r", [&] { return AnyRowHolds(t, kWord, 24); }, f.search);
+    Time(
+        t, "\r", [&] { return AnyRowHolds(t, kWord, 24); }, f.search);
     t.Send("q");
     t.WaitExit(std::chrono::seconds(10));
   }
@@ -152,7 +155,8 @@ void LessRound(const std::string& file, Figures& f) {
     PtyTerminal t("/usr/bin/less", {"-S", file}, LessOptions());
     t.WaitFor([&] { return RowStartsAt(t, 1, 1, Label(1)); }, std::chrono::seconds(10));
     Wait(t, std::string("/") + kWord, [&] { return t.ScreenText(25).find(kWord) != std::string::npos; });
-    Time(t, "\r", [&] { return AnyRowHolds(t, kWord, 24); }, f.freshSearch);
+    Time(
+        t, "\r", [&] { return AnyRowHolds(t, kWord, 24); }, f.freshSearch);
     t.Send("q");
     t.WaitExit(std::chrono::seconds(10));
   }

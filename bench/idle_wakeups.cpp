@@ -44,11 +44,16 @@ void MeasureWakeUps(const char* name, e2e::PtyTerminal& term) {
 int main() {
   using namespace tessalum;
   using namespace std::chrono_literals;
-  enum class Window { kMainLoop, kHelp, kList, kQuestion };
+  enum class Window {
+    kMainLoop,
+    kHelp,
+    kList,
+    kQuestion,
+  };
   const std::pair<Window, const char*> windows[] = {{Window::kMainLoop, "tessalum, main loop"},
-                                                     {Window::kHelp, "tessalum, help viewer"},
-                                                     {Window::kList, "tessalum, font list"},
-                                                     {Window::kQuestion, "tessalum, Y/N question"}};
+                                                    {Window::kHelp, "tessalum, help viewer"},
+                                                    {Window::kList, "tessalum, font list"},
+                                                    {Window::kQuestion, "tessalum, Y/N question"}};
   for (const auto& [window, name] : windows) {
     e2e::AppSession app;
     {

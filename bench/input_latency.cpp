@@ -81,7 +81,8 @@ std::vector<double> TimeCat(int rounds) {
         if (term.ScreenText(row).rfind(expected + " ", 0) == 0) return true;
       }
       return false;
-    }, std::chrono::milliseconds(2000));
+    },
+                 std::chrono::milliseconds(2000));
     samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
   }
   return samples;

@@ -167,8 +167,10 @@ int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
                                 ": code 13 (a note) ends a row in this format, so its cells of that code are "
                                 "written as code 14 (a double note)");
     if (glyphs.height > kTdfCommonRows)
-      tool.Warn(parsed.tdf, "the glyphs are " + std::to_string(glyphs.height) + " rows high; TheDraw-style editors may "
-                            "show no more than " + std::to_string(kTdfCommonRows));
+      tool.Warn(parsed.tdf, "the glyphs are " + std::to_string(glyphs.height) +
+                                " rows high; TheDraw-style editors may "
+                                "show no more than " +
+                                std::to_string(kTdfCommonRows));
     outputs.push_back({parsed.tdf, std::move(tdf.bytes)});
   }
   // The files as a set first; standard output only once they are in place.
@@ -176,7 +178,8 @@ int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
   const Output* printed = nullptr;
   for (const Output& output : outputs) {
     if (output.path == kStandardStream) printed = &output;
-    else files.push_back({output.path, output.bytes});
+    else
+      files.push_back({output.path, output.bytes});
   }
   std::size_t failed = 0;
   const HostProblem problem =

@@ -197,7 +197,11 @@ std::string ReadHeader(LineReader& lines, FlfHeader& header) {
 }
 
 // A code tag as figlet reads it: an optional sign, then "0x" hex, "0" octal or decimal digits.
-enum class TagResult { kCode, kNotANumber, kOutOfRange };
+enum class TagResult {
+  kCode,
+  kNotANumber,
+  kOutOfRange,
+};
 TagResult ParseCodeTag(std::string_view word, long long& code) {
   const bool negative = word.starts_with('-');
   if (negative || word.starts_with('+')) word.remove_prefix(1);

@@ -59,7 +59,8 @@ std::string NoPlaceLine(const std::vector<char32_t>& characters) {
   std::vector<char32_t> others;
   for (char32_t character : characters) {
     if (character > U' ' && character < 0x7F) ascii += static_cast<char>(character);
-    else others.push_back(character);
+    else
+      others.push_back(character);
   }
   std::string line = Plural(static_cast<int>(characters.size()), "character has", "characters have") +
                      " no place among the 78 of a font and " + (characters.size() == 1 ? "is" : "are") +

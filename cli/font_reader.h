@@ -18,7 +18,12 @@
 
 namespace tessalum {
 
-enum class FontFormat { kLcf, kFiglet, kToilet, kTheDraw };
+enum class FontFormat {
+  kLcf,
+  kFiglet,
+  kToilet,
+  kTheDraw,
+};
 
 struct ReadFont {
   FontFormat format = FontFormat::kLcf;

@@ -48,5 +48,4 @@ FontStore StoreOfGlyphs(const GlyphFont& font) {
   return store;
 }
 
-
 }  // namespace tessalum

@@ -33,7 +33,7 @@ struct GlyphFont {
   std::map<char32_t, std::string> leftOut;
   // Characters of the file that code page 437 cannot show, drawn with their look-alikes.
   std::set<char32_t> approximated;
-  std::string name;                  // the name the font gives itself, when its format has one
+  std::string name;  // the name the font gives itself, when its format has one
 
   // The glyph of character; nothing when the font lacks it.
   const Glyph* Find(char32_t character) const;

@@ -57,11 +57,16 @@ std::string ReadArguments(OptionReader& reader, ImportArguments& parsed) {
   while (reader.Next()) {
     int number = 0;
     if (reader.Flag("--force")) parsed.force = true;
-    else if (reader.Flag("--strict")) parsed.strict = true;
-    else if (reader.Flag("--approximate")) parsed.approximate = true;
-    else if (reader.Number("--font", 1, 65535, number)) parsed.fontNumber = number;
-    else if (reader.Operand(operand)) operands.push_back(operand);
-    else reader.Unknown();
+    else if (reader.Flag("--strict"))
+      parsed.strict = true;
+    else if (reader.Flag("--approximate"))
+      parsed.approximate = true;
+    else if (reader.Number("--font", 1, 65535, number))
+      parsed.fontNumber = number;
+    else if (reader.Operand(operand))
+      operands.push_back(operand);
+    else
+      reader.Unknown();
   }
   if (reader.Failed() || reader.HelpAsked()) return {};
   if (operands.empty()) return "import needs the font to read (IN.flf or IN.tdf) and the font file to write (OUT.LCF)";

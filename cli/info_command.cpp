@@ -52,7 +52,8 @@ std::string Quoted(std::span<const uint8_t> bytes) {
   for (uint8_t byte : bytes) {
     if (byte == '"' || byte == '\\') text += '\\';
     if (byte >= 0x20 && byte < 0x7F) text += static_cast<char>(byte);
-    else text += "\\x" + Hex(byte, 2).substr(2);
+    else
+      text += "\\x" + Hex(byte, 2).substr(2);
   }
   return text + '"';
 }
@@ -114,7 +115,8 @@ std::string CharacterTable(const FontStore& store, const GlyphFont& cut) {
     const std::string width = std::to_string(glyph->width);
     row += std::string(7 - width.size(), ' ') + width + "  ";
     if (glyph->width == 0) row += "blank";
-    else row += Padded(Range(GlyphColumns(image)), 9) + Range(GlyphRows(image));
+    else
+      row += Padded(Range(GlyphColumns(image)), 9) + Range(GlyphRows(image));
     table += row + '\n';
   }
   return table;
@@ -251,18 +253,23 @@ int RunInfoCommand(ToolContext& tool, OptionReader& arguments) {
   int number = 0;
   while (arguments.Next()) {
     if (arguments.Number("--font", 1, 65535, number)) fontNumber = number;
-    else if (arguments.Operand(operand)) operands.push_back(operand);
-    else arguments.Unknown();
+    else if (arguments.Operand(operand))
+      operands.push_back(operand);
+    else
+      arguments.Unknown();
   }
   if (operands.empty()) arguments.Refuse("missing font file");
-  else if (operands.size() > 1) arguments.Refuse("one font file only, not '" + operands[1] + "' too");
-  else if (operands.front().empty()) arguments.Refuse(EmptyFileName("font"));
+  else if (operands.size() > 1)
+    arguments.Refuse("one font file only, not '" + operands[1] + "' too");
+  else if (operands.front().empty())
+    arguments.Refuse(EmptyFileName("font"));
   if (!arguments.Complete()) return kExitUsage;
   ReadFont font;
   if (std::string problem = ReadAnyFont(tool, operands.front(), {fontNumber, true}, font); !problem.empty())
     return tool.Fail(operands.front(), problem);
   if (font.format == FontFormat::kLcf) tool.out << Describe(operands.front(), font.lcf, ProgramLcfHeader());
-  else tool.out << DescribeOther(operands.front(), font);
+  else
+    tool.out << DescribeOther(operands.front(), font);
   return kExitSuccess;
 }
 

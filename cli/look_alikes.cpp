@@ -10,16 +10,42 @@ namespace tessalum {
 namespace {
 
 constexpr std::array<LookAlike, 36> kTable = {{
-    {U'╭', U'┌'}, {U'╮', U'┐'}, {U'╯', U'┘'}, {U'╰', U'└'},  // rounded corners
-    {U'━', U'─'}, {U'┃', U'│'}, {U'┏', U'┌'}, {U'┓', U'┐'}, {U'┗', U'└'}, {U'┛', U'┘'},  // heavy lines
-    {U'┣', U'├'}, {U'┫', U'┤'}, {U'┳', U'┬'}, {U'┻', U'┴'}, {U'╋', U'┼'},
-    {U'╴', U'─'}, {U'╶', U'─'}, {U'╸', U'─'}, {U'╺', U'─'},  // half lines as whole ones
-    {U'╵', U'│'}, {U'╷', U'│'}, {U'╹', U'│'}, {U'╻', U'│'},
+    {U'╭', U'┌'},
+    {U'╮', U'┐'},
+    {U'╯', U'┘'},
+    {U'╰', U'└'},  // rounded corners
+    {U'━', U'─'},
+    {U'┃', U'│'},
+    {U'┏', U'┌'},
+    {U'┓', U'┐'},
+    {U'┗', U'└'},
+    {U'┛', U'┘'},  // heavy lines
+    {U'┣', U'├'},
+    {U'┫', U'┤'},
+    {U'┳', U'┬'},
+    {U'┻', U'┴'},
+    {U'╋', U'┼'},
+    {U'╴', U'─'},
+    {U'╶', U'─'},
+    {U'╸', U'─'},
+    {U'╺', U'─'},  // half lines as whole ones
+    {U'╵', U'│'},
+    {U'╷', U'│'},
+    {U'╹', U'│'},
+    {U'╻', U'│'},
     {U'▪', U'■'},
-    {U'´', U'\''}, {U'‘', U'\''}, {U'’', U'\''}, {U'“', U'"'}, {U'”', U'"'},  // accents and quotes
-    {U'¯', U'-'}, {U'–', U'-'}, {U'—', U'-'},  // macron and dashes
-    {U'╱', U'/'}, {U'╲', U'\\'},
-    {U'¦', U'|'}, {U'×', U'x'},
+    {U'´', U'\''},
+    {U'‘', U'\''},
+    {U'’', U'\''},
+    {U'“', U'"'},
+    {U'”', U'"'},  // accents and quotes
+    {U'¯', U'-'},
+    {U'–', U'-'},
+    {U'—', U'-'},  // macron and dashes
+    {U'╱', U'/'},
+    {U'╲', U'\\'},
+    {U'¦', U'|'},
+    {U'×', U'x'},
 }};
 
 }  // namespace

@@ -75,8 +75,11 @@ constexpr int kMostWidth = 1000000;
 // is refused instead of exhausting memory.
 constexpr uint64_t kMostCells = 1u << 22;
 
-enum class ColourChoice { kAuto, kAlways, kNever };
-
+enum class ColourChoice {
+  kAuto,
+  kAlways,
+  kNever,
+};
 
 struct RenderRequest {
   std::string fontPath;
@@ -114,7 +117,8 @@ void ReadRequest(OptionReader& reader, RenderRequest& request) {
       if (reader.Failed()) break;
       const std::optional<ColourChoice> choice = ColourNamed(value);
       if (!choice) reader.Refuse("option '--color' takes auto, always or never, not '" + value + "'");
-      else request.colours = *choice;
+      else
+        request.colours = *choice;
     } else if (reader.Number("--spacing", 0, kMostSpacing, number)) {
       request.spacing = number;
     } else if (reader.Number("--font", 1, kMostFontNumber, number)) {
@@ -129,7 +133,8 @@ void ReadRequest(OptionReader& reader, RenderRequest& request) {
     } else if (ReadPictureOption(reader, request.pictures)) {
     } else if (reader.Operand(value)) {
       if (haveFont) request.texts.push_back(value);
-      else request.fontPath = value;
+      else
+        request.fontPath = value;
       haveFont = true;
     } else {
       reader.Unknown();
@@ -137,7 +142,8 @@ void ReadRequest(OptionReader& reader, RenderRequest& request) {
   }
   reader.Refuse(PictureOutputsProblem(request.pictures));
   if (!haveFont) reader.Refuse("missing font and text");
-  else if (request.fontPath.empty()) reader.Refuse(EmptyFileName("font"));
+  else if (request.fontPath.empty())
+    reader.Refuse(EmptyFileName("font"));
 }
 
 std::string JoinedText(const std::vector<std::string>& texts) {

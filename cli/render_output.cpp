@@ -29,7 +29,8 @@ void CollectRow(const GlyphLine& line, int row, int spacing, std::vector<uint16_
 void AppendCharacter(uint8_t code, bool cp437, std::string& out) {
   if (code == 0) code = ' ';
   if (cp437) out.push_back(static_cast<char>(code));
-  else AppendUtf8(Cp437ToUnicode(code), out);
+  else
+    AppendUtf8(Cp437ToUnicode(code), out);
 }
 
 void AppendRow(const std::vector<uint16_t>& cells, const OutputStyle& style, std::string& out) {

@@ -121,7 +121,8 @@ std::string ShownName(std::span<const uint8_t> name) {
   for (uint8_t byte : name) {
     if (byte == 0) break;
     if (byte < 0x20 || byte == 0x7F) shown += '?';
-    else AppendUtf8(Cp437ToUnicode(byte), shown);
+    else
+      AppendUtf8(Cp437ToUnicode(byte), shown);
   }
   return shown;
 }
@@ -189,7 +190,7 @@ bool HasTdfSignature(std::span<const uint8_t> bytes) {
 std::string ReadTdfDirectory(std::span<const uint8_t> bytes, TdfDirectory& directory) {
   directory = TdfDirectory{};
   if (!HasTdfSignature(bytes)) return "not a TheDraw-style font: it does not start with the signature \"TheDraw FONTS file\"";
-  for (std::size_t at = kFontStart; at < bytes.size(); ) {
+  for (std::size_t at = kFontStart; at < bytes.size();) {
     const int number = static_cast<int>(directory.fonts.size()) + 1;
     const std::span<const uint8_t> rest = bytes.subspan(at);
     const bool marked = rest.size() >= kFontMarker.size() && std::equal(kFontMarker.begin(), kFontMarker.end(), rest.begin());

@@ -56,7 +56,7 @@ bool HasTdfSignature(std::span<const uint8_t> bytes);
 
 // One font of a file, as its header gives it.
 struct TdfFontEntry {
-  int number = 0;  // from 1
+  int number = 0;       // from 1
   std::string name;     // as UTF-8, for messages and listings
   std::string rawName;  // the name's bytes as the file gives them
   uint8_t type = 0;

@@ -25,7 +25,7 @@ struct ToolFont {
   FontStore store;
   std::size_t fileBytes = 0;
   bool headerRejected = false;  // the editor would refuse this file
-  LcfHeader header;  // the file's signature, version and check word as found
+  LcfHeader header;             // the file's signature, version and check word as found
 };
 
 inline constexpr std::string_view kStandardStream = "-";

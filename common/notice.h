@@ -40,7 +40,7 @@ inline constexpr std::string_view kAbortLine = "   Aborting This Procedure   ";
 inline constexpr std::string_view kOverwriteQuestion = " Enable Overwrite <Y or N> ? ";
 
 struct NoticeText {
-  std::string_view first;   // for the drive notice, the text before and after the drive letter
+  std::string_view first;  // for the drive notice, the text before and after the drive letter
   std::string_view second;
   bool question;
 };

@@ -60,7 +60,9 @@ NumberField ScanTemplate(std::string_view t) {
       field.integerPositions = true;
     } else if (c == '#') {
       begin(i);
-      if (field.point) ++field.decimals; else field.integerPositions = true;
+      if (field.point) ++field.decimals;
+      else
+        field.integerPositions = true;
     } else if (c == '.') {
       begin(i);
       field.point = true;
@@ -145,13 +147,15 @@ std::string LayOut(const NumberField& field, const PlainNumber& number) {
   }
   if (integer.empty()) {
     if (carry) reversed += '1';
-    else if (field.integerPositions) reversed += '0';
+    else if (field.integerPositions)
+      reversed += '0';
   } else if (carry) {
     reversed += '1';
   }
   if (field.dollar) reversed += '$';
   if (number.negative) reversed += '-';
-  else if (field.plus) reversed += '+';
+  else if (field.plus)
+    reversed += '+';
   return {reversed.rbegin(), reversed.rend()};
 }
 

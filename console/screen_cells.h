@@ -32,7 +32,10 @@ struct ScreenCell {
 
 // Which way CopyCells walks: upwards from the first cell, or downwards from the last one (for
 // overlapping moves to higher addresses).
-enum class CopyDirection { kUpwards, kDownwards };
+enum class CopyDirection {
+  kUpwards,
+  kDownwards,
+};
 
 // Waits until the display has just begun a horizontal retrace: reads the retrace port until bit 0
 // is 0, then until it is 1. Returns at once when the VideoState has no retrace port.

@@ -50,7 +50,9 @@ void WriteCursor(Console& console, const Cursor& cursor) {
 void PutCharacter(Console& console, Cursor& cursor, uint8_t character) {
   switch (character) {
     case 7: console.pc.Bell(); return;
-    case 8: if (cursor.column > 0) --cursor.column; return;
+    case 8:
+      if (cursor.column > 0) --cursor.column;
+      return;
     case 10: NextRow(console, cursor); return;
     case 13: cursor.column = 0; return;
     default: break;

@@ -12,7 +12,11 @@
 namespace tessalum {
 
 // DOS access modes of an open (the low bits of AL of function 0x3D).
-enum class OpenAccess : uint8_t { kRead = 0, kWrite = 1, kReadWrite = 2 };
+enum class OpenAccess : uint8_t {
+  kRead = 0,
+  kWrite = 1,
+  kReadWrite = 2,
+};
 
 // Opens an existing file with the given access; neither creates nor truncates it. handle becomes
 // the DOS handle, or -1 on failure. Callers that only read ask for kRead, so read-only files open.

@@ -4,6 +4,11 @@
 
 namespace tessalum {
 
-enum class Direction { kUp, kDown, kLeft, kRight };
+enum class Direction {
+  kUp,
+  kDown,
+  kLeft,
+  kRight,
+};
 
 }  // namespace tessalum

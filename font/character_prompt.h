@@ -17,8 +17,8 @@ inline constexpr int16_t kNew = 3;
 inline constexpr int16_t kErase = 4;
 }  // namespace prompt
 
-inline constexpr uint8_t kBarAttribute = 0x30;     // black on cyan
-inline constexpr uint8_t kPromptAttribute = 0x3F;  // bright white on cyan
+inline constexpr uint8_t kBarAttribute = 0x30;        // black on cyan
+inline constexpr uint8_t kPromptAttribute = 0x3F;     // bright white on cyan
 inline constexpr uint8_t kPromptKeyAttribute = 0x3E;  // yellow on cyan
 
 void ShowCharacterPrompt(AppContext& app, int16_t mode);

@@ -26,8 +26,8 @@ namespace {
 
 constexpr std::string_view kListTitle = " LCF FILES ";
 constexpr int16_t kDoubleFrame = 2;
-constexpr int16_t kListLeftOffset = 6;      // from hot zone 3's left column
-constexpr std::size_t kFileNameTail = 8;    // blanks after the file name wipe a longer one
+constexpr int16_t kListLeftOffset = 6;    // from hot zone 3's left column
+constexpr std::size_t kFileNameTail = 8;  // blanks after the file name wipe a longer one
 constexpr uint8_t kPanelAttribute = 0x30;
 
 // Entry 0 the pattern, entries 1 to count the names, each 12 characters, in directory order.

@@ -43,14 +43,7 @@ struct Key {
 
 // Keys the program acts on somewhere: the marker letters, arrows, the line editor's and the help
 // viewer's keys, answers to questions.
-constexpr std::array<Key, 40> kProgramKeys = {{
-    {'a', 30}, {'A', 30}, {'b', 48}, {'B', 48}, {'d', 32}, {'D', 32}, {'z', 44}, {'Z', 44},
-    {'l', 38}, {'L', 38}, {'r', 19}, {'R', 19}, {0, scan::kUp}, {0, scan::kDown}, {0, scan::kLeft},
-    {0, scan::kRight}, {0, scan::kF1}, {0, scan::kF3}, {0, scan::kHome}, {0, scan::kEnd},
-    {0, scan::kPageUp}, {0, scan::kPageDown}, {0, scan::kInsert}, {0, scan::kDelete},
-    {0, scan::kCtrlLeft}, {0, scan::kAltR}, {0, scan::kAltC}, {13, 28}, {27, 1}, {8, 14}, {9, 15},
-    {' ', 57}, {'y', 21}, {'Y', 21}, {'n', 49}, {'N', 49}, {'1', 2}, {'.', 52}, {'\\', 43},
-    {0, scan::kAltX}}};
+constexpr std::array<Key, 40> kProgramKeys = {{{'a', 30}, {'A', 30}, {'b', 48}, {'B', 48}, {'d', 32}, {'D', 32}, {'z', 44}, {'Z', 44}, {'l', 38}, {'L', 38}, {'r', 19}, {'R', 19}, {0, scan::kUp}, {0, scan::kDown}, {0, scan::kLeft}, {0, scan::kRight}, {0, scan::kF1}, {0, scan::kF3}, {0, scan::kHome}, {0, scan::kEnd}, {0, scan::kPageUp}, {0, scan::kPageDown}, {0, scan::kInsert}, {0, scan::kDelete}, {0, scan::kCtrlLeft}, {0, scan::kAltR}, {0, scan::kAltC}, {13, 28}, {27, 1}, {8, 14}, {9, 15}, {' ', 57}, {'y', 21}, {'Y', 21}, {'n', 49}, {'N', 49}, {'1', 2}, {'.', 52}, {'\\', 43}, {0, scan::kAltX}}};
 
 AdapterProfile Adapter(uint8_t pick) {
   switch (pick % 4) {
@@ -62,8 +55,8 @@ AdapterProfile Adapter(uint8_t pick) {
 }
 
 // Every DOS function the program calls on drive C: (the free space query has no faults of its own).
-constexpr std::array<uint8_t, 14> kFunctions = {kOpen,  kClose,     kRead, kSeek, kFindFirst, kFindNext, 0x3C,
-                                                0x40,   0x41,       0x56,  0x43,  0x57,       0x3B,      0x5B};
+constexpr std::array<uint8_t, 14> kFunctions = {kOpen, kClose, kRead, kSeek, kFindFirst, kFindNext, 0x3C,
+                                                0x40, 0x41, 0x56, 0x43, 0x57, 0x3B, 0x5B};
 
 void ScriptItem(FuzzBytes& in, HeadlessHost& host, DosFaults* faults) {
   switch (in.Byte() % (faults != nullptr ? 8 : 7)) {

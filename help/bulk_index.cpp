@@ -62,7 +62,10 @@ void Fill(AppContext& app, HelpView& view, Block& block, int32_t offset) {
 }
 
 // Why IndexPlainLines stopped: at a line that is not plain, or at one that goes on past the block.
-enum class Stop { kNotPlain, kNextBlock };
+enum class Stop {
+  kNotPlain,
+  kNextBlock,
+};
 
 // Records the plain lines from line lastLine on, as long as they lie inside the block, are at most
 // `longest` bytes long and the index has room.

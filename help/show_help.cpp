@@ -22,8 +22,7 @@ constexpr int kCloseViewer = -1;
 // The saved region: the window with its shadow.
 struct SavedRegion {
   SavedRegion(Console& console, const HelpGeometry& g)
-      : top(g.top), left(g.left), bottom(static_cast<int16_t>(g.bottom + 1)),
-        right(static_cast<int16_t>(g.right + 2)), cells(NewRectBuffer(top, left, bottom, right)) {
+      : top(g.top), left(g.left), bottom(static_cast<int16_t>(g.bottom + 1)), right(static_cast<int16_t>(g.right + 2)), cells(NewRectBuffer(top, left, bottom, right)) {
     SaveRect(console, top, left, bottom, right, cells);
   }
   void Restore(Console& console) const { RestoreRect(console, top, left, bottom, right, cells); }

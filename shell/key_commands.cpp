@@ -11,10 +11,18 @@
 namespace tessalum {
 
 const MarkerKey kMarkerKeys[12] = {
-    {'a', 'A', Direction::kDown}, {'A', 'A', Direction::kUp},   {'b', 'B', Direction::kDown},
-    {'B', 'B', Direction::kUp},   {'d', 'D', Direction::kDown}, {'D', 'D', Direction::kUp},
-    {'z', 'Z', Direction::kDown}, {'Z', 'Z', Direction::kUp},   {'l', 'L', Direction::kRight},
-    {'L', 'L', Direction::kLeft}, {'R', 'R', Direction::kRight}, {'r', 'R', Direction::kLeft},
+    {'a', 'A', Direction::kDown},
+    {'A', 'A', Direction::kUp},
+    {'b', 'B', Direction::kDown},
+    {'B', 'B', Direction::kUp},
+    {'d', 'D', Direction::kDown},
+    {'D', 'D', Direction::kUp},
+    {'z', 'Z', Direction::kDown},
+    {'Z', 'Z', Direction::kUp},
+    {'l', 'L', Direction::kRight},
+    {'L', 'L', Direction::kLeft},
+    {'R', 'R', Direction::kRight},
+    {'r', 'R', Direction::kLeft},
 };
 
 const ArrowKey kArrowKeys[4] = {
@@ -32,7 +40,7 @@ void RefuseKey(Console& console) {
 namespace {
 
 constexpr char kUndoKey = 'u';
-constexpr char kRedoKey = 18;            // Ctrl+R
+constexpr char kRedoKey = 18;              // Ctrl+R
 constexpr uint8_t kAltBackspaceScan = 14;  // undo as well
 
 void HandleOrdinaryKey(Program& program, char key) {

@@ -112,7 +112,7 @@ DosWalk DosDriveMap::Walk(const DosParsedName& name, std::size_t count) const {
     std::optional<std::string> real = Lookup(directory, component, error);
     if (!real) {
       walk.failure = error == ENOENT || error == 0 ? PathNotFound()
-                                                  : DosFailureFromErrno(error, ErrnoContext::kPath);
+                                                   : DosFailureFromErrno(error, ErrnoContext::kPath);
       return walk;
     }
     if (!IsHostDirectory(DosJoinHostPath(directory, *real))) {

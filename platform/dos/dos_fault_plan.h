@@ -15,11 +15,11 @@ namespace tessalum {
 
 // A failure a later call of one DOS function gives instead of its own answer.
 struct DosFault {
-  uint8_t function = 0;           // AH of the call, e.g. 0x3D
+  uint8_t function = 0;  // AH of the call, e.g. 0x3D
   uint16_t code = dos_code::kAccessDenied;
-  uint16_t extendedCode = 0;      // what function 0x59 reports afterwards; 0 = the code itself
+  uint16_t extendedCode = 0;            // what function 0x59 reports afterwards; 0 = the code itself
   std::optional<uint8_t> criticalCode;  // raise this critical error instead of failing plainly
-  uint16_t passFirst = 0;         // calls of the function that still succeed before this one fails
+  uint16_t passFirst = 0;               // calls of the function that still succeed before this one fails
 };
 
 // The conditions of one drive.

@@ -160,8 +160,8 @@ void DosFolderNames::Unname(const std::string& real) {
 }
 
 void DosFolderNames::Change(const std::string* removed, const std::string* added, DosAliasMemory& memory) {
-  std::set<std::string> forms;     // upper-case 8.3 forms whose owner may change
-  std::set<std::string> unnamed;   // in byte order, the order aliases are handed out in
+  std::set<std::string> forms;    // upper-case 8.3 forms whose owner may change
+  std::set<std::string> unnamed;  // in byte order, the order aliases are handed out in
   MakeTables();
   listing_.reset();
   if (removed != nullptr && dosOfReal_.contains(*removed)) {

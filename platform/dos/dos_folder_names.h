@@ -45,7 +45,12 @@ DosFolderStamp StampOf(const struct stat& info);
 // What kind of entry a folder read named. kUnknown: a symbolic link (what it points to decides),
 // an entry the file system did not say, or one the kernel added itself; it is looked at when a
 // search comes to it.
-enum class DosEntryKind : uint8_t { kRegular, kDirectory, kOther, kUnknown };
+enum class DosEntryKind : uint8_t {
+  kRegular,
+  kDirectory,
+  kOther,
+  kUnknown,
+};
 
 struct DosListedEntry {
   std::string dosName;
@@ -99,7 +104,7 @@ class DosFolderNames {
   };
   mutable std::map<std::string, Named, std::less<>> dosOfReal_;
   mutable std::map<std::string, std::string, std::less<>> realOfDos_;  // in byte order of the DOS names
-  mutable std::shared_ptr<const DosFolderListing> listing_;  // null after a change until asked for
+  mutable std::shared_ptr<const DosFolderListing> listing_;            // null after a change until asked for
 };
 
 }  // namespace tessalum

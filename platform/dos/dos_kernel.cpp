@@ -299,7 +299,9 @@ DosResult DosKernel::Open(const char* name, uint8_t mode) {
     if (!target.exists) return Fail(dos_code::kFileNotFound);
     if (!target.IsRegular()) return Fail(dos_code::kAccessDenied);
     if (writing && IsReadOnly(target.hostPath, target.info)) return Fail(dos_code::kAccessDenied);
-    const int flags = (access == 0 ? O_RDONLY : access == 1 ? O_WRONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY;
+    const int flags = (access == 0 ? O_RDONLY : access == 1 ? O_WRONLY
+                                                            : O_RDWR) |
+                      O_CLOEXEC | O_NOCTTY;
     const int fd = open(target.hostPath.c_str(), flags);
     if (fd < 0) return Failure(DosFailureFromErrno(errno), parsed->drive, writing);
     DosOpenFile file;

@@ -37,13 +37,18 @@ struct DosResult {
 };
 
 struct CriticalError {
-  uint8_t code = 0;    // critical-error code
-  uint8_t drive = 0;   // 0 = A
+  uint8_t code = 0;   // critical-error code
+  uint8_t drive = 0;  // 0 = A
   bool writing = false;
 };
 
 // The answers a critical-error handler gives in AL.
-enum class CriticalAction : uint8_t { kIgnore = 0, kRetry = 1, kAbort = 2, kFail = 3 };
+enum class CriticalAction : uint8_t {
+  kIgnore = 0,
+  kRetry = 1,
+  kAbort = 2,
+  kFail = 3,
+};
 
 // The interrupt 0x24 vector: a plain handler and the context it is entered with, cheap to read and
 // replace around every DOS service. Without a handler the call fails.

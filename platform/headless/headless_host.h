@@ -36,7 +36,11 @@ class EndedByRequest : public std::runtime_error {
 class HeadlessHost : public Host {
  public:
   struct Item {
-    enum Kind { kKey, kMouse, kIdle, kCall, kEnding } kind;
+    enum Kind { kKey,
+                kMouse,
+                kIdle,
+                kCall,
+                kEnding } kind;
     BiosKey key{};
     EndingRequest ending = EndingRequest::kOther;
     MouseReport mouse{};
@@ -54,9 +58,9 @@ class HeadlessHost : public Host {
   HeadlessHost& Text(const std::string& text);  // ordinary keys, one per character
   HeadlessHost& Mouse(int16_t x, int16_t y, uint16_t buttons);
   HeadlessHost& MouseAtCell(int row, int column, uint16_t buttons);  // 1-based cell
-  HeadlessHost& Click(int row, int column);       // press and release at a cell
-  HeadlessHost& Idle(int polls = 1);              // polls that deliver nothing
-  HeadlessHost& Call(std::function<void(Pc&)> call);  // runs at its turn, delivers nothing
+  HeadlessHost& Click(int row, int column);                          // press and release at a cell
+  HeadlessHost& Idle(int polls = 1);                                 // polls that deliver nothing
+  HeadlessHost& Call(std::function<void(Pc&)> call);                 // runs at its turn, delivers nothing
   // At its turn, as a signal served by the terminal backend: the ending save runs, its line goes to
   // endingLine, and EndedByRequest is thrown.
   HeadlessHost& End(EndingRequest request);

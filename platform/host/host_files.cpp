@@ -121,7 +121,7 @@ HostProblem ReadHostFile(const std::string& path, std::size_t limit, std::vector
   bytes.clear();
   // Told by its name first, so that no device is even opened; then by the open descriptor, which
   // is what is read. The open never waits (a FIFO without a writer would hold it for ever).
-  struct stat info{};
+  struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return NotRegular(info.st_mode);
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) return Errno();
@@ -144,7 +144,7 @@ HostProblem ReadHostFile(const std::string& path, std::size_t limit, std::vector
 HostOutput InspectHostOutput(const std::string& path) {
   HostOutput output;
   output.target = path;
-  struct stat info{};
+  struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) {
     if (errno != ENOENT) output.problem = Errno();
     return output;
@@ -219,8 +219,8 @@ HostProblem WriteHostFilesWhole(std::span<const HostFileBytes> files, ExistingFi
 }
 
 bool SameHostFile(const std::string& a, const std::string& b) {
-  struct stat first{};
-  struct stat second{};
+  struct stat first {};
+  struct stat second {};
   if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
   return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }

@@ -33,7 +33,10 @@ struct HostOutput {
 };
 HostOutput InspectHostOutput(const std::string& path);
 
-enum class ExistingFile { kRefuse, kReplace };
+enum class ExistingFile {
+  kRefuse,
+  kReplace,
+};
 // With kRefuse an existing file of that name is left alone and reported ("File exists"), even one
 // that appears while the bytes are being written. Whatever InspectHostOutput refuses is refused.
 HostProblem WriteHostFileWhole(const std::string& path, std::span<const uint8_t> bytes, ExistingFile existing);

@@ -35,8 +35,10 @@ long SeekStream(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
   auto& memory = *static_cast<MemoryStream*>(stream);
   ZPOS64_T base = 0;
   if (origin == ZLIB_FILEFUNC_SEEK_CUR) base = memory.at;
-  else if (origin == ZLIB_FILEFUNC_SEEK_END) base = memory.bytes.size();
-  else if (origin != ZLIB_FILEFUNC_SEEK_SET) return -1;
+  else if (origin == ZLIB_FILEFUNC_SEEK_END)
+    base = memory.bytes.size();
+  else if (origin != ZLIB_FILEFUNC_SEEK_SET)
+    return -1;
   if (offset > memory.bytes.size() - base) return -1;
   memory.at = static_cast<std::size_t>(base + offset);
   return 0;

@@ -8,13 +8,13 @@
 namespace tessalum {
 
 struct AdapterProfile {
-  bool monochromePort = false;      // CRT controller at 0x3B4 (screen at 0xB000) rather than 0x3D4
-  bool herculesRetrace = false;     // bit 7 of status port 0x3BA toggles between reads
-  bool displayCombination = true;   // video BIOS answers function 0x1A
-  uint8_t activeDisplay = 8;        // display-combination code of the active display
-  bool egaInfo = true;              // video BIOS answers function 0x12, subfunction 0x10
-  bool egaMonochrome = false;       // EGA information: mono mode flag (BH)
-  uint8_t egaSwitches = 9;          // EGA information: switch settings (CL)
+  bool monochromePort = false;     // CRT controller at 0x3B4 (screen at 0xB000) rather than 0x3D4
+  bool herculesRetrace = false;    // bit 7 of status port 0x3BA toggles between reads
+  bool displayCombination = true;  // video BIOS answers function 0x1A
+  uint8_t activeDisplay = 8;       // display-combination code of the active display
+  bool egaInfo = true;             // video BIOS answers function 0x12, subfunction 0x10
+  bool egaMonochrome = false;      // EGA information: mono mode flag (BH)
+  uint8_t egaSwitches = 9;         // EGA information: switch settings (CL)
 
   static AdapterProfile VgaColour() { return {}; }
   static AdapterProfile Monochrome() {

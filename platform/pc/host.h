@@ -18,7 +18,11 @@ inline constexpr uint64_t kWaitForInput = UINT64_MAX;
 
 // Why a termination request ends the program: a hang-up (SIGHUP, or a terminal gone), SIGTERM, or
 // any other (SIGINT, SIGQUIT).
-enum class EndingRequest { kHangUp, kTerminate, kOther };
+enum class EndingRequest {
+  kHangUp,
+  kTerminate,
+  kOther,
+};
 
 class Host {
  public:

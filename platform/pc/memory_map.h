@@ -22,25 +22,25 @@ inline constexpr uint32_t kMouseVectorOffset = 0x0CC;   // interrupt 0x33 vector
 inline constexpr uint32_t kMouseVectorSegment = 0x0CE;  // interrupt 0x33 vector, segment word
 inline constexpr uint32_t kKeyboardHead = 0x41A;
 inline constexpr uint32_t kKeyboardTail = 0x41C;
-inline constexpr uint32_t kKeyboardBuffer = 0x41E;     // 16 words up to 0x43D
+inline constexpr uint32_t kKeyboardBuffer = 0x41E;  // 16 words up to 0x43D
 // The type-ahead ring's slots as the head and tail words name them: offsets from 0x400.
 inline constexpr uint16_t kKeyboardFirstSlot = 0x1E;
 inline constexpr uint16_t kKeyboardPastLastSlot = 0x3E;
 inline constexpr uint32_t kVideoMode = 0x449;
-inline constexpr uint32_t kColumns = 0x44A;            // word
-inline constexpr uint32_t kRegenLength = 0x44C;        // word
-inline constexpr uint32_t kPageStart = 0x44E;          // word
-inline constexpr uint32_t kCursorPositions = 0x450;    // 8 words: column byte, row byte
-inline constexpr uint32_t kCursorShape = 0x460;        // end line byte, start line byte
+inline constexpr uint32_t kColumns = 0x44A;          // word
+inline constexpr uint32_t kRegenLength = 0x44C;      // word
+inline constexpr uint32_t kPageStart = 0x44E;        // word
+inline constexpr uint32_t kCursorPositions = 0x450;  // 8 words: column byte, row byte
+inline constexpr uint32_t kCursorShape = 0x460;      // end line byte, start line byte
 inline constexpr uint32_t kActivePage = 0x462;
-inline constexpr uint32_t kCrtPort = 0x463;            // word
+inline constexpr uint32_t kCrtPort = 0x463;  // word
 inline constexpr uint32_t kModeControl = 0x465;
 inline constexpr uint32_t kPaletteRegister = 0x466;
-inline constexpr uint32_t kTickCount = 0x46C;          // dword
-inline constexpr uint32_t kBufferStart = 0x480;        // word
-inline constexpr uint32_t kBufferEnd = 0x482;          // word
-inline constexpr uint32_t kRows = 0x484;               // rows on screen minus one
-inline constexpr uint32_t kCharHeight = 0x485;         // word
+inline constexpr uint32_t kTickCount = 0x46C;    // dword
+inline constexpr uint32_t kBufferStart = 0x480;  // word
+inline constexpr uint32_t kBufferEnd = 0x482;    // word
+inline constexpr uint32_t kRows = 0x484;         // rows on screen minus one
+inline constexpr uint32_t kCharHeight = 0x485;   // word
 }  // namespace bda
 
 class MemoryMap {

@@ -32,10 +32,10 @@ class MouseDriver {
   void Install(bool present);
   bool Installed() const { return installed_; }
 
-  int16_t Reset();              // function 0: -1 installed, 0 not; pointer hidden, at the centre
-  void Show();                  // function 1
-  void Hide();                  // function 2
-  MouseReport Query();          // function 3
+  int16_t Reset();      // function 0: -1 installed, 0 not; pointer hidden, at the centre
+  void Show();          // function 1
+  void Hide();          // function 2
+  MouseReport Query();  // function 3
 
   // From the terminal: where the pointer is now and which buttons are down.
   void Report(MouseReport report);

@@ -15,8 +15,8 @@ constexpr std::array<uint8_t, 26> kLetterScan = {30, 48, 46, 32, 18, 33, 34, 35,
 constexpr std::array<uint8_t, 95> BuildPrintableScan() {
   std::array<uint8_t, 95> scan{};
   const char* symbols = " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
-  const uint8_t symbolScan[] = {57, 2,  40, 4,  5,  6,  8,  40, 10, 11, 9,  13, 51, 12, 52, 53, 39,
-                                39, 51, 13, 52, 53, 3,  26, 43, 27, 7,  12, 41, 26, 43, 27, 41};
+  const uint8_t symbolScan[] = {57, 2, 40, 4, 5, 6, 8, 40, 10, 11, 9, 13, 51, 12, 52, 53, 39,
+                                39, 51, 13, 52, 53, 3, 26, 43, 27, 7, 12, 41, 26, 43, 27, 41};
   for (int i = 0; symbols[i] != 0; ++i) scan[static_cast<uint8_t>(symbols[i]) - 32u] = symbolScan[i];
   for (int d = 1; d <= 9; ++d) scan['0' + d - 32] = static_cast<uint8_t>(d + 1);
   scan['0' - 32] = 11;
@@ -73,13 +73,15 @@ BiosKey NamedKeyCode(NamedKey key, KeyModifiers m) {
   if (index >= kEditing.size())
     return {0, FunctionScan(static_cast<int>(index - kEditing.size()) + 1, m)};
   const EditingScans& s = kEditing[index];
-  return {0, m.ctrl ? s.ctrl : m.alt ? s.alt : s.plain};
+  return {0, m.ctrl ? s.ctrl : m.alt ? s.alt
+                                     : s.plain};
 }
 
 BiosKey ByteKey(uint8_t byte) {
   switch (byte) {
     case 0: return {0, 3};
-    case 8: case 127: return {8, 14};
+    case 8:
+    case 127: return {8, 14};
     case 9: return {9, 15};
     case 13: return {13, 28};
     case 27: return {27, 1};
@@ -102,9 +104,18 @@ std::optional<BiosKey> AltByteKey(uint8_t byte) {
     case '0': return BiosKey{0, 129};
     case '-': return BiosKey{0, 130};
     case '=': return BiosKey{0, 131};
-    case '[': case ']': case ';': case '\'': case '`': case '\\': case ',': case '.': case '/':
+    case '[':
+    case ']':
+    case ';':
+    case '\'':
+    case '`':
+    case '\\':
+    case ',':
+    case '.':
+    case '/':
       return BiosKey{0, kPrintableScan[byte - 32u]};
-    case 8: case 127: return BiosKey{0, 14};
+    case 8:
+    case 127: return BiosKey{0, 14};
     case 13: return BiosKey{0, 28};
     case 9: return BiosKey{0, 165};
     default: return std::nullopt;

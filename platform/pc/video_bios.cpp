@@ -22,7 +22,9 @@ void VideoBios::SetMode(uint8_t mode) {
   memory_.PokeWord(bda::kCrtPort, profile_.monochromePort ? 0x3B4 : 0x3D4);
   memory_.Poke(bda::kRows, kRows - 1);
   memory_.PokeWord(bda::kCharHeight, profile_.monochromePort ? 14 : 16);
-  if (profile_.monochromePort) SetCursorShape(11, 12); else SetCursorShape(6, 7);
+  if (profile_.monochromePort) SetCursorShape(11, 12);
+  else
+    SetCursorShape(6, 7);
   if ((mode & 0x80) == 0) {
     const uint32_t start = memory_.ScreenStart();
     for (uint32_t offset = 0; offset < kScreenMemorySize; offset += 2) {

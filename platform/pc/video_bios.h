@@ -25,16 +25,16 @@ struct CursorInfo {
 };
 
 struct DisplayCombinationAnswer {
-  uint8_t al;             // 0x1A when supported, else what was passed in (0)
-  uint8_t activeDisplay;  // BL
+  uint8_t al;                // 0x1A when supported, else what was passed in (0)
+  uint8_t activeDisplay;     // BL
   uint8_t alternateDisplay;  // BH
 };
 
 struct EgaInfoAnswer {
-  uint8_t monoFlag;      // BH: 0 colour, 1 monochrome
-  uint8_t memorySize;    // BL: stays 0x10 when unsupported
-  uint8_t featureBits;   // CH
-  uint8_t switches;      // CL
+  uint8_t monoFlag;     // BH: 0 colour, 1 monochrome
+  uint8_t memorySize;   // BL: stays 0x10 when unsupported
+  uint8_t featureBits;  // CH
+  uint8_t switches;     // CL
 };
 
 class VideoBios {
@@ -43,19 +43,19 @@ class VideoBios {
 
   const AdapterProfile& Profile() const { return profile_; }
 
-  void SetMode(uint8_t mode);                                        // 0x00 (mode 3: 80 x 25 colour)
-  void SetCursorShape(uint8_t startLine, uint8_t endLine);           // 0x01
-  void SetCursorPosition(uint8_t page, uint8_t row, uint8_t column); // 0x02
-  CursorInfo GetCursor(uint8_t page) const;                          // 0x03
+  void SetMode(uint8_t mode);                                         // 0x00 (mode 3: 80 x 25 colour)
+  void SetCursorShape(uint8_t startLine, uint8_t endLine);            // 0x01
+  void SetCursorPosition(uint8_t page, uint8_t row, uint8_t column);  // 0x02
+  CursorInfo GetCursor(uint8_t page) const;                           // 0x03
   // 0x06: scrolls the rectangle up by lines (0 blanks it), filling with blanks in attribute.
   void ScrollUp(uint8_t lines, uint8_t attribute, uint8_t top, uint8_t left, uint8_t bottom,
                 uint8_t right);
   void WriteCharAttr(uint8_t page, uint8_t character, uint8_t attribute, uint16_t count);  // 0x09
   void SetBorder(uint8_t colour) { border_ = colour; }                                     // 0x0B
   uint8_t Border() const { return border_; }
-  VideoModeInfo GetMode() const;                                      // 0x0F
-  DisplayCombinationAnswer DisplayCombination() const;               // 0x1A, AL = 0
-  EgaInfoAnswer EgaInfo() const;                                      // 0x12, BL = 0x10
+  VideoModeInfo GetMode() const;                        // 0x0F
+  DisplayCombinationAnswer DisplayCombination() const;  // 0x1A, AL = 0
+  EgaInfoAnswer EgaInfo() const;                        // 0x12, BL = 0x10
 
   uint8_t In(uint16_t port);
 

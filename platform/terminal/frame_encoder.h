@@ -86,9 +86,9 @@ class FrameEncoder {
   std::string scratch_;
   std::optional<ScreenFrame> shown_;
   std::optional<CellStyle> pen_;
-  int penClass_ = -1;  // the style class of the pen, -1 when unknown or none
+  int penClass_ = -1;      // the style class of the pen, -1 when unknown or none
   int clearedClass_ = -1;  // the class of the cleared screen's pen, -1 when no attribute has it
-  int cursorRow_ = -1;  // where the terminal's cursor is; -1 when unknown
+  int cursorRow_ = -1;     // where the terminal's cursor is; -1 when unknown
   int cursorColumn_ = -1;
   std::optional<CursorLook> cursorLook_;
 };

@@ -22,33 +22,57 @@ struct BuiltinSequence {
 // The common variants; any modifier form (ESC [1;5D, ESC [5~ with ;3, ESC [7^) is read by grammar.
 const BuiltinSequence kBuiltinSequences[] = {
     // xterm and relatives, normal and application cursor keys
-    {"\x1B[A", NamedKey::kUp, {}}, {"\x1B[B", NamedKey::kDown, {}},
-    {"\x1B[C", NamedKey::kRight, {}}, {"\x1B[D", NamedKey::kLeft, {}},
-    {"\x1B[H", NamedKey::kHome, {}}, {"\x1B[F", NamedKey::kEnd, {}},
-    {"\x1BOA", NamedKey::kUp, {}}, {"\x1BOB", NamedKey::kDown, {}},
-    {"\x1BOC", NamedKey::kRight, {}}, {"\x1BOD", NamedKey::kLeft, {}},
-    {"\x1BOH", NamedKey::kHome, {}}, {"\x1BOF", NamedKey::kEnd, {}},
-    {"\x1BOP", NamedKey::kF1, {}}, {"\x1BOQ", NamedKey::kF2, {}},
-    {"\x1BOR", NamedKey::kF3, {}}, {"\x1BOS", NamedKey::kF4, {}},
-    {"\x1B[2~", NamedKey::kInsert, {}}, {"\x1B[3~", NamedKey::kDelete, {}},
-    {"\x1B[5~", NamedKey::kPageUp, {}}, {"\x1B[6~", NamedKey::kPageDown, {}},
-    {"\x1B[15~", NamedKey::kF5, {}}, {"\x1B[17~", NamedKey::kF6, {}},
-    {"\x1B[18~", NamedKey::kF7, {}}, {"\x1B[19~", NamedKey::kF8, {}},
-    {"\x1B[20~", NamedKey::kF9, {}}, {"\x1B[21~", NamedKey::kF10, {}},
-    {"\x1B[23~", NamedKey::kF11, {}}, {"\x1B[24~", NamedKey::kF12, {}},
+    {"\x1B[A", NamedKey::kUp, {}},
+    {"\x1B[B", NamedKey::kDown, {}},
+    {"\x1B[C", NamedKey::kRight, {}},
+    {"\x1B[D", NamedKey::kLeft, {}},
+    {"\x1B[H", NamedKey::kHome, {}},
+    {"\x1B[F", NamedKey::kEnd, {}},
+    {"\x1BOA", NamedKey::kUp, {}},
+    {"\x1BOB", NamedKey::kDown, {}},
+    {"\x1BOC", NamedKey::kRight, {}},
+    {"\x1BOD", NamedKey::kLeft, {}},
+    {"\x1BOH", NamedKey::kHome, {}},
+    {"\x1BOF", NamedKey::kEnd, {}},
+    {"\x1BOP", NamedKey::kF1, {}},
+    {"\x1BOQ", NamedKey::kF2, {}},
+    {"\x1BOR", NamedKey::kF3, {}},
+    {"\x1BOS", NamedKey::kF4, {}},
+    {"\x1B[2~", NamedKey::kInsert, {}},
+    {"\x1B[3~", NamedKey::kDelete, {}},
+    {"\x1B[5~", NamedKey::kPageUp, {}},
+    {"\x1B[6~", NamedKey::kPageDown, {}},
+    {"\x1B[15~", NamedKey::kF5, {}},
+    {"\x1B[17~", NamedKey::kF6, {}},
+    {"\x1B[18~", NamedKey::kF7, {}},
+    {"\x1B[19~", NamedKey::kF8, {}},
+    {"\x1B[20~", NamedKey::kF9, {}},
+    {"\x1B[21~", NamedKey::kF10, {}},
+    {"\x1B[23~", NamedKey::kF11, {}},
+    {"\x1B[24~", NamedKey::kF12, {}},
     // Linux console, tmux and screen
-    {"\x1B[1~", NamedKey::kHome, {}}, {"\x1B[4~", NamedKey::kEnd, {}},
-    {"\x1B[[A", NamedKey::kF1, {}}, {"\x1B[[B", NamedKey::kF2, {}},
-    {"\x1B[[C", NamedKey::kF3, {}}, {"\x1B[[D", NamedKey::kF4, {}},
+    {"\x1B[1~", NamedKey::kHome, {}},
+    {"\x1B[4~", NamedKey::kEnd, {}},
+    {"\x1B[[A", NamedKey::kF1, {}},
+    {"\x1B[[B", NamedKey::kF2, {}},
+    {"\x1B[[C", NamedKey::kF3, {}},
+    {"\x1B[[D", NamedKey::kF4, {}},
     {"\x1B[[E", NamedKey::kF5, {}},
     // rxvt
-    {"\x1B[7~", NamedKey::kHome, {}}, {"\x1B[8~", NamedKey::kEnd, {}},
-    {"\x1B[11~", NamedKey::kF1, {}}, {"\x1B[12~", NamedKey::kF2, {}},
-    {"\x1B[13~", NamedKey::kF3, {}}, {"\x1B[14~", NamedKey::kF4, {}},
-    {"\x1B[a", NamedKey::kUp, {true, false, false}}, {"\x1B[b", NamedKey::kDown, {true, false, false}},
-    {"\x1B[c", NamedKey::kRight, {true, false, false}}, {"\x1B[d", NamedKey::kLeft, {true, false, false}},
-    {"\x1BOa", NamedKey::kUp, {false, false, true}}, {"\x1BOb", NamedKey::kDown, {false, false, true}},
-    {"\x1BOc", NamedKey::kRight, {false, false, true}}, {"\x1BOd", NamedKey::kLeft, {false, false, true}},
+    {"\x1B[7~", NamedKey::kHome, {}},
+    {"\x1B[8~", NamedKey::kEnd, {}},
+    {"\x1B[11~", NamedKey::kF1, {}},
+    {"\x1B[12~", NamedKey::kF2, {}},
+    {"\x1B[13~", NamedKey::kF3, {}},
+    {"\x1B[14~", NamedKey::kF4, {}},
+    {"\x1B[a", NamedKey::kUp, {true, false, false}},
+    {"\x1B[b", NamedKey::kDown, {true, false, false}},
+    {"\x1B[c", NamedKey::kRight, {true, false, false}},
+    {"\x1B[d", NamedKey::kLeft, {true, false, false}},
+    {"\x1BOa", NamedKey::kUp, {false, false, true}},
+    {"\x1BOb", NamedKey::kDown, {false, false, true}},
+    {"\x1BOc", NamedKey::kRight, {false, false, true}},
+    {"\x1BOd", NamedKey::kLeft, {false, false, true}},
     // the ctrl-modified xterm forms named outright, as the terminal's own entry would
     {"\x1B[1;5D", NamedKey::kLeft, {false, false, true}},
     {"\x1B[1;5C", NamedKey::kRight, {false, false, true}},
@@ -73,15 +97,25 @@ std::optional<NamedKey> LetterFinalKey(char final) {
 // The key of ESC [ n ~ (also ^ $ @ in rxvt); rxvt's F13-F20 are Shift with F3-F10.
 std::optional<NamedKey> TildeKey(int n, KeyModifiers& modifiers) {
   switch (n) {
-    case 1: case 7: return NamedKey::kHome;
+    case 1:
+    case 7: return NamedKey::kHome;
     case 2: return NamedKey::kInsert;
     case 3: return NamedKey::kDelete;
-    case 4: case 8: return NamedKey::kEnd;
+    case 4:
+    case 8: return NamedKey::kEnd;
     case 5: return NamedKey::kPageUp;
     case 6: return NamedKey::kPageDown;
-    case 11: case 12: case 13: case 14: case 15:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
       return static_cast<NamedKey>(static_cast<int>(NamedKey::kF1) + n - 11);
-    case 17: case 18: case 19: case 20: case 21:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
       return static_cast<NamedKey>(static_cast<int>(NamedKey::kF6) + n - 17);
     case 23: return NamedKey::kF11;
     case 24: return NamedKey::kF12;
@@ -249,7 +283,7 @@ std::size_t InputDecoder::DecodeCsi(std::string_view s, bool timedOut,
   while (end < s.size()) {
     const auto c = static_cast<unsigned char>(s[end]);
     if (c == '$' || (c >= 0x40 && c <= 0x7E)) break;  // rxvt ends Shift forms with '$'
-    if (c < 0x20 || c > 0x3F) return end;              // not a sequence byte: drop what came before
+    if (c < 0x20 || c > 0x3F) return end;             // not a sequence byte: drop what came before
     ++end;
   }
   if (end == s.size()) {

@@ -27,7 +27,8 @@
 namespace tessalum {
 
 struct InputEvent {
-  enum Kind { kKey, kMouse } kind;
+  enum Kind { kKey,
+              kMouse } kind;
   BiosKey key{};
   MouseReport mouse{};
 };

@@ -25,7 +25,12 @@ Rgb BasicColour(int index);
 // The terminal colour 0-15 nearest to the colour.
 int NearestOf16(Rgb colour);
 
-enum class ColourDepth { kNone, kEight, kSixteen, kDirect };
+enum class ColourDepth {
+  kNone,
+  kEight,
+  kSixteen,
+  kDirect,
+};
 
 // The depth for a terminfo colour count.
 ColourDepth DepthForColourCount(int colours);

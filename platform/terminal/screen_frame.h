@@ -21,7 +21,11 @@ struct FrameCell {
   bool operator==(const FrameCell&) const = default;
 };
 
-enum class CursorLook : uint8_t { kHidden, kUnderline, kBlock };
+enum class CursorLook : uint8_t {
+  kHidden,
+  kUnderline,
+  kBlock,
+};
 
 struct ScreenFrame {
   std::array<FrameCell, kFrameCells> cells{};

@@ -32,8 +32,7 @@ std::string Expand(const char* capability) {
   for (const char* c = capability; *c != '\0'; ++c) {
     if (c[0] == '$' && c[1] == '<') {
       const char* end = c + 2;
-      while (*end != '\0' && *end != '>' && (std::isdigit(static_cast<unsigned char>(*end)) || *end == '.' ||
-                                             *end == '*' || *end == '/'))
+      while (*end != '\0' && *end != '>' && (std::isdigit(static_cast<unsigned char>(*end)) || *end == '.' || *end == '*' || *end == '/'))
         ++end;
       if (*end == '>') {
         c = end;

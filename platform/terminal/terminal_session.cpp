@@ -65,7 +65,10 @@ void RestartOutput(int fd) {
   tcflow(fd, TCOON);
 }
 
-enum class Drain { kFirst, kNo };
+enum class Drain {
+  kFirst,
+  kNo,
+};
 
 // Applies the settings once output has drained, or at once when the program is ending (the output
 // may never drain) or when asked. A signal cutting the wait short would leave them unapplied: try

@@ -207,7 +207,8 @@ void StopSelf() {
   sigemptyset(&stop);
   sigaddset(&stop, SIGTSTP);
   sigprocmask(SIG_BLOCK, &stop, &old);
-  struct sigaction action {}, handler {};
+  struct sigaction action {
+  }, handler{};
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
   sigaction(SIGTSTP, &action, &handler);

@@ -55,10 +55,14 @@ inline ReadAnsiArt ReadAnsiArtFile(const std::string& bytes) {
       for (std::size_t from = 0, semicolon; (semicolon = parameters.find(';', from)) != std::string::npos; from = semicolon + 1) {
         const int value = std::stoi(parameters.substr(from, semicolon - from));
         if (value == 0) foreground = 7, background = 0, bold = false;
-        else if (value == 1) bold = true;
-        else if (value >= 30 && value <= 37) foreground = static_cast<uint8_t>(kAnsi[value - 30]);
-        else if (value >= 40 && value <= 47) background = static_cast<uint8_t>(kAnsi[value - 40]);
-        else return art.problem = "SGR " + std::to_string(value), art;
+        else if (value == 1)
+          bold = true;
+        else if (value >= 30 && value <= 37)
+          foreground = static_cast<uint8_t>(kAnsi[value - 30]);
+        else if (value >= 40 && value <= 47)
+          background = static_cast<uint8_t>(kAnsi[value - 40]);
+        else
+          return art.problem = "SGR " + std::to_string(value), art;
       }
       k = m;
     } else {

@@ -169,7 +169,8 @@ inline std::string FlfText(const std::string& header, int height, const std::map
     const auto found = glyphs.find(code);
     for (int row = 0; row < height; ++row) {
       if (found != glyphs.end()) text += found->second.at(static_cast<std::size_t>(row));
-      else text += row == height - 1 ? "@@" : "@";
+      else
+        text += row == height - 1 ? "@@" : "@";
       text += "\n";
     }
   }
@@ -183,7 +184,7 @@ inline std::string Record(uint8_t width, uint8_t height, const std::string& cell
 
 // One font of type with glyphs (character, record bytes), as it follows the signature.
 inline std::string TdfFont(uint8_t type, const std::vector<std::pair<char, std::string>>& glyphs, int blockSizeChange = 0,
-                    const std::string& name = "TEST", uint8_t spacing = 1) {
+                           const std::string& name = "TEST", uint8_t spacing = 1) {
   std::string block;
   std::string offsets(188, '\xFF');
   for (const auto& [c, record] : glyphs) {

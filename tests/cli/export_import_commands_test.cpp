@@ -120,7 +120,9 @@ TEST_F(CommandsTest, TheInputsFormatIsToldByItsContents) {
       {std::string("PK\x03\x04\x14\0\0\0", 8), "the zip archive is damaged: its directory cannot be read"},
       {"", "the file is empty, not a FIGlet or TheDraw-style font"},
       {"hello\n", "not a FIGlet font (\"flf2a\") or a TheDraw-style font (\"TheDraw FONTS file\")"},
-      {"\xEF\xBB\xBF" "flf2a$ 1 1 2 -1 0\n", "the file ends before the FIGcharacter of code 32: a FIGlet font holds every code from 32 to 126"},
+      {"\xEF\xBB\xBF"
+       "flf2a$ 1 1 2 -1 0\n",
+       "the file ends before the FIGcharacter of code 32: a FIGlet font holds every code from 32 to 126"},
       {LcfBytesOf(SampleStore()), "not a FIGlet font (\"flf2a\") or a TheDraw-style font (\"TheDraw FONTS file\")"},
       {FlfText("$ 1 1 3 -1 0", 1, {{'?', {"?@@"}}, {'b', {" $ @@"}}}),
        "it holds none of the 78 characters of a font (A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\)"},
@@ -144,8 +146,9 @@ TEST_F(CommandsTest, ImportKeepsWhatFitsAndSaysWhatItLeft) {
   margin[14] = " @@";
   const std::string snow = FlfText("$ 2 2 8 -1 0", 2, {{'A', {"ab@", "cd@@"}}, {'q', {"ab@", "a☃@@"}}});
   const std::string round = FlfText("$ 2 2 8 -1 0", 2, {{'A', {"╭╮@", "╰╯@@"}}, {'q', {"ab@", "a☃@@"}}});
-  const std::string space = "the font's space is 0 columns wide, which a font file does not keep: render --space 0 draws the "
-                            "imported font so";
+  const std::string space =
+      "the font's space is 0 columns wide, which a font file does not keep: render --space 0 draws the "
+      "imported font so";
   struct Case {
     const char* name;
     std::string font;
@@ -156,21 +159,12 @@ TEST_F(CommandsTest, ImportKeepsWhatFitsAndSaysWhatItLeft) {
   };
   const std::string snowReason = "'q' (character 'q', row 2, column 2: U+2603 has no code page 437 glyph)";
   const std::vector<Case> cases = {
-      {"visible cells cut", FlfText("$ 15 15 20 -1 0", 15, {{'A', tall}, {'i', tall}}), {}, kExitSuccess,
-       {"cut to 14 x 16, losing visible cells: 'A' 15 x 1, 1 cell lost, 'i' 15 x 1, 1 cell lost", space}, "▓"},
+      {"visible cells cut", FlfText("$ 15 15 20 -1 0", 15, {{'A', tall}, {'i', tall}}), {}, kExitSuccess, {"cut to 14 x 16, losing visible cells: 'A' 15 x 1, 1 cell lost, 'i' 15 x 1, 1 cell lost", space}, "▓"},
       {"only a blank margin cut", FlfText("$ 15 15 20 -1 0", 15, {{'A', margin}}), {}, kExitSuccess, {space}, "▓"},
-      {"unshowable left out", snow, {}, kExitSuccess,
-       {"left out 1 of the 78 characters (--approximate puts look-alikes in place where it has them): " + snowReason,
-        space},
-       "ab"},
-      {"unshowable refused", snow, {"--strict"}, kExitFailure, {"1 of the 78 characters cannot be kept (--strict): " + snowReason},
-       ""},
-      {"look-alikes", round, {"--approximate"}, kExitSuccess,
-       {"left out 1 of the 78 characters (--approximate puts look-alikes in place where it has them): " + snowReason,
-        space, "look-alikes put in place of what code page 437 cannot show: ╭ as ┌, ╮ as ┐, ╯ as ┘, ╰ as └"},
-       "┌┐"},
-      {"right to left", FlfText("$ 2 2 8 -1 0 1", 2, {{'A', {"ab@", "cd@@"}}}), {}, kExitSuccess,
-       {space, "the font is printed right to left; render prints the imported font left to right"}, "ab"},
+      {"unshowable left out", snow, {}, kExitSuccess, {"left out 1 of the 78 characters (--approximate puts look-alikes in place where it has them): " + snowReason, space}, "ab"},
+      {"unshowable refused", snow, {"--strict"}, kExitFailure, {"1 of the 78 characters cannot be kept (--strict): " + snowReason}, ""},
+      {"look-alikes", round, {"--approximate"}, kExitSuccess, {"left out 1 of the 78 characters (--approximate puts look-alikes in place where it has them): " + snowReason, space, "look-alikes put in place of what code page 437 cannot show: ╭ as ┌, ╮ as ┐, ╯ as ┘, ╰ as └"}, "┌┐"},
+      {"right to left", FlfText("$ 2 2 8 -1 0 1", 2, {{'A', {"ab@", "cd@@"}}}), {}, kExitSuccess, {space, "the font is printed right to left; render prints the imported font left to right"}, "ab"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,7 +200,8 @@ TEST_F(CommandsTest, ExportWarnsOfChangedCodesAndTallGlyphs) {
   EXPECT_EQ(run.err, "tessalum: warning: " + Path("note.tdf") +
                          ": character 'n': code 13 (a note) ends a row in this format, so its cells of that code are "
                          "written as code 14 (a double note)\n"
-                         "tessalum: warning: " + Path("note.tdf") +
+                         "tessalum: warning: " +
+                         Path("note.tdf") +
                          ": the glyphs are 14 rows high; TheDraw-style editors may show no more than 12\n");
   EXPECT_TRUE(folder.Exists("note.tdf"));
 }

@@ -138,7 +138,6 @@ TEST(FlfReaderTest, ACharacterCodePage437LacksIsNamedWithItsPlace) {
   EXPECT_EQ(Decoded(FlfText("$ 1 1 8 -1 0", 1, {{'?', {"\xFF\xFE@@"}}, {'a', {"a@@"}}}), font), "");
 }
 
-
 // Every character the font draws, at its full size, whatever form the file comes in.
 TEST(FigletFontReaderTest, FlfTlfByteOrderMarkAndCrLfReadAlike) {
   // The space of three hardblanks, '?' (no character of the set), a code-tagged Hebrew letter and a
@@ -165,7 +164,9 @@ TEST(FigletFontReaderTest, FlfTlfByteOrderMarkAndCrLfReadAlike) {
     EXPECT_TRUE(font.leftOut.empty());
   }
   EXPECT_FALSE(HasFigletSignature(BytesOf("flf")));
-  EXPECT_FALSE(HasFigletSignature(BytesOf("\xEF\xBB" "flf2a")));
+  EXPECT_FALSE(HasFigletSignature(BytesOf(
+      "\xEF\xBB"
+      "flf2a")));
 }
 
 TEST(FigletFontReaderTest, AHardblankWrittenInUtf8IsOneCharacter) {

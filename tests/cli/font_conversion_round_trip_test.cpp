@@ -99,7 +99,8 @@ std::vector<std::string> ExpectedRows(const GlyphFont& glyphs, std::string_view 
     for (int row = 0; row < height; ++row) {
       std::string& line = rows[static_cast<std::size_t>(row)];
       if (c == ' ') line += std::string(static_cast<std::size_t>(narrowest), ' ');
-      else if (found != visible.end()) line += RowsPrinted(found->second)[static_cast<std::size_t>(row)];
+      else if (found != visible.end())
+        line += RowsPrinted(found->second)[static_cast<std::size_t>(row)];
     }
   }
   for (std::string& row : rows) row = TrimRight(row);

@@ -45,8 +45,7 @@ std::string Zipped(const std::vector<std::pair<std::string, std::string>>& files
 // character of a font file), a space of 3 hardblanks.
 std::string SmallFiglet(const std::string& header = "$ 3 3 6 -1 0") {
   return FlfText(header, 3,
-                 {{' ', {"$$$@", "$$$@", "$$$@@"}}, {'A', {" /\\ @", "/--\\@", "    @@"}}, {'b', {"|  @", "|) @", "   @@"}},
-                  {'?', {"?@", " @", ".@@"}}});
+                 {{' ', {"$$$@", "$$$@", "$$$@@"}}, {'A', {" /\\ @", "/--\\@", "    @@"}}, {'b', {"|  @", "|) @", "   @@"}}, {'?', {"?@", " @", ".@@"}}});
 }
 
 std::vector<std::string> RowsOf(const std::string& text) {

@@ -65,9 +65,9 @@ TEST_F(PictureTest, RenderPngShowsTheCellsInVgaColours) {
   ASSERT_EQ(image.problem, "");
   EXPECT_EQ(image.width, 6 * 8);
   EXPECT_EQ(image.height, 16);
-  EXPECT_EQ(image.At(1, 0), (Rgb8{0, 0, 0xAA}));         // '=' on blue: its top pixels the background
-  EXPECT_EQ(image.At(2 * 8 + 4, 8), (Rgb8{0, 0, 0}));     // the blank between the glyphs
-  EXPECT_EQ(image.At(4 * 8 + 4, 8), (Rgb8{0, 0, 0}));     // the blank inside 'c'
+  EXPECT_EQ(image.At(1, 0), (Rgb8{0, 0, 0xAA}));       // '=' on blue: its top pixels the background
+  EXPECT_EQ(image.At(2 * 8 + 4, 8), (Rgb8{0, 0, 0}));  // the blank between the glyphs
+  EXPECT_EQ(image.At(4 * 8 + 4, 8), (Rgb8{0, 0, 0}));  // the blank inside 'c'
 }
 
 // The sheet of the small font 12 columns wide, read back from its ANSI art twin: glyphs in the
@@ -93,8 +93,8 @@ TEST_F(PictureTest, SheetLayoutReadBackFromItsAnsiArt) {
   EXPECT_EQ(text, expected);
   ASSERT_EQ(art.rows.size(), expected.size());
   auto attribute = [&](int row, int column) { return art.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] >> 8; };
-  EXPECT_EQ(attribute(0, 0), 0x0F);   // the name
-  EXPECT_EQ(attribute(0, 7), 0x07);   // the file
+  EXPECT_EQ(attribute(0, 0), 0x0F);  // the name
+  EXPECT_EQ(attribute(0, 7), 0x07);  // the file
   for (int column : {1, 5, 10}) EXPECT_EQ(attribute(6, column), 0x0E) << column;
   for (int column : {0, 3, 7}) EXPECT_EQ(attribute(12, column), 0x0E) << column;
   EXPECT_EQ(attribute(10, 3), 0x1E);  // the glyph's own colours

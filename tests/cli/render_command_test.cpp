@@ -64,15 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"EmptyTextPrintsNothing", {}, {""}, ""},
         RenderCase{"SkipMissing", {"--skip-missing"}, {"Azb?"}, Lines(kAb)},
         // "Ab Ab" is 6 + 1 + 2 + 1 + 6 = 16 columns.
-        RenderCase{"WidthThatHoldsTheLine", {"--width", "16"}, {"Ab Ab"},
-                   Lines({"    #         #", " #  #      #  #", "### ##    ### ##", "# # ##    # # ##"})},
+        RenderCase{"WidthThatHoldsTheLine", {"--width", "16"}, {"Ab Ab"}, Lines({"    #         #", " #  #      #  #", "### ##    ### ##", "# # ##    # # ##"})},
         RenderCase{"WrapsAtTheSpace", {"--width", "15"}, {"Ab Ab"}, Lines(Then(kAb, kAb))},
         RenderCase{"SpacesAtABreakAreDropped", {"--width=6"}, {"Ab  Ab"}, Lines(Then(kAb, kAb))},
         RenderCase{"BreaksAWordWiderThanTheLimit", {"--width", "5"}, {"Ab Ab"}, Lines(Then(Then(kA, kB), Then(kA, kB)))},
         RenderCase{"GlyphWiderThanTheLimitStandsAlone", {"--width", "2"}, {"bA"}, Lines(Then(kB, kA))},
         // " Ab" is 2 + 1 + 6 = 9 columns: the opening space stays only when all of it fits.
-        RenderCase{"OpeningSpaceKeptWhenTheWordStillFits", {"--width", "9"}, {" Ab"},
-                   Lines({"       #", "    #  #", "   ### ##", "   # # ##"})},
+        RenderCase{"OpeningSpaceKeptWhenTheWordStillFits", {"--width", "9"}, {" Ab"}, Lines({"       #", "    #  #", "   ### ##", "   # # ##"})},
         RenderCase{"OpeningSpaceDroppedWhenTheWordWouldNotFit", {"--width", "8"}, {" Ab"}, Lines(kAb)},
         RenderCase{"OpeningSpaceDroppedBeforeABrokenWord", {"--width", "4"}, {" Ab"}, Lines(Then(kA, kB))},
         RenderCase{"WrapsEachLineOfTheText", {"--width", "7"}, {"Ab\nb A"}, Lines(Then(kAb, Then(kB, kA)))},
@@ -81,17 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"ColoursAlways", {"--color=always"}, {"-"}, Lines({"", "", kEsc + "93;44m==" + kEsc + "0m", ""})},
         RenderCase{"ColourFlagAlone", {"--color"}, {"-"}, Lines({"", "", kEsc + "93;44m==" + kEsc + "0m", ""})},
         RenderCase{"ColoursOnATerminal", {}, {"-"}, Lines({"", "", kEsc + "93;44m==" + kEsc + "0m", ""}), true},
-        RenderCase{"AutoColoursOnATerminal", {"--color=auto"}, {"-"}, Lines({"", "", kEsc + "93;44m==" + kEsc + "0m", ""}),
-                   true},
+        RenderCase{"AutoColoursOnATerminal", {"--color=auto"}, {"-"}, Lines({"", "", kEsc + "93;44m==" + kEsc + "0m", ""}), true},
         RenderCase{"NoColoursIntoAPipe", {}, {"-"}, Lines({"", "", "==", ""})},
         RenderCase{"NeverColours", {"--color=never"}, {"-"}, Lines({"", "", "==", ""}), true},
         RenderCase{"GreyOnBlackIsPlainText", {"--color=always"}, {"Ab"}, Lines(kAb)},
         // Escapes only where the pen changes: a blank keeps the foreground and drops the background.
-        RenderCase{"PenChangesOnly", {"--color=always"}, {"A-A"},
-                   Lines({"", " #      #", "### " + kEsc + "93;44m==" + kEsc + "49m " + kEsc + "39m###",
-                          "# #    # #"})},
-        RenderCase{"BlankInsideKeepsTheForeground", {"--color=always"}, {"c"},
-                   Lines({"", "", kEsc + "91m# #" + kEsc + "0m", ""})},
+        RenderCase{"PenChangesOnly", {"--color=always"}, {"A-A"}, Lines({"", " #      #", "### " + kEsc + "93;44m==" + kEsc + "49m " + kEsc + "39m###", "# #    # #"})},
+        RenderCase{"BlankInsideKeepsTheForeground", {"--color=always"}, {"c"}, Lines({"", "", kEsc + "91m# #" + kEsc + "0m", ""})},
         RenderCase{"TextAfterDoubleDash", {"--"}, {"-"}, Lines({"", "", "==", ""})}),
     [](const ::testing::TestParamInfo<RenderCase>& info) { return std::string(info.param.name); });
 

@@ -156,7 +156,6 @@ TEST(TdfReaderTest, BadFilesGiveNoFontFile) {
   }
 }
 
-
 std::vector<std::string> RowsOf(const GlyphFont& font, char32_t code) {
   const Glyph* glyph = font.Find(code);
   return glyph == nullptr ? std::vector<std::string>{"(none)"} : RowsShown(*glyph);
@@ -193,8 +192,7 @@ TEST(TdfReaderTest, TheAmpersandMarkerBeforeAnEndIsNoCell) {
 
 TEST(TdfReaderTest, EveryCharacterOfTheFontWithItsSpacingAndSpace) {
   const std::string file = std::string(kTdfSignature) +
-                           TdfFont(2, {{'?', Record(2, 1, std::string("\xDB\x0E\xDB\x0E\0", 5))},
-                                       {'i', Record(1, 3, std::string("\xDB\x0E\0", 3))}},
+                           TdfFont(2, {{'?', Record(2, 1, std::string("\xDB\x0E\xDB\x0E\0", 5))}, {'i', Record(1, 3, std::string("\xDB\x0E\0", 3))}},
                                    0, "WIDE", 3);
   GlyphFont font;
   ASSERT_EQ(DecodeTdfFont(BytesOf(file), 1, font), "");

@@ -12,7 +12,13 @@ TEST(MakeAttribute, ComposesForegroundBlinkAndBackground) {
     uint8_t attribute;
   };
   const Case cases[] = {
-      {15, 3, 0x3F}, {30, 1, 0x9E}, {7, 8, 0x07}, {0, 7, 0x70}, {16, 0, 0x80}, {31, 7, 0xFF}, {47, 15, 0x7F},
+      {15, 3, 0x3F},
+      {30, 1, 0x9E},
+      {7, 8, 0x07},
+      {0, 7, 0x70},
+      {16, 0, 0x80},
+      {31, 7, 0xFF},
+      {47, 15, 0x7F},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.foreground << "," << c.background);

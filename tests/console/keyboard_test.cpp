@@ -17,8 +17,8 @@ TEST(ReadKeyNoWait, KeyForms) {
     std::string expected;
   };
   const Case cases[] = {
-      {{0, 72}, std::string{'\0', '\x48'}},  // Up
-      {{0, 45}, std::string{'\0', '\x2D'}},  // Alt-X
+      {{0, 72}, std::string{'\0', '\x48'}},   // Up
+      {{0, 45}, std::string{'\0', '\x2D'}},   // Alt-X
       {{0, 115}, std::string{'\0', '\x73'}},  // Ctrl-Left
       {{'a', 30}, "a"},
       {{27, 1}, "\x1B"},
@@ -46,8 +46,7 @@ TEST(WaitKey, LosesKeysTypedBeforeAndReturnsTheNextOne) {
     BiosKey key;
     int16_t expected;
   };
-  const Case cases[] = {{{0, 61}, -61}, {{13, 28}, 13}, {{27, 1}, 27}, {{'z', 44}, 'z'}, {{255, 0}, 255},
-                        {{0, 83}, -83}};
+  const Case cases[] = {{{0, 61}, -61}, {{13, 28}, 13}, {{27, 1}, 27}, {{'z', 44}, 'z'}, {{255, 0}, 255}, {{0, 83}, -83}};
   for (const Case& c : cases) {
     test::Rig rig;
     rig.pc.keyboard.Push({'x', 45});

@@ -131,8 +131,7 @@ TEST_F(ListPickerTest, EscEndsTheChoiceToo) {
 }
 
 TEST_F(ListPickerTest, OtherKeysAreIgnoredAndTheListStays) {
-  const std::vector<Key> others = {{'x', 0}, {' ', 0}, {9, 0}, {0, scan::kF1}, {0, scan::kHome},
-                                   {0, scan::kPageDown}, {0, scan::kDelete}};
+  const std::vector<Key> others = {{'x', 0}, {' ', 0}, {9, 0}, {0, scan::kF1}, {0, scan::kHome}, {0, scan::kPageDown}, {0, scan::kDelete}};
   ShowAfter(11, Then(Then({kDown}, others), {kDown}));
   for (int slot = 0; slot < 10; ++slot) ExpectSlot(slot, slot + 1, slot == 2);
   int16_t key = 0;

@@ -17,8 +17,13 @@ TEST(CellCount, MultipliesHeightAndWidthEachModulo256) {
     uint16_t count;
   };
   const Case cases[] = {
-      {5, 6, 18, 21, 224}, {1, 1, 25, 80, 2000}, {15, 36, 22, 75, 320}, {3, 3, 3, 3, 1},
-      {1, 1, 255, 255, 65025}, {1, 1, 256, 10, 0}, {1, 1, 258, 10, 20},
+      {5, 6, 18, 21, 224},
+      {1, 1, 25, 80, 2000},
+      {15, 36, 22, 75, 320},
+      {3, 3, 3, 3, 1},
+      {1, 1, 255, 255, 65025},
+      {1, 1, 256, 10, 0},
+      {1, 1, 258, 10, 20},
   };
   for (const Case& c : cases) EXPECT_EQ(CellCount(c.top, c.left, c.bottom, c.right), c.count);
   EXPECT_EQ(NewRectBuffer(5, 6, 18, 21).size(), 224u);

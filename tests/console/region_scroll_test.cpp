@@ -16,7 +16,7 @@ using Scroll = void (*)(Console&, int16_t, int16_t, int16_t, int16_t, int16_t, i
 struct Direction {
   const char* name;
   Scroll scroll;
-  int rowStep;     // a cell shows what the cell rowStep rows and columnStep columns back showed
+  int rowStep;  // a cell shows what the cell rowStep rows and columnStep columns back showed
   int columnStep;
 };
 

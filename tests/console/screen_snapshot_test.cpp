@@ -27,7 +27,7 @@ TEST(ScreenSnapshotTest, EveryCodeAndAttributeReadsBackFromItsText) {
 TEST(ScreenSnapshotTest, ADifferenceNamesItsRowColumnAndBothCells) {
   const test::ScreenCells expected = EveryCodeAndAttribute();
   test::ScreenCells seen = expected;
-  seen[(2 * 80 + 6) * 2] = 'x';  // row 3, column 7
+  seen[(2 * 80 + 6) * 2] = 'x';         // row 3, column 7
   seen[(24 * 80 + 79) * 2 + 1] = 0x4F;  // row 25, column 80
   const testing::AssertionResult result =
       test::MatchesSnapshotText(seen, test::SnapshotText(expected), "the expected text");

@@ -14,9 +14,12 @@ TEST(SetColours, ComposesTheAttributeAndKeepsAnOmittedColour) {
     uint8_t expected;
   };
   const Case cases[] = {
-      {15, 3, 0x3F}, {14, std::nullopt, 0x3E}, {std::nullopt, 1, 0x1E},
-      {30, 1, 0x9E}, {std::nullopt, 2, 0xAE},  // the kept foreground keeps its blink
-      {7, 8, 0x07},                             // background 8 loses its high bit
+      {15, 3, 0x3F},
+      {14, std::nullopt, 0x3E},
+      {std::nullopt, 1, 0x1E},
+      {30, 1, 0x9E},
+      {std::nullopt, 2, 0xAE},  // the kept foreground keeps its blink
+      {7, 8, 0x07},             // background 8 loses its high bit
       {std::nullopt, std::nullopt, 0x07},
   };
   test::Rig rig;

@@ -19,7 +19,9 @@ class CopyFileTest : public DosBackendTest {
     content.clear();
     for (int i = 0; i < 35112; ++i) content += static_cast<char>(i % 251);
     folder.Write("FONT.LCF", content);
-    struct utimbuf times {946'684'800, 981'173'106};  // 3 February 2001
+    struct utimbuf times {
+      946'684'800, 981'173'106
+    };  // 3 February 2001
     utime(folder.Host("FONT.LCF").c_str(), &times);
   }
   uint16_t Copy(const std::string& source, const std::string& destination, std::size_t bufferSize) {

@@ -21,7 +21,10 @@
 
 namespace tessalum::test {
 
-enum class Backend { kMachineDrive, kMappedDrive };
+enum class Backend {
+  kMachineDrive,
+  kMappedDrive,
+};
 
 inline std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
   return info.param == Backend::kMachineDrive ? "MachineDrive" : "MappedDrive";

@@ -24,8 +24,7 @@ TEST_F(DosTest, DriveExistsKeepsTheCurrentDrive) {
   rig.pc.dos.MapDrive('E', folder.path);
   rig.pc.dos.Faults().SetNotReady('E', true);  // a drive without a disk still exists
   const std::vector<std::pair<std::string, int16_t>> cases = {
-      {"", 0},  {"C", -1}, {"c", -1}, {"D", -1}, {"d:\\", -1}, {"E", -1},
-      {"Q", 0}, {"q", 0},  {"A", 0},  {"B", 0},  {"1", 0},     {"\\", 0}};
+      {"", 0}, {"C", -1}, {"c", -1}, {"D", -1}, {"d:\\", -1}, {"E", -1}, {"Q", 0}, {"q", 0}, {"A", 0}, {"B", 0}, {"1", 0}, {"\\", 0}};
   for (const auto& [drive, exists] : cases) {
     const uint16_t stale = 76;
     SetErrorNumber(dos, stale);

@@ -14,17 +14,13 @@ namespace {
 
 TEST(DosErrorTables, MainTableByIndex) {
   const std::vector<std::pair<uint16_t, uint16_t>> cases = {
-      {0, 0},   {1, 127}, {2, 53},  {3, 76},  {4, 78},  {5, 75},  {6, 52},  {7, 127}, {14, 127},
-      {15, 77}, {16, 75}, {17, 74}, {18, 53}, {19, 64}, {20, 58}, {21, 61}, {22, 67}, {23, 62},
-      {24, 80}, {25, 81}, {26, 82}, {27, 83}, {28, 84}, {29, 73}, {30, 85}, {31, 86}, {32, 87},
-      {33, 127}, {40, 127}, {0xFFFF, 127}};
+      {0, 0}, {1, 127}, {2, 53}, {3, 76}, {4, 78}, {5, 75}, {6, 52}, {7, 127}, {14, 127}, {15, 77}, {16, 75}, {17, 74}, {18, 53}, {19, 64}, {20, 58}, {21, 61}, {22, 67}, {23, 62}, {24, 80}, {25, 81}, {26, 82}, {27, 83}, {28, 84}, {29, 73}, {30, 85}, {31, 86}, {32, 87}, {33, 127}, {40, 127}, {0xFFFF, 127}};
   for (const auto& [index, number] : cases) EXPECT_EQ(MainTableNumber(index), number) << "index " << index;
 }
 
 TEST(DosErrorTables, CriticalTableByCode) {
   const std::vector<std::pair<uint16_t, uint16_t>> cases = {
-      {0, 70}, {1, 68}, {2, 71},  {3, 57},  {4, 57},  {5, 57},  {6, 57},  {7, 72},
-      {8, 57}, {9, 27}, {10, 25}, {11, 57}, {12, 57}, {13, 127}, {200, 127}};
+      {0, 70}, {1, 68}, {2, 71}, {3, 57}, {4, 57}, {5, 57}, {6, 57}, {7, 72}, {8, 57}, {9, 27}, {10, 25}, {11, 57}, {12, 57}, {13, 127}, {200, 127}};
   for (const auto& [code, number] : cases) EXPECT_EQ(CriticalTableNumber(code), number) << "code " << code;
 }
 
@@ -63,10 +59,14 @@ struct CriticalCase {
 // otherwise the critical table decides.
 TEST_F(DosTest, CriticalErrorHandlerNumbers) {
   const std::vector<CriticalCase> cases = {
-      {"WriteProtected", 0, 0, 5, 70},         {"NotReady", 2, 0, 5, 71},
-      {"GeneralFailure", 12, 0, 5, 57},        {"UnknownMedia", 7, 0, 5, 72},
-      {"SharingViolation", 12, 32, 5, 86},     {"LockViolation", 12, 33, 5, 85},
-      {"SharingBeforeDos3", 12, 32, 2, 57},    {"OtherCode", 20, 0, 5, 127},
+      {"WriteProtected", 0, 0, 5, 70},
+      {"NotReady", 2, 0, 5, 71},
+      {"GeneralFailure", 12, 0, 5, 57},
+      {"UnknownMedia", 7, 0, 5, 72},
+      {"SharingViolation", 12, 32, 5, 86},
+      {"LockViolation", 12, 33, 5, 85},
+      {"SharingBeforeDos3", 12, 32, 2, 57},
+      {"OtherCode", 20, 0, 5, 127},
   };
   folder.Write("A.TXT", "a");
   for (const CriticalCase& test : cases) {

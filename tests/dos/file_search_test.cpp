@@ -56,10 +56,15 @@ TEST_P(FileSearchTest, FileExistsCases) {
 
 TEST_P(FileSearchTest, CountMatchesCases) {
   const std::vector<std::tuple<std::string, int32_t, uint16_t>> cases = {
-      {"*.LCF", 4, 0},            // B, A, the alias of the long name and the hidden file; not the directory
-      {"*.lcf", 4, 0},            {"?.LCF", 2, 0},       {"*", 1, 0},  // only README has no extension
-      {"*.*", 6, 0},              {"N*.T?T", 1, 0},      {"*.BAK", 0, 0},
-      {"EMPTY\\*.*", 0, 0},       {"NODIR\\*.LCF", 0, dos_error::kPathNotFound},
+      {"*.LCF", 4, 0},  // B, A, the alias of the long name and the hidden file; not the directory
+      {"*.lcf", 4, 0},
+      {"?.LCF", 2, 0},
+      {"*", 1, 0},  // only README has no extension
+      {"*.*", 6, 0},
+      {"N*.T?T", 1, 0},
+      {"*.BAK", 0, 0},
+      {"EMPTY\\*.*", 0, 0},
+      {"NODIR\\*.LCF", 0, dos_error::kPathNotFound},
   };
   for (const auto& [pattern, count, error] : cases) {
     SCOPED_TRACE(pattern);

@@ -28,8 +28,7 @@ const std::string k200(200, 'b');
 
 const std::vector<LineCase> kLineCases = {
     {"CrLfThenUnendedLine", "AB\r\nX", 82, {{"AB", 0, 4}, {"X", 0, 5}, {"", 62, 5}}},
-    {"LongLineInPieces", k200, 82,
-     {{k200.substr(0, 82), 83, 82}, {k200.substr(0, 82), 83, 164}, {k200.substr(0, 36), 0, 200}}},
+    {"LongLineInPieces", k200, 82, {{k200.substr(0, 82), 83, 82}, {k200.substr(0, 82), 83, 164}, {k200.substr(0, 36), 0, 200}}},
     {"LineFillingTheBuffer", k82 + "\r\nZ", 82, {{k82, 83, 82}, {"", 0, 84}, {"Z", 0, 85}, {"", 62, 85}}},
     {"CtrlZDropped", "A\r\nB\x1A", 82, {{"A", 0, 3}, {"B", 0, 5}, {"", 62, 5}}},
     {"LineFeedsOnly", "one\ntwo\n", 82, {{"one", 0, 4}, {"two", 0, 8}, {"", 62, 8}}},
@@ -149,7 +148,8 @@ TEST_P(LineReadingTest, LongFileReadsBackExactly) {
   std::vector<std::string> lines;
   for (int i = 0; i < 3000; ++i) {
     lines.push_back("line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 97), '.'));
-    content += lines.back() + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    content += lines.back() + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n"
+                                                                : "\r");
   }
   const int16_t handle = Open(content);
   std::string buffer(82, ' ');

@@ -15,7 +15,7 @@ struct OpenCase {
   const char* label;
   std::string name;  // below the folder, or a whole name when it holds a colon
   OpenAccess access;
-  uint16_t error;    // 0: opens
+  uint16_t error;  // 0: opens
 };
 
 class OpenFileTest : public DosBackendTest {
@@ -125,7 +125,10 @@ TEST_F(DosTest, AccessDeniedOpenRefinedByExtendedError) {
   folder.Write("A.TXT", "a");
   const std::vector<std::tuple<uint16_t, uint16_t, uint16_t>> cases = {
       // extended code, DOS version, number
-      {32, 5, 86}, {33, 5, 85}, {5, 5, 75}, {32, 2, 75}};
+      {32, 5, 86},
+      {33, 5, 85},
+      {5, 5, 75},
+      {32, 2, 75}};
   for (const auto& [extended, version, number] : cases) {
     rig.pc.dos.SetVersion(version);
     rig.pc.dos.Faults().InjectFault({0x3D, dos_code::kAccessDenied, extended, std::nullopt});

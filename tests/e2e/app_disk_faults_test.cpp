@@ -29,12 +29,19 @@ namespace {
 using namespace font_session;
 namespace fs = std::filesystem;
 
-enum class Operation { kSave, kLoad };
+enum class Operation {
+  kSave,
+  kLoad,
+};
 
 // How the program is started: directly; as an unprivileged user (for a test run as root, whom
 // folder permissions do not stop); or in mount namespaces of its own in which its start-up folder
 // is a small memory file system (user namespaces make that possible without privileges).
-enum class Launch { kDirect, kUnprivileged, kSmallDisk };
+enum class Launch {
+  kDirect,
+  kUnprivileged,
+  kSmallDisk,
+};
 
 struct DiskFault {
   std::string name;
@@ -101,7 +108,8 @@ FolderContents ContentsOf(const fs::path& folder) {
   for (const auto& [name, bytes] : expected) {
     const auto found = actual.find(name);
     if (found == actual.end()) failure << name << " is gone; ";
-    else if (found->second != bytes) failure << name << " changed; ";
+    else if (found->second != bytes)
+      failure << name << " changed; ";
   }
   for (const auto& [name, bytes] : actual)
     if (!expected.contains(name)) failure << name << " appeared; ";

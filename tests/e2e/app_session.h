@@ -19,7 +19,10 @@
 
 namespace tessalum::e2e {
 
-enum class AppLaunch { kDirect, kFromShell };
+enum class AppLaunch {
+  kDirect,
+  kFromShell,
+};
 
 inline constexpr const char* kShellPrompt = "shell> ";
 

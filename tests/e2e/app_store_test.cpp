@@ -10,9 +10,9 @@
 namespace tessalum::e2e {
 namespace {
 
-constexpr char32_t kDoubleTopTee = U'\u2566';       // palette row 3, column 44
-constexpr char32_t kDoubleTopRight = U'\u2557';     // palette row 3, column 46
-constexpr int kStripRow = 15, kStripG = 55;         // G, the 7th cell of the strip
+constexpr char32_t kDoubleTopTee = U'\u2566';    // palette row 3, column 44
+constexpr char32_t kDoubleTopRight = U'\u2557';  // palette row 3, column 46
+constexpr int kStripRow = 15, kStripG = 55;      // G, the 7th cell of the strip
 constexpr int kCyan = 3, kYellow = 14, kBlack = 0, kLightGrey = 7;
 
 bool RowHas(const PtyTerminal& t, int row, const std::string& text) {

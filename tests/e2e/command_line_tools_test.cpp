@@ -33,8 +33,7 @@ std::string WriteFont(const ShortNamedFolder& folder) {
   FillLcfConstants(tables);
   const LcfBytes bytes = EncodeFontFile(tables.lcfHeader, store);
   const std::string path = (folder.Path() / "TWO.LCF").string();
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 

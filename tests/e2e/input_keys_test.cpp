@@ -52,7 +52,10 @@ TEST(InputKeys, XtermKeys) {
                                    {"F10", "\x1B[21~", "K 0,68"},
                                    {"F12", "\x1B[24~", "K 0,134"},
                                    {"Alt+X", "\x1Bx", "K 0,45"},
-                                   {"Alt+C", "\x1B" "c", "K 0,46"},
+                                   {"Alt+C",
+                                    "\x1B"
+                                    "c",
+                                    "K 0,46"},
                                    {"Alt+R", "\x1Br", "K 0,19"},
                                    {"Ctrl+Left", "\x1B[1;5D", "K 0,115"},
                                    {"e acute in UTF-8", "\xC3\xA9", "K 130,0"},

@@ -124,7 +124,6 @@ bool Running(PtyTerminal& t, pid_t editor) {
   return ProcessState(editor) != 'T' && settings && (settings->c_lflag & ICANON) == 0 && t.AltScreen();
 }
 
-
 struct StormCase {
   std::string name;
   bool jobControl;

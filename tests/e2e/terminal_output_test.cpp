@@ -42,10 +42,7 @@ void ExpectAllGlyphs(const PtyTerminal& terminal) {
   }
   // Glyphs a user knows by sight, independent of the table.
   const std::pair<int, char32_t> known[] = {
-      {0, U' '},       {1, U'\u263A'},  {4, U'\u2666'},   {24, U'\u2191'}, {25, U'\u2193'},
-      {26, U'\u2192'}, {27, U'\u2190'}, {65, U'A'},       {127, U'\u2302'}, {176, U'\u2591'},
-      {177, U'\u2592'}, {178, U'\u2593'}, {196, U'\u2500'}, {205, U'\u2550'}, {219, U'\u2588'},
-      {225, U'\u00DF'}, {255, U'\u00A0'}};
+      {0, U' '}, {1, U'\u263A'}, {4, U'\u2666'}, {24, U'\u2191'}, {25, U'\u2193'}, {26, U'\u2192'}, {27, U'\u2190'}, {65, U'A'}, {127, U'\u2302'}, {176, U'\u2591'}, {177, U'\u2592'}, {178, U'\u2593'}, {196, U'\u2500'}, {205, U'\u2550'}, {219, U'\u2588'}, {225, U'\u00DF'}, {255, U'\u00A0'}};
   for (const auto& [code, glyph] : known)
     EXPECT_EQ(terminal.CellChar(code / 16 + 1, code % 16 + 1), glyph) << "code " << code;
 }

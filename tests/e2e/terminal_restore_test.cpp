@@ -30,8 +30,8 @@ void ExpectRestored(const PtyTerminal& terminal) {
 
 struct WayOut {
   const char* name;
-  const char* key;  // sent to the probe, or nullptr
-  int signal;       // sent to the probe when no key
+  const char* key;            // sent to the probe, or nullptr
+  int signal;                 // sent to the probe when no key
   std::optional<int> status;  // nothing: any failure status (sanitizers report faults their way)
 };
 
@@ -59,10 +59,14 @@ TEST(TerminalRestore, EveryWayOutRestoresTheTerminal) {
     ASSERT_TRUE(probe.AltScreen());
     ASSERT_TRUE(probe.AnyMouseTracking());
     ASSERT_TRUE(probe.KeypadApplication());
-    if (way.key != nullptr) probe.Send(way.key); else probe.Signal(way.signal);
+    if (way.key != nullptr) probe.Send(way.key);
+    else
+      probe.Signal(way.signal);
     const std::optional<int> status = probe.WaitExit(10s);
     ASSERT_TRUE(status.has_value());
-    if (way.status) EXPECT_EQ(*status, *way.status); else EXPECT_NE(*status, 0);
+    if (way.status) EXPECT_EQ(*status, *way.status);
+    else
+      EXPECT_NE(*status, 0);
     ExpectRestored(probe);
     const std::optional<termios> settings = probe.LineSettings();
     ASSERT_TRUE(settings.has_value());

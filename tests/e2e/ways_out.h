@@ -21,10 +21,10 @@ namespace tessalum::e2e {
 struct WayOut {
   std::string name;
   std::function<void(AppSession&)> take;
-  int status;                        // the exit code, or 128 + the signal that ends the program
-  bool terminalRemains = true;       // false: the terminal went away, nothing to read back
-  bool whileModal = false;           // also a way out while a modal state holds the screen
-  bool refused = false;              // taken from the abort screen of a terminal without a mouse
+  int status;                            // the exit code, or 128 + the signal that ends the program
+  bool terminalRemains = true;           // false: the terminal went away, nothing to read back
+  bool whileModal = false;               // also a way out while a modal state holds the screen
+  bool refused = false;                  // taken from the abort screen of a terminal without a mouse
   std::vector<int> blockedSignals = {};  // blocked in the program from its start
 };
 
@@ -34,15 +34,12 @@ inline std::vector<WayOut> WaysOut() {
   return {
       {.name = "QuitButton", .take = [](AppSession& app) { app.Click(21, 70); }, .status = 0},
       {.name = "AltX", .take = [](AppSession& app) { app.Terminal().Send("\033x"); }, .status = 0},
-      {.name = "AbortScreen", .take = [](AppSession& app) { app.Terminal().Send(" "); }, .status = 0,
-       .refused = true},
+      {.name = "AbortScreen", .take = [](AppSession& app) { app.Terminal().Send(" "); }, .status = 0, .refused = true},
       {.name = "Sigterm", .take = signal(SIGTERM), .status = 128 + SIGTERM, .whileModal = true},
       {.name = "Sighup", .take = signal(SIGHUP), .status = 128 + SIGHUP, .whileModal = true},
-      {.name = "TerminalGone", .take = hangUp, .status = 128 + SIGHUP, .terminalRemains = false,
-       .whileModal = true},
+      {.name = "TerminalGone", .take = hangUp, .status = 128 + SIGHUP, .terminalRemains = false, .whileModal = true},
       // The hang-up signal never arrives: only the failing reads and writes tell.
-      {.name = "TerminalGoneUnsignalled", .take = hangUp, .status = 128 + SIGHUP, .terminalRemains = false,
-       .whileModal = true, .blockedSignals = {SIGHUP}},
+      {.name = "TerminalGoneUnsignalled", .take = hangUp, .status = 128 + SIGHUP, .terminalRemains = false, .whileModal = true, .blockedSignals = {SIGHUP}},
   };
 }
 

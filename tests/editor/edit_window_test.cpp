@@ -38,8 +38,7 @@ TEST(EditWindow, StartLabelsReadAsTheyShould) {
     int row, column;
     const char* cells;
   };
-  const Case cases[] = {{6, 25, "A +9"},  {9, 25, "B +6"},  {15, 25, "Z +0"},
-                        {17, 25, "D -2"}, {22, 10, "L +0"}, {21, 17, "R +7"}};
+  const Case cases[] = {{6, 25, "A +9"}, {9, 25, "B +6"}, {15, 25, "Z +0"}, {17, 25, "D -2"}, {22, 10, "L +0"}, {21, 17, "R +7"}};
   for (const Case& c : cases) test::ExpectLabel(rig, c.row, c.column, c.cells);
 }
 

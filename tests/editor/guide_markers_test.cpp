@@ -103,8 +103,14 @@ TEST(GuideMarkers, OrderCoversBothAxesAndTheGridEdges) {
   const SharedTables tables = test::BuiltTables();
   EXPECT_TRUE(MarkersInOrder(tables, {5, 6, 7, 18, 6, 21}));
   const GuideMarkers broken[] = {
-      {4, 6, 7, 18, 6, 21},  {5, 5, 7, 18, 6, 21}, {5, 8, 7, 18, 6, 21}, {5, 6, 7, 19, 6, 21},
-      {5, 6, 18, 18, 6, 21}, {5, 6, 7, 18, 5, 21}, {5, 6, 7, 18, 9, 9},  {5, 6, 7, 18, 6, 22},
+      {4, 6, 7, 18, 6, 21},
+      {5, 5, 7, 18, 6, 21},
+      {5, 8, 7, 18, 6, 21},
+      {5, 6, 7, 19, 6, 21},
+      {5, 6, 18, 18, 6, 21},
+      {5, 6, 7, 18, 5, 21},
+      {5, 6, 7, 18, 9, 9},
+      {5, 6, 7, 18, 6, 22},
   };
   for (const GuideMarkers& m : broken)
     EXPECT_FALSE(MarkersInOrder(tables, m))

@@ -56,12 +56,18 @@ TEST_F(MarkerMoveTest, EveryMarkerOneStepEachWay) {
     GuideMarkers after;
   };
   const Case cases[] = {
-      {{'A', Direction::kDown}, {7, 9, 15, 17, 10, 17}},  {{'A', Direction::kUp}, {5, 9, 15, 17, 10, 17}},
-      {{'B', Direction::kDown}, {6, 10, 15, 17, 10, 17}}, {{'B', Direction::kUp}, {6, 8, 15, 17, 10, 17}},
-      {{'Z', Direction::kDown}, {6, 9, 16, 17, 10, 17}},  {{'Z', Direction::kUp}, {6, 9, 14, 17, 10, 17}},
-      {{'D', Direction::kDown}, {6, 9, 15, 18, 10, 17}},  {{'D', Direction::kUp}, {6, 9, 15, 16, 10, 17}},
-      {{'L', Direction::kLeft}, {6, 9, 15, 17, 9, 17}},   {{'L', Direction::kRight}, {6, 9, 15, 17, 11, 17}},
-      {{'R', Direction::kLeft}, {6, 9, 15, 17, 10, 16}},  {{'R', Direction::kRight}, {6, 9, 15, 17, 10, 18}},
+      {{'A', Direction::kDown}, {7, 9, 15, 17, 10, 17}},
+      {{'A', Direction::kUp}, {5, 9, 15, 17, 10, 17}},
+      {{'B', Direction::kDown}, {6, 10, 15, 17, 10, 17}},
+      {{'B', Direction::kUp}, {6, 8, 15, 17, 10, 17}},
+      {{'Z', Direction::kDown}, {6, 9, 16, 17, 10, 17}},
+      {{'Z', Direction::kUp}, {6, 9, 14, 17, 10, 17}},
+      {{'D', Direction::kDown}, {6, 9, 15, 18, 10, 17}},
+      {{'D', Direction::kUp}, {6, 9, 15, 16, 10, 17}},
+      {{'L', Direction::kLeft}, {6, 9, 15, 17, 9, 17}},
+      {{'L', Direction::kRight}, {6, 9, 15, 17, 11, 17}},
+      {{'R', Direction::kLeft}, {6, 9, 15, 17, 10, 16}},
+      {{'R', Direction::kRight}, {6, 9, 15, 17, 10, 18}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Describe(c.move));
@@ -104,11 +110,20 @@ TEST_F(MarkerMoveTest, WalkingToEveryStopAndBackLeavesNothingBehind) {
     Move move;
     int times;
   } legs[] = {
-      {{'A', Direction::kUp}, 1},    {{'B', Direction::kUp}, 3},    {{'B', Direction::kDown}, 8},
-      {{'Z', Direction::kDown}, 1},  {{'D', Direction::kDown}, 1},  {{'Z', Direction::kDown}, 1},
-      {{'Z', Direction::kUp}, 1},    {{'D', Direction::kUp}, 1},    {{'A', Direction::kDown}, 8},
-      {{'L', Direction::kRight}, 6}, {{'R', Direction::kRight}, 4}, {{'R', Direction::kLeft}, 4},
-      {{'L', Direction::kLeft}, 10}, {{'R', Direction::kLeft}, 10},
+      {{'A', Direction::kUp}, 1},
+      {{'B', Direction::kUp}, 3},
+      {{'B', Direction::kDown}, 8},
+      {{'Z', Direction::kDown}, 1},
+      {{'D', Direction::kDown}, 1},
+      {{'Z', Direction::kDown}, 1},
+      {{'Z', Direction::kUp}, 1},
+      {{'D', Direction::kUp}, 1},
+      {{'A', Direction::kDown}, 8},
+      {{'L', Direction::kRight}, 6},
+      {{'R', Direction::kRight}, 4},
+      {{'R', Direction::kLeft}, 4},
+      {{'L', Direction::kLeft}, 10},
+      {{'R', Direction::kLeft}, 10},
   };
   std::vector<Move> walk;
   for (const auto& leg : legs)
@@ -132,9 +147,7 @@ TEST_F(MarkerMoveTest, DisallowedMovesChangeNothing) {
   ASSERT_EQ(before.a, 5);
   ASSERT_EQ(before.b, 6);
   const auto screenBefore = screen.rig.pc.memory.Screen();
-  const Move refused[] = {{'A', Direction::kUp},   {'A', Direction::kDown}, {'B', Direction::kUp},
-                          {'A', Direction::kLeft}, {'L', Direction::kUp},   {'a', Direction::kDown},
-                          {'X', Direction::kDown}};
+  const Move refused[] = {{'A', Direction::kUp}, {'A', Direction::kDown}, {'B', Direction::kUp}, {'A', Direction::kLeft}, {'L', Direction::kUp}, {'a', Direction::kDown}, {'X', Direction::kDown}};
   for (const Move& move : refused) {
     SCOPED_TRACE(Describe(move));
     Apply(move);

@@ -193,8 +193,8 @@ TEST_P(EscWhileChoosingTest, ChangesNothingAndPutsBarAndStripBack) {
   // Ignored while choosing: a right click on the strip, left clicks elsewhere, other keys.
   app.RightClick(kStripRow, StripColumn('B'));
   ClickLabel();
-  app.Click(10, 10);   // grid
-  app.Click(3, 44);    // palette
+  app.Click(10, 10);  // grid
+  app.Click(3, 44);   // palette
   app.Click(kBarRow, 60);
   app.Type("aZ\r x");
   app.TypeExtended(scan::kF1);

@@ -129,7 +129,9 @@ struct FontRig {
                                                   std::filesystem::directory_iterator()));
   }
   void SetModifiedTime(const std::string& relative, time_t when) const {
-    struct utimbuf times {when, when};
+    struct utimbuf times {
+      when, when
+    };
     utime(HostPath(relative).c_str(), &times);
   }
   time_t ModifiedTime(const std::string& relative) const {

@@ -12,7 +12,7 @@ namespace {
 
 struct AnyCase {
   const char* name;
-  int index;      // the one slot given a flag, 0 for none
+  int index;  // the one slot given a flag, 0 for none
   int16_t flag;
   int16_t start;  // the caller's value before the question
   int16_t result;

@@ -85,7 +85,8 @@ TEST(BulkIndexTest, SameIndexAsLineByLineOnAwkwardFiles) {
       {"LoneCarriageReturnAtTheBlocksEnd", Repeat(block - 1) + "\rnext\r"},
       {"ShortLinesAcrossBlocks", [] {
          std::string text;
-         for (int i = 0; i < 4000; ++i) text += Repeat(static_cast<std::size_t>(i % 37)) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+         for (int i = 0; i < 4000; ++i) text += Repeat(static_cast<std::size_t>(i % 37)) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n"
+                                                                                                                             : "\r");
          return text;
        }()},
       {"LineLongerThanABlock", "a\r\n" + Repeat(3 * block + 5) + "\r\nafter\r\n"},
@@ -113,7 +114,9 @@ TEST(BulkIndexTest, SameIndexAsLineByLineOnRandomFiles) {
         case 0: file += special[random() % 5]; break;
         case 1: file += "\r\n"; break;
         case 2: file += Repeat(80 + random() % 5, 'p') + (random() % 2 ? "\r" : "\n"); break;
-        case 3: if (random() % 50 == 0) file += Repeat(kIndexBlockBytes + random() % 100, 'L'); break;
+        case 3:
+          if (random() % 50 == 0) file += Repeat(kIndexBlockBytes + random() % 100, 'L');
+          break;
         default: file += Repeat(random() % 120, static_cast<char>('a' + random() % 26)); break;
       }
     }

@@ -48,7 +48,10 @@ inline std::vector<std::string> NumberedRows(int first, int last) {
   return rows;
 }
 
-enum class Ending { kClosed, kWaiting };
+enum class Ending {
+  kClosed,
+  kWaiting,
+};
 
 class HelpRig {
  public:

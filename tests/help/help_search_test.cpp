@@ -82,8 +82,7 @@ const std::vector<SearchCase> kSearchCases = {
     {"CaseChangeStartsAgainFromTheTopLine", {"font", "", "", "font"}, {}, SearchRows(299), {2, 10, 4}},
     {"MatchOnTheLastLineShowsTheLastPage", {"zebra"}, {}, SearchRows(986), {15, 21, 5}},
     {"MatchInsideTheWindowKeepsItStill", {"line 12"}, {}, SearchRows(1), {12, 1, 7}},
-    {"SearchStartsAtTheWindowsTopLine", {"font"}, {scan::kPageDown, scan::kPageDown, scan::kPageDown},
-     SearchRows(299), {2, 10, 4}},
+    {"SearchStartsAtTheWindowsTopLine", {"font"}, {scan::kPageDown, scan::kPageDown, scan::kPageDown}, SearchRows(299), {2, 10, 4}},
     {"EnteredWithALeadingBlank", {" has font"}, {}, SearchRows(39), {2, 8, 9}},
 };
 

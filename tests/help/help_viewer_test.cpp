@@ -39,15 +39,12 @@ const std::vector<PagingCase> kPagingCases = {
     {"FifteenLinesDown", NumberedLines(15), {scan::kDown}, NumberedRows(1, 15)},
     {"FifteenLinesPageDown", NumberedLines(15), {scan::kPageDown}, NumberedRows(1, 15)},
     {"ThousandPageDown", NumberedLines(1000), {scan::kPageDown}, NumberedRows(16, 30)},
-    {"ThousandTwoPagesDownOneUp", NumberedLines(1000), {scan::kPageDown, scan::kPageDown, scan::kPageUp},
-     NumberedRows(16, 30)},
+    {"ThousandTwoPagesDownOneUp", NumberedLines(1000), {scan::kPageDown, scan::kPageDown, scan::kPageUp}, NumberedRows(16, 30)},
     {"ThousandPageUpAtTop", NumberedLines(1000), {scan::kPageUp}, NumberedRows(1, 15)},
-    {"ThousandDownThreeUpOne", NumberedLines(1000), {scan::kDown, scan::kDown, scan::kDown, scan::kUp},
-     NumberedRows(3, 17)},
+    {"ThousandDownThreeUpOne", NumberedLines(1000), {scan::kDown, scan::kDown, scan::kDown, scan::kUp}, NumberedRows(3, 17)},
     {"ThousandUpAtTop", NumberedLines(1000), {scan::kUp}, NumberedRows(1, 15)},
     {"ThousandEnd", NumberedLines(1000), {scan::kEnd}, NumberedRows(986, 1000)},
-    {"ThousandEndThenDownAndPageDown", NumberedLines(1000), {scan::kEnd, scan::kDown, scan::kPageDown},
-     NumberedRows(986, 1000)},
+    {"ThousandEndThenDownAndPageDown", NumberedLines(1000), {scan::kEnd, scan::kDown, scan::kPageDown}, NumberedRows(986, 1000)},
     {"ThousandEndThenUp", NumberedLines(1000), {scan::kEnd, scan::kUp}, NumberedRows(985, 999)},
     {"ThousandEndThenHome", NumberedLines(1000), {scan::kEnd, scan::kHome}, NumberedRows(1, 15)},
     {"PageDownIntoTheEndShowsTheLastPage", NumberedLines(20), {scan::kPageDown}, NumberedRows(6, 20)},
@@ -57,8 +54,7 @@ const std::vector<PagingCase> kPagingCases = {
     {"LineFeedsOnlyPageDown", NumberedLines(20, "\n"), {scan::kPageDown}, NumberedRows(6, 20)},
     {"MixedLineEndsAndNoFinalEnd", "one\r\ntwo\nthree\rfour", {}, Rows({"one", "two", "three", "four"})},
     {"EmptyLinesKept", "a\r\n\r\n\nb\r\rc\n", {}, Rows({"a", "", "", "b", "", "c"})},
-    {"TabStopsEveryEightColumns", "A\tB\r\n12345678\tX\r\n\tY\r\n", {},
-     Rows({"A       B", "12345678        X", "        Y"})},
+    {"TabStopsEveryEightColumns", "A\tB\r\n12345678\tX\r\n\tY\r\n", {}, Rows({"A       B", "12345678        X", "        Y"})},
     {"CtrlZAtTheEndDropped", "one\r\ntwo\x1A", {}, Rows({"one", "two"})},
 };
 
@@ -133,8 +129,12 @@ TEST(HelpViewerTest, SidewaysScrollingStopsOnePastTheLongestLine) {
     int32_t hOffset;
   };
   const Step steps[] = {
-      {scan::kRight, 100, 81}, {scan::kLeft, 1, 80}, {scan::kCtrlLeft, 1, 1}, {scan::kLeft, 1, 1},
-      {scan::kRight, 5, 6},    {scan::kHome, 1, 1},
+      {scan::kRight, 100, 81},
+      {scan::kLeft, 1, 80},
+      {scan::kCtrlLeft, 1, 1},
+      {scan::kLeft, 1, 1},
+      {scan::kRight, 5, 6},
+      {scan::kHome, 1, 1},
   };
   for (const Step& step : steps) {
     for (int i = 0; i < step.times; ++i) ActOnHelpKey(help.app, help.search, *view, step.key);

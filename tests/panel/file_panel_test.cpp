@@ -93,9 +93,7 @@ TEST(FilePanelTest, LongPathIsShownCutToItsFieldAndKeptWhole) {
 }
 
 TEST(BytesFreeAttributeTest, RedUpToTheSavingBound) {
-  const std::pair<int32_t, uint8_t> cases[] = {{36000, 0x34},     {36001, 0x30}, {0, 0x34},
-                                               {-1, 0x34},        {35999, 0x34}, {1234567, 0x30},
-                                               {2147483647, 0x30}};
+  const std::pair<int32_t, uint8_t> cases[] = {{36000, 0x34}, {36001, 0x30}, {0, 0x34}, {-1, 0x34}, {35999, 0x34}, {1234567, 0x30}, {2147483647, 0x30}};
   for (auto [bytes, attribute] : cases) EXPECT_EQ(BytesFreeAttribute(bytes), attribute) << bytes;
 }
 

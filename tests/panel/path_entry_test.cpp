@@ -89,7 +89,7 @@ struct PathCase {
   const char* path;        // currentPath afterwards
   const char* directoryC;  // the current directories afterwards
   const char* directoryD;
-  const char* notice;      // first line of the notice shown; empty for none
+  const char* notice;  // first line of the notice shown; empty for none
   bool driveDNotReady = false;
 };
 

@@ -23,7 +23,11 @@ using test::TempFolder;
 namespace fonts = test::fontfiles;
 namespace fs = std::filesystem;
 
-enum class PathState { kWritable, kWriteProtected, kBothWriteProtected };
+enum class PathState {
+  kWritable,
+  kWriteProtected,
+  kBothWriteProtected,
+};
 
 struct EndingCase {
   const char* name;

@@ -77,7 +77,9 @@ const std::vector<UndoCase>& UndoCases() {
          Stroke(app, {{6, 7}, {6, 8}, {7, 8}});
          Undo(app);
        },
-       {}, Start(), 0},
+       {},
+       Start(),
+       0},
       {"RedoAStroke",
        [](AppRig& app) {
          Stroke(app, {{6, 7}, {6, 8}, {7, 8}});
@@ -121,21 +123,27 @@ const std::vector<UndoCase>& UndoCases() {
          Down(app);
          Undo(app);
        },
-       {}, Start(), 0},
+       {},
+       Start(),
+       0},
       {"MarkerKeysSinceTheShiftStay",
        [](AppRig& app) {
          Down(app);
          app.Type("z");  // Z from 16 to 17
          Undo(app);
        },
-       {}, {6, 9, 16, 17, 10, 17}, 0},
+       {},
+       {6, 9, 16, 17, 10, 17},
+       0},
       {"MarkersAtTheEdgeGoBackWhereTheShiftFoundThem",
        [](AppRig& app) {
          Down(app);
          app.Type("AA");  // A from 7 to the top row: one step up is no longer allowed
          Undo(app);
        },
-       {}, Start(), 0},
+       {},
+       Start(),
+       0},
       {"UndoNew",
        [](AppRig& app) {
          Stroke(app, {{6, 7}, {6, 8}});
@@ -177,7 +185,9 @@ const std::vector<UndoCase>& UndoCases() {
          Redo(app);
          AltBackspace(app);
        },
-       {}, Start(), 3},
+       {},
+       Start(),
+       3},
       {"ANewChangeEndsTheRedo",
        [](AppRig& app) {
          Stroke(app, {{6, 7}});

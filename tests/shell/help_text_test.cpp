@@ -53,7 +53,8 @@ TEST(HelpTextTest, HasCrLfLinesThatFitTheWindowWithoutTabs) {
     if (line.size() > kHelpWidth) faults.push_back(where + " has " + std::to_string(line.size()) + " columns");
     for (char c : line) {
       if (c == '\t') faults.push_back(where + " holds a TAB");
-      else if (c < 32 || c > 126) faults.push_back(where + " holds byte " + std::to_string(static_cast<unsigned char>(c)));
+      else if (c < 32 || c > 126)
+        faults.push_back(where + " holds byte " + std::to_string(static_cast<unsigned char>(c)));
     }
   }
   EXPECT_EQ(faults, std::vector<std::string>{});

@@ -18,7 +18,11 @@ using test::AppRig;
 constexpr int kNoticeRow = 19;
 constexpr int kNoticeColumn = 41;
 
-enum class Trigger { kQuitButton, kAltX, kLoadFile };
+enum class Trigger {
+  kQuitButton,
+  kAltX,
+  kLoadFile,
+};
 
 struct QuestionCase {
   const char* name;

@@ -20,9 +20,9 @@
 namespace tessalum::test {
 
 struct NonRegularName {
-  std::string label;   // what the case is, for the test's trace
-  std::string name;    // the entry in the folder
-  std::string problem; // what reading it says
+  std::string label;    // what the case is, for the test's trace
+  std::string name;     // the entry in the folder
+  std::string problem;  // what reading it says
 };
 
 class NonRegularFiles {

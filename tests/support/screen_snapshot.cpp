@@ -58,7 +58,7 @@ using Symbols = std::map<uint8_t, char32_t>;
 
 // Foregrounds 0-15 and backgrounds 0-7 by the names the PC gives them.
 const char* const kForegroundNames[16] = {
-    "black",     "blue",       "green",       "cyan",      "red",       "magenta",       "brown",  "light grey",
+    "black", "blue", "green", "cyan", "red", "magenta", "brown", "light grey",
     "dark grey", "light blue", "light green", "light cyan", "light red", "light magenta", "yellow", "bright white"};
 const char* const kBackgroundNames[8] = {"black", "blue", "green", "cyan", "red", "magenta", "brown", "white"};
 
@@ -223,8 +223,7 @@ std::string RowDifferences(const ScreenCells& seen, const ScreenCells& expected,
     }
     std::size_t end = column;
     while (end + 1 < kRowCells && !same(end + 1)) ++end;
-    report += "    column" + (end > column ? "s " + std::to_string(column + 1) + "-" + std::to_string(end + 1)
-                                           : " " + std::to_string(column + 1)) +
+    report += "    column" + (end > column ? "s " + std::to_string(column + 1) + "-" + std::to_string(end + 1) : " " + std::to_string(column + 1)) +
               ":";
     for (std::size_t c = column; c <= end && c < column + 4; ++c)
       report += " " + DescribeCell(seen, row, c) + " expected " + DescribeCell(expected, row, c) + ";";

@@ -61,9 +61,9 @@ std::optional<uint8_t> Component(std::string_view digits) {
   unsigned value = 0;
   for (char c : digits) {
     const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                      : (c >= 'a' && c <= 'f')                   ? c - 'a' + 10
-                      : (c >= 'A' && c <= 'F')                   ? c - 'A' + 10
-                                                                 : -1;
+                      : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
+                      : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
+                                                                  : -1;
     if (digit < 0) return std::nullopt;
     value = value * 16 + static_cast<unsigned>(digit);
   }
@@ -314,14 +314,20 @@ void PtyTerminal::ScanModes(std::string_view chunk) {
   pendingModes_.clear();
   size_t i = 0;
   while ((i = bytes.find('\x1b', i)) != std::string::npos) {
-    if (i + 1 >= bytes.size()) { pendingModes_ = bytes.substr(i); return; }
+    if (i + 1 >= bytes.size()) {
+      pendingModes_ = bytes.substr(i);
+      return;
+    }
     const char next = bytes[i + 1];
     if (next == '=' || next == '>') {
       keypadApplication_ = next == '=';
       i += 2;
       continue;
     }
-    if (next != '[') { ++i; continue; }
+    if (next != '[') {
+      ++i;
+      continue;
+    }
     size_t end = i + 2;
     while (end < bytes.size() && !(bytes[end] >= 0x40 && bytes[end] <= 0x7E)) ++end;
     if (end >= bytes.size()) {
@@ -356,7 +362,7 @@ void PtyTerminal::OnTermProp(int prop, int value) {
     case VTERM_PROP_ALTSCREEN: altScreen_ = value != 0; break;
     case VTERM_PROP_MOUSE: mouseMode_ = value; break;
     case VTERM_PROP_CURSORSHAPE:
-      cursorShape_ = value == VTERM_PROP_CURSORSHAPE_UNDERLINE ? CursorShape::kUnderline
+      cursorShape_ = value == VTERM_PROP_CURSORSHAPE_UNDERLINE  ? CursorShape::kUnderline
                      : value == VTERM_PROP_CURSORSHAPE_BAR_LEFT ? CursorShape::kBar
                                                                 : CursorShape::kBlock;
       break;

@@ -46,7 +46,11 @@ struct CellColour {
   uint32_t Rgb() const { return (uint32_t{red} << 16) | (uint32_t{green} << 8) | blue; }
 };
 
-enum class CursorShape { kBlock, kUnderline, kBar };
+enum class CursorShape {
+  kBlock,
+  kUnderline,
+  kBar,
+};
 
 class PtyTerminal {
  public:
@@ -91,9 +95,9 @@ class PtyTerminal {
   // The screen as libvterm shows it.
   int Rows() const { return rows_; }
   int Columns() const { return columns_; }
-  char32_t CellChar(int row, int column) const;   // U+0020 for an empty cell
+  char32_t CellChar(int row, int column) const;     // U+0020 for an empty cell
   std::string CellText(int row, int column) const;  // UTF-8
-  std::string ScreenText(int row) const;           // the whole row, UTF-8, trailing blanks kept
+  std::string ScreenText(int row) const;            // the whole row, UTF-8, trailing blanks kept
   CellColour CellForeground(int row, int column) const;
   CellColour CellBackground(int row, int column) const;
   bool CellBold(int row, int column) const;

@@ -59,8 +59,7 @@ int Probe(tessalum::Pc& pc) {
   for (;;) {
     const tessalum::MouseReport mouse = pc.MouseQuery();
     if (mouse.x != lastMouse.x || mouse.y != lastMouse.y || mouse.buttons != lastMouse.buttons) {
-      Print(pc, 3, 1, "mouse " + std::to_string(mouse.x) + " " + std::to_string(mouse.y) + " " +
-                          std::to_string(mouse.buttons) + "      ");
+      Print(pc, 3, 1, "mouse " + std::to_string(mouse.x) + " " + std::to_string(mouse.y) + " " + std::to_string(mouse.buttons) + "      ");
       lastMouse = mouse;
     }
     const std::optional<tessalum::BiosKey> key = pc.KeyWaiting();
@@ -68,14 +67,26 @@ int Probe(tessalum::Pc& pc) {
     pc.keyboard.Take();
     Print(pc, 2, 1, "key " + Hex(key->character) + " " + Hex(key->scan));
     switch (key->character) {
-      case 'u': pc.video.SetCursorShape(6, 7); pc.video.SetCursorPosition(0, 9, 19); break;
-      case 'b': pc.video.SetCursorShape(0, 7); pc.video.SetCursorPosition(0, 9, 19); break;
+      case 'u':
+        pc.video.SetCursorShape(6, 7);
+        pc.video.SetCursorPosition(0, 9, 19);
+        break;
+      case 'b':
+        pc.video.SetCursorShape(0, 7);
+        pc.video.SetCursorPosition(0, 9, 19);
+        break;
       case 'h': pc.video.SetCursorShape(0x20, 0); break;
-      case 'm': pc.mouse.Reset(); pc.mouse.Show(); break;
+      case 'm':
+        pc.mouse.Reset();
+        pc.mouse.Show();
+        break;
       case 'n': pc.mouse.Hide(); break;
       case 'g': pc.Bell(); break;
       case 'w': Print(pc, 12, 40, std::string(1, static_cast<char>('A' + counter++ % 26)), 0x1F); break;
-      case 's': pc.Sleep(200'000'000); Print(pc, 4, 1, "slept"); break;
+      case 's':
+        pc.Sleep(200'000'000);
+        Print(pc, 4, 1, "slept");
+        break;
       case 'c': std::raise(SIGSEGV); break;
       case 'f': FaultOnReadOnlyPage();
       case 'a': std::abort();

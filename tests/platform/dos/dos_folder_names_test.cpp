@@ -48,7 +48,7 @@ TEST_F(DosFolderNamesTest, ChangesGiveTheNamesAWholeNewViewGives) {
       {{}, {"Font.lcf", "longnamed.txt"}},     // another case and another alias of the same stem
       {{"FONT.LCF"}, {}},                      // the owner goes: the first in byte order takes over
       {{}, {"LONGNA~2.TXT"}},                  // a real name that an alias showed as
-      {{"longnames.txt"}, {"longnames.txt"}},    // gone and back: the first free alias
+      {{"longnames.txt"}, {"longnames.txt"}},  // gone and back: the first free alias
       {{"LONGNA~2.TXT", "B.LCF"}, {"b.lcf", "FONT~1.LCF"}},
       {{"font.lcf", "Font.lcf"}, {"FONT.LCF", "c.lcf"}},
   };
@@ -88,10 +88,7 @@ TEST_F(DosFolderNamesTest, FindsByDosNameRealNameOrShortForm) {
   std::optional<DosFolderNames> names = DosFolderNames::Read(folder.string(), error, memory);
   ASSERT_TRUE(names);
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"FONT.LCF", "FONT.LCF"},          {"font.lcf", "FONT.LCF"},
-      {"FONT~1.LCF", "font.LCF"},        {"FONTFI~1.LCF", "Font File.lcf"},
-      {"font file.LCF", "Font File.lcf"}, {"FONT FILE.lcf", "Font File.lcf"},
-      {"VERYLONGNAME.TXT", "verylongname.txt"}, {"VERYLO~1.TXT", "verylongname.txt"}};
+      {"FONT.LCF", "FONT.LCF"}, {"font.lcf", "FONT.LCF"}, {"FONT~1.LCF", "font.LCF"}, {"FONTFI~1.LCF", "Font File.lcf"}, {"font file.LCF", "Font File.lcf"}, {"FONT FILE.lcf", "Font File.lcf"}, {"VERYLONGNAME.TXT", "verylongname.txt"}, {"VERYLO~1.TXT", "verylongname.txt"}};
   for (const auto& [given, real] : cases) {
     const std::string* found = names->Find(given);
     ASSERT_NE(found, nullptr) << given;

@@ -14,30 +14,19 @@ namespace {
 
 TEST(DosNames, ShortNameValidity) {
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"FONT.LCF", true},      {"font.lcf", true},     {"A", true},           {"ABCDEFGH.ABC", true},
-      {"RIVI-VAZ.MAN", true},  {"{X}~1.$$$", true},    {"ABCDEFGHI", false},  {"A.ABCD", false},
-      {"A.B.C", false},        {".LCF", false},        {"A.", false},         {"MY FONT", false},
-      {"A+B", false},          {"A[1]", false},        {"caf\xC3\xA9", false}, {"CON", false},
-      {"nul.txt", false},      {"COM1", false},        {"COM10", true},       {"", false}};
+      {"FONT.LCF", true}, {"font.lcf", true}, {"A", true}, {"ABCDEFGH.ABC", true}, {"RIVI-VAZ.MAN", true}, {"{X}~1.$$$", true}, {"ABCDEFGHI", false}, {"A.ABCD", false}, {"A.B.C", false}, {".LCF", false}, {"A.", false}, {"MY FONT", false}, {"A+B", false}, {"A[1]", false}, {"caf\xC3\xA9", false}, {"CON", false}, {"nul.txt", false}, {"COM1", false}, {"COM10", true}, {"", false}};
   for (const auto& [name, valid] : cases) EXPECT_EQ(IsDosShortName(name), valid) << name;
 }
 
 TEST(DosNames, ShortFormDosMakesOfAGivenName) {
   const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
-      {"font.lcf", "FONT.LCF"},           {"LONGFILENAME.TEXT", "LONGFILE.TEX"},
-      {"A.", "A"},                        {"x", "X"},
-      {"A.B.C", std::nullopt},            {".LCF", std::nullopt},
-      {"A B", std::nullopt},              {"PRN.TXT", std::nullopt},
-      {"A*.TXT", std::nullopt}};
+      {"font.lcf", "FONT.LCF"}, {"LONGFILENAME.TEXT", "LONGFILE.TEX"}, {"A.", "A"}, {"x", "X"}, {"A.B.C", std::nullopt}, {".LCF", std::nullopt}, {"A B", std::nullopt}, {"PRN.TXT", std::nullopt}, {"A*.TXT", std::nullopt}};
   for (const auto& [given, shortForm] : cases) EXPECT_EQ(DosShortFormOf(given), shortForm) << given;
 }
 
 TEST(DosNames, AliasOfAName) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"Long File Name.text", "LONGFI~1.TEX"}, {".bashrc", "BASHRC~1"},
-      {"my.archive.tar.gz", "MYARCH~1.GZ"},    {"a+b=c.txt", "A_B_C~1.TXT"},
-      {"caf\xC3\xA9.txt", "CAF__~1.TXT"},      {"...", "_~1"},
-      {"x.verylongext", "X~1.VER"}};
+      {"Long File Name.text", "LONGFI~1.TEX"}, {".bashrc", "BASHRC~1"}, {"my.archive.tar.gz", "MYARCH~1.GZ"}, {"a+b=c.txt", "A_B_C~1.TXT"}, {"caf\xC3\xA9.txt", "CAF__~1.TXT"}, {"...", "_~1"}, {"x.verylongext", "X~1.VER"}};
   for (const auto& [name, alias] : cases) {
     EXPECT_EQ(DosAliasWithNumber(DosAliasPartsOf(name), 1), alias) << name;
   }
@@ -55,9 +44,9 @@ std::vector<std::pair<std::string, std::string>> Shown(const std::vector<std::st
 
 TEST(DosDirectoryView, NamesAliasesAndClashes) {
   const std::vector<std::string> names = {
-      "readme.txt", "README.TXT", "Readme.Txt",            // one upper-case form: the upper-case one owns it
-      "Long File Name.text", "Long File Name 2.text",     // aliases in byte order
-      "LONGFI~1.TEX",                                     // a real name an alias must avoid
+      "readme.txt", "README.TXT", "Readme.Txt",        // one upper-case form: the upper-case one owns it
+      "Long File Name.text", "Long File Name 2.text",  // aliases in byte order
+      "LONGFI~1.TEX",                                  // a real name an alias must avoid
       "notes", ".profile"};
   const auto shown = Shown(names);
   const std::vector<std::pair<std::string, std::string>> expected = {

@@ -204,13 +204,10 @@ TEST_F(HostFilesTest, ASetIsWrittenWholeOrLeavesEveryNameAsItWas) {
     std::string problem;
   };
   const std::vector<Case> cases = {
-      {"second in no folder, replacing", {{Path("a"), one}, {Path("no/such"), two}}, ExistingFile::kReplace,
-       "No such file or directory"},
-      {"second in no folder, new first", {{Path("new"), one}, {Path("no/such"), two}}, ExistingFile::kRefuse,
-       "No such file or directory"},
+      {"second in no folder, replacing", {{Path("a"), one}, {Path("no/such"), two}}, ExistingFile::kReplace, "No such file or directory"},
+      {"second in no folder, new first", {{Path("new"), one}, {Path("no/such"), two}}, ExistingFile::kRefuse, "No such file or directory"},
       // The second name leads to the file the first has just taken.
-      {"second name taken meanwhile", {{Path("new"), one}, {folder.string() + "/./new", two}}, ExistingFile::kRefuse,
-       "File exists"},
+      {"second name taken meanwhile", {{Path("new"), one}, {folder.string() + "/./new", two}}, ExistingFile::kRefuse, "File exists"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -55,8 +55,7 @@ TEST(MouseDriver, ReplayOneButtonChangePerQuery) {
   test::Rig rig;
   MouseDriver& mouse = rig.pc.mouse;
   mouse.Reset();
-  const MouseReport reports[] = {{0, 0, 0}, {8, 0, 0}, {16, 0, 1}, {24, 0, 1}, {32, 8, 1},
-                                 {32, 8, 0}, {32, 8, 2}, {32, 8, 0}, {40, 8, 0}};
+  const MouseReport reports[] = {{0, 0, 0}, {8, 0, 0}, {16, 0, 1}, {24, 0, 1}, {32, 8, 1}, {32, 8, 0}, {32, 8, 2}, {32, 8, 0}, {40, 8, 0}};
   for (MouseReport r : reports) mouse.Report(r);
   const char* expected[] = {"16,0,1", "24,0,1", "32,8,1", "32,8,0",
                             "32,8,2", "32,8,0", "40,8,0", "40,8,0"};
@@ -113,8 +112,7 @@ TEST(MouseDriver, HeldButtonReplaysEveryEnteredCellButSkipsMotionWithinACell) {
   test::Rig rig;
   MouseDriver& mouse = rig.pc.mouse;
   mouse.Reset();
-  const MouseReport reports[] = {{40, 32, 0}, {48, 40, 1}, {50, 40, 1}, {55, 41, 1},
-                                 {56, 40, 1}, {64, 48, 1}, {72, 48, 1}, {72, 48, 0}};
+  const MouseReport reports[] = {{40, 32, 0}, {48, 40, 1}, {50, 40, 1}, {55, 41, 1}, {56, 40, 1}, {64, 48, 1}, {72, 48, 1}, {72, 48, 0}};
   for (MouseReport r : reports) mouse.Report(r);
   const char* expected[] = {"48,40,1", "56,40,1", "64,48,1", "72,48,1", "72,48,0"};
   for (const char* e : expected) EXPECT_EQ(Show(mouse.Query()), e);

@@ -26,7 +26,11 @@ class WaitRecordingHost : public HeadlessHost {
   std::vector<uint64_t> waits;
 };
 
-enum class Wait { kNone, kUntilTheNextTick, kUntilInput };
+enum class Wait {
+  kNone,
+  kUntilTheNextTick,
+  kUntilInput,
+};
 
 Wait KindOf(uint64_t waitNanos) {
   if (waitNanos == 0) return Wait::kNone;

@@ -105,9 +105,18 @@ class ModelTerminal {
   }
 
   void Csi(const std::string& body, char final) {
-    if (body == "?25" && (final == 'h' || final == 'l')) { cursorVisible = final == 'h'; return; }
-    if (body == "?7" && (final == 'h' || final == 'l')) { autoWrap_ = final == 'h'; return; }
-    if (body.size() == 2 && body[1] == ' ' && final == 'q') { cursorShape = body[0] - '0'; return; }
+    if (body == "?25" && (final == 'h' || final == 'l')) {
+      cursorVisible = final == 'h';
+      return;
+    }
+    if (body == "?7" && (final == 'h' || final == 'l')) {
+      autoWrap_ = final == 'h';
+      return;
+    }
+    if (body.size() == 2 && body[1] == ' ' && final == 'q') {
+      cursorShape = body[0] - '0';
+      return;
+    }
     const std::vector<int> n = Numbers(body);
     switch (final) {
       case 'H':
@@ -132,31 +141,50 @@ class ModelTerminal {
     for (size_t k = 0; k < n.size(); ++k) {
       const int p = n[k];
       if (p == 0) pen_ = CellStyle{};
-      else if (p == 1) pen_.bold = true;
-      else if (p == 22) pen_.bold = false;
-      else if (p == 4) pen_.underline = true;
-      else if (p == 24) pen_.underline = false;
-      else if (p == 5) pen_.blink = true;
-      else if (p == 25) pen_.blink = false;
-      else if (p == 7) pen_.reverse = true;
-      else if (p == 27) pen_.reverse = false;
-      else if (p >= 30 && p <= 37) pen_.foreground = p - 30;
-      else if (p >= 90 && p <= 97) pen_.foreground = p - 90 + 8;
-      else if (p >= 40 && p <= 47) pen_.background = p - 40;
-      else if (p >= 100 && p <= 107) pen_.background = p - 100 + 8;
-      else if (p == 39) pen_.foreground = kDefaultColour;
-      else if (p == 49) pen_.background = kDefaultColour;
+      else if (p == 1)
+        pen_.bold = true;
+      else if (p == 22)
+        pen_.bold = false;
+      else if (p == 4)
+        pen_.underline = true;
+      else if (p == 24)
+        pen_.underline = false;
+      else if (p == 5)
+        pen_.blink = true;
+      else if (p == 25)
+        pen_.blink = false;
+      else if (p == 7)
+        pen_.reverse = true;
+      else if (p == 27)
+        pen_.reverse = false;
+      else if (p >= 30 && p <= 37)
+        pen_.foreground = p - 30;
+      else if (p >= 90 && p <= 97)
+        pen_.foreground = p - 90 + 8;
+      else if (p >= 40 && p <= 47)
+        pen_.background = p - 40;
+      else if (p >= 100 && p <= 107)
+        pen_.background = p - 100 + 8;
+      else if (p == 39)
+        pen_.foreground = kDefaultColour;
+      else if (p == 49)
+        pen_.background = kDefaultColour;
       else if ((p == 38 || p == 48) && k + 2 < n.size() && n[k + 1] == 5) {
         (p == 38 ? pen_.foreground : pen_.background) = n[k + 2];
         k += 2;
-      } else ADD_FAILURE() << "SGR " << p;
+      } else
+        ADD_FAILURE() << "SGR " << p;
     }
   }
 
   size_t Text(const std::string& bytes, size_t i) {
     const auto lead = static_cast<uint8_t>(bytes[i]);
-    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2
+                                        : lead < 0xF0   ? 3
+                                                        : 4;
+    char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F
+                                     : length == 3   ? lead & 0x0F
+                                                     : lead & 0x07;
     for (size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<uint8_t>(bytes[i + k]) & 0x3F);
     Put(code);
     return i + length;
@@ -361,7 +389,9 @@ TEST(FrameEncoder, ShortGapsAreRewrittenAndLongOnesSkipped) {
   frame.At(3, 40) = {'c', 0x07};
   out.clear();
   encoder.Encode(frame, out);
-  EXPECT_EQ(out, "\x1b[4;11Ha b\x1b[27C" "c");
+  EXPECT_EQ(out,
+            "\x1b[4;11Ha b\x1b[27C"
+            "c");
 }
 
 TEST(FrameEncoder, BottomRightCellOnATerminalThatWouldScroll) {
@@ -400,8 +430,14 @@ TEST(FrameEncoder, MessageIsCutToTheWidthAndTheNextFrameIsDrawnWhole) {
   std::string out;
   encoder.Encode(frame, out);
   out.clear();
-  encoder.EncodeMessage("ab\xE2\x96\x91" "cdef", 4, out);
-  EXPECT_EQ(out, "\x1b(B\x1b[m\x1b[H\x1b[2J\x1b[?25l" "ab\xE2\x96\x91" "c");
+  encoder.EncodeMessage(
+      "ab\xE2\x96\x91"
+      "cdef",
+      4, out);
+  EXPECT_EQ(out,
+            "\x1b(B\x1b[m\x1b[H\x1b[2J\x1b[?25l"
+            "ab\xE2\x96\x91"
+            "c");
   ModelTerminal model;
   model.Feed(out);
   out.clear();

@@ -77,9 +77,13 @@ const std::vector<KeyCase> kKeyCases = {
     // Alt with letters and digits
     {"\x1Bx", {Ext(45)}},
     {"\x1BX", {Ext(45)}},
-    {"\x1B" "c", {Ext(46)}},
+    {"\x1B"
+     "c",
+     {Ext(46)}},
     {"\x1Br", {Ext(19)}},
-    {"\x1B" "1", {Ext(120)}},
+    {"\x1B"
+     "1",
+     {Ext(120)}},
     // Ctrl+Left: xterm, old xterm, SS3 with a modifier, rxvt
     {"\x1B[1;5D", {Ext(115)}},
     {"\x1B[5D", {Ext(115)}},
@@ -150,8 +154,8 @@ TEST(InputDecoder, EscThenKeyDependsOnTheWait) {
     std::vector<BiosKey> keys;
   };
   const Case cases[] = {
-      {5 * kMs, {Ext(45)}},                // within the wait: Alt+X
-      {60 * kMs, {{27, 1}, {'x', 45}}},   // after it, even without a Tick between: Esc, then x
+      {5 * kMs, {Ext(45)}},              // within the wait: Alt+X
+      {60 * kMs, {{27, 1}, {'x', 45}}},  // after it, even without a Tick between: Esc, then x
   };
   for (const Case& c : cases) {
     InputDecoder decoder;
@@ -174,12 +178,12 @@ TEST(InputDecoder, UnfinishedBytesAfterTheWait) {
     std::vector<BiosKey> keys;
   };
   const Case cases[] = {
-      {"\x1B[", {Ext(26)}},         // Alt+[
-      {"\x1BO", {Ext(24)}},         // Alt+O
-      {"\x1B[1;", {}},              // a cut sequence is dropped, not typed
-      {"\x1B[<0;5", {}},            // so is a cut mouse report
-      {"\xC4", {{0x8E, 0}}},        // a UTF-8 lead byte left alone is Latin-1: A with diaeresis
-      {"\xE9", {{0x82, 0}}},        // Latin-1 e acute
+      {"\x1B[", {Ext(26)}},   // Alt+[
+      {"\x1BO", {Ext(24)}},   // Alt+O
+      {"\x1B[1;", {}},        // a cut sequence is dropped, not typed
+      {"\x1B[<0;5", {}},      // so is a cut mouse report
+      {"\xC4", {{0x8E, 0}}},  // a UTF-8 lead byte left alone is Latin-1: A with diaeresis
+      {"\xE9", {{0x82, 0}}},  // Latin-1 e acute
   };
   for (const Case& c : cases) {
     InputDecoder decoder;
@@ -192,7 +196,10 @@ TEST(InputDecoder, UnfinishedBytesAfterTheWait) {
 }
 
 TEST(InputDecoder, TerminfoSequencesComeFirst) {
-  InputDecoder decoder({{"\x1B[1~", Ext(82)}, {"\x1B" "Ow", Ext(79)}, {"\x7F", Ext(83)}});
+  InputDecoder decoder({{"\x1B[1~", Ext(82)}, {"\x1B"
+                                               "Ow",
+                                               Ext(79)},
+                        {"\x7F", Ext(83)}});
   EXPECT_EQ(Show(Keys(decoder.Feed("\x1B[1~", 0))), Show({Ext(82)}));
   EXPECT_EQ(Show(Keys(decoder.Feed("\x1BOw", 0))), Show({Ext(79)}));
   EXPECT_EQ(Show(Keys(decoder.Feed("\x7F", 0))), Show({{8, 14}}));  // single bytes stay as they are
@@ -243,14 +250,12 @@ struct MouseCase {
 
 TEST(InputDecoder, MouseReports) {
   const MouseCase cases[] = {
-      {"SGR press, drag, release", "\x1B[<0;10;5M\x1B[<32;11;5M\x1B[<32;12;6M\x1B[<0;12;6m",
-       {{72, 32, 1}, {80, 32, 1}, {88, 40, 1}, {88, 40, 0}}},
+      {"SGR press, drag, release", "\x1B[<0;10;5M\x1B[<32;11;5M\x1B[<32;12;6M\x1B[<0;12;6m", {{72, 32, 1}, {80, 32, 1}, {88, 40, 1}, {88, 40, 0}}},
       {"SGR click in one read", "\x1B[<0;1;1M\x1B[<0;1;1m", {{0, 0, 1}, {0, 0, 0}}},
       {"SGR right button", "\x1B[<2;80;25M\x1B[<2;80;25m", {{632, 192, 2}, {632, 192, 0}}},
       {"SGR left and right held", "\x1B[<0;3;3M\x1B[<2;3;3M\x1B[<0;3;3m", {{16, 16, 1}, {16, 16, 3}, {16, 16, 2}}},
       {"SGR motion without buttons", "\x1B[<35;41;13M", {{320, 96, 0}}},
-      {"SGR motion with no button clears a lost release", "\x1B[<0;2;2M\x1B[<35;3;2M",
-       {{8, 8, 1}, {16, 8, 0}}},
+      {"SGR motion with no button clears a lost release", "\x1B[<0;2;2M\x1B[<35;3;2M", {{8, 8, 1}, {16, 8, 0}}},
       {"SGR middle button", "\x1B[<1;2;2M", {{8, 8, 4}}},
       {"SGR wheel moves only", "\x1B[<0;2;2M\x1B[<64;4;4M", {{8, 8, 1}, {24, 24, 1}}},
       {"SGR with a key between", "\x1B[<0;2;2Mz\x1B[<0;2;2m", {{8, 8, 1}, {8, 8, 0}}},

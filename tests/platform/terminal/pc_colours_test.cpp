@@ -15,8 +15,22 @@ struct ColourCase {
 
 // PC order is blue-green-red, terminal order red-green-blue.
 const ColourCase kColours[] = {
-    {0, 0, 0},   {1, 4, 4},   {2, 2, 2},   {3, 6, 6},   {4, 1, 1},   {5, 5, 5},   {6, 3, 3},   {7, 7, 7},
-    {8, 8, 0},   {9, 12, 4},  {10, 10, 2}, {11, 14, 6}, {12, 9, 1},  {13, 13, 5}, {14, 11, 3}, {15, 15, 7},
+    {0, 0, 0},
+    {1, 4, 4},
+    {2, 2, 2},
+    {3, 6, 6},
+    {4, 1, 1},
+    {5, 5, 5},
+    {6, 3, 3},
+    {7, 7, 7},
+    {8, 8, 0},
+    {9, 12, 4},
+    {10, 10, 2},
+    {11, 14, 6},
+    {12, 9, 1},
+    {13, 13, 5},
+    {14, 11, 3},
+    {15, 15, 7},
 };
 
 TEST(PcColours, ForegroundsAndBackgroundsAtEveryDepth) {
@@ -66,10 +80,7 @@ TEST(PcColours, BlinkIsBitSevenAndBackgroundsUseBitsFourToSix) {
 
 TEST(PcColours, DepthFromTheColourCount) {
   const std::pair<int, ColourDepth> cases[] = {
-      {-1, ColourDepth::kNone},        {0, ColourDepth::kNone},         {2, ColourDepth::kNone},
-      {8, ColourDepth::kEight},        {15, ColourDepth::kEight},       {16, ColourDepth::kSixteen},
-      {88, ColourDepth::kSixteen},     {256, ColourDepth::kSixteen},    {0x10000, ColourDepth::kSixteen},
-      {0x1000000, ColourDepth::kDirect}};
+      {-1, ColourDepth::kNone}, {0, ColourDepth::kNone}, {2, ColourDepth::kNone}, {8, ColourDepth::kEight}, {15, ColourDepth::kEight}, {16, ColourDepth::kSixteen}, {88, ColourDepth::kSixteen}, {256, ColourDepth::kSixteen}, {0x10000, ColourDepth::kSixteen}, {0x1000000, ColourDepth::kDirect}};
   for (const auto& [colours, depth] : cases) EXPECT_EQ(DepthForColourCount(colours), depth) << colours;
 }
 
@@ -79,11 +90,16 @@ TEST(PcColours, MonochromeDisplayRules) {
     bool bold, underline, reverse, invisible;
   };
   const MonoCase cases[] = {
-      {0x07, false, false, false, false}, {0x0F, true, false, false, false},
-      {0x70, false, false, true, false},  {0x78, true, false, true, false},
-      {0x01, false, true, false, false},  {0x09, true, true, false, false},
-      {0x00, false, false, false, true},  {0x1F, true, false, false, false},
-      {0x30, false, false, true, false},  {0x02, false, false, false, false},
+      {0x07, false, false, false, false},
+      {0x0F, true, false, false, false},
+      {0x70, false, false, true, false},
+      {0x78, true, false, true, false},
+      {0x01, false, true, false, false},
+      {0x09, true, true, false, false},
+      {0x00, false, false, false, true},
+      {0x1F, true, false, false, false},
+      {0x30, false, false, true, false},
+      {0x02, false, false, false, false},
   };
   for (const MonoCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.attribute));

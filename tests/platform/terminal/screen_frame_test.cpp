@@ -69,9 +69,15 @@ TEST(ScreenFrame, CursorLookFromTheShape) {
     CursorLook look;
   };
   const ShapeCase cases[] = {
-      {6, 7, CursorLook::kUnderline},  {12, 13, CursorLook::kUnderline}, {11, 12, CursorLook::kUnderline},
-      {5, 7, CursorLook::kUnderline},  {3, 7, CursorLook::kBlock},       {0, 7, CursorLook::kBlock},
-      {6, 13, CursorLook::kBlock},     {0x20, 0, CursorLook::kHidden},   {0x26, 7, CursorLook::kHidden},
+      {6, 7, CursorLook::kUnderline},
+      {12, 13, CursorLook::kUnderline},
+      {11, 12, CursorLook::kUnderline},
+      {5, 7, CursorLook::kUnderline},
+      {3, 7, CursorLook::kBlock},
+      {0, 7, CursorLook::kBlock},
+      {6, 13, CursorLook::kBlock},
+      {0x20, 0, CursorLook::kHidden},
+      {0x26, 7, CursorLook::kHidden},
       {7, 6, CursorLook::kHidden},
   };
   for (const ShapeCase& c : cases) EXPECT_EQ(CursorLookFor(c.start, c.end), c.look) << int{c.start} << "-" << int{c.end};

@@ -301,8 +301,16 @@ INSTANTIATE_TEST_SUITE_P(Signals, InterruptedRestore,
 // Every moment of a stop cycle, every kind of ending: the terminal's own settings come back
 // exactly, NOFLSH included when the user had set it and left out when only the stop added it, and
 // the last mode sequence the terminal got is the restore.
-enum class Moment { kEntered, kLeftForStop, kEnteredAgain };
-enum class Ending { kLeave, kSecondRequest, kCrash };
+enum class Moment {
+  kEntered,
+  kLeftForStop,
+  kEnteredAgain,
+};
+enum class Ending {
+  kLeave,
+  kSecondRequest,
+  kCrash,
+};
 
 struct CycleCase {
   const char* name;

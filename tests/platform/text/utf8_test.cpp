@@ -23,19 +23,19 @@ TEST(Utf8TextTest, EncodesAndDecodesEveryLength) {
 
 TEST(Utf8TextTest, MalformedSequencesAreFoundAtTheirFirstByte) {
   const std::vector<std::pair<std::string, std::size_t>> cases = {
-      {"ab\x80", 2},             // a continuation byte alone
-      {"a\xC0\xAF", 1},          // overlong '/'
-      {"\xC1\xBF", 0},           // overlong
-      {"\xE0\x80\xAF", 0},       // overlong in three bytes
-      {"\xF0\x8F\xBF\xBF", 0},   // overlong in four bytes
-      {"x\xED\xA0\x80", 1},      // a surrogate
-      {"\xF4\x90\x80\x80", 0},   // past U+10FFFF
-      {"\xF5\x80\x80\x80", 0},   // a lead byte no sequence starts with
+      {"ab\x80", 2},            // a continuation byte alone
+      {"a\xC0\xAF", 1},         // overlong '/'
+      {"\xC1\xBF", 0},          // overlong
+      {"\xE0\x80\xAF", 0},      // overlong in three bytes
+      {"\xF0\x8F\xBF\xBF", 0},  // overlong in four bytes
+      {"x\xED\xA0\x80", 1},     // a surrogate
+      {"\xF4\x90\x80\x80", 0},  // past U+10FFFF
+      {"\xF5\x80\x80\x80", 0},  // a lead byte no sequence starts with
       {"\xFF", 0},
-      {"ok\xE2\x95", 2},         // cut short at the end
-      {"\xE2(\x90", 0},          // a continuation byte missing
-      {"a\xC3", 1},              // a two-byte lead at the end
-      {"a\xC3x", 1},             // a two-byte lead without its continuation
+      {"ok\xE2\x95", 2},            // cut short at the end
+      {"\xE2(\x90", 0},             // a continuation byte missing
+      {"a\xC3", 1},                 // a two-byte lead at the end
+      {"a\xC3x", 1},                // a two-byte lead without its continuation
       {"\xF8\x88\x80\x80\x80", 0},  // a five-byte form
   };
   for (const auto& [bytes, at] : cases) {
