@@ -19,7 +19,7 @@
 #include "bench/support/sample_text.h"
 #include "bench/support/spawned_process.h"
 #include "cli/command_line.h"
-#include "cli/tdf_font.h"
+#include "formats/tdf_font.h"
 #include "tests/e2e/support/pty_terminal.h"
 
 namespace tessalum {

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/flf_font.h"
+#include "formats/flf_font.h"
 #include "cli/font_reader.h"
-#include "cli/glyph_font.h"
-#include "cli/tdf_font.h"
+#include "formats/glyph_font.h"
+#include "formats/tdf_font.h"
 #include "cli/tool_font_file.h"
 #include "platform/host/host_files.h"
 #include "platform/host/path_names.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "cli/flf_font.h"
+#include "formats/flf_font.h"
 #include "font/lcf_format.h"
 #include "platform/host/zip_archive.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/glyph_font.h"
-#include "cli/imported_font.h"
-#include "cli/tdf_font.h"
+#include "formats/glyph_font.h"
+#include "formats/imported_font.h"
+#include "formats/tdf_font.h"
 #include "cli/tool_context.h"
 #include "cli/tool_font_file.h"
 

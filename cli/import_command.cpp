@@ -1,6 +1,6 @@
 // The 'import' command: a font file made from a FIGlet, TOIlet or TheDraw-style font. The input's
 // format is told by its contents, never by its name. What cannot come along is left out with a word
-// (cli/font_import.h). The output is written whole or not at all, and an existing one only with
+// (formats/font_import.h). The output is written whole or not at all, and an existing one only with
 // --force.
 #include "cli/import_command.h"
 
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/font_import.h"
+#include "formats/font_import.h"
 #include "cli/font_reader.h"
 #include "cli/tool_font_file.h"
 #include "platform/host/host_files.h"

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/character_names.h"
+#include "formats/character_names.h"
 #include "cli/font_reader.h"
-#include "cli/glyph_font.h"
+#include "formats/glyph_font.h"
 #include "cli/option_reader.h"
 #include "cli/tool_font_file.h"
 #include "font/lcf_format.h"

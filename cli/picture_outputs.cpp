@@ -5,8 +5,8 @@
 #include <ctime>
 #include <vector>
 
-#include "cli/ansi_art.h"
-#include "cli/png_picture.h"
+#include "pictures/ansi_art.h"
+#include "pictures/png_picture.h"
 #include "cli/tool_font_file.h"
 #include "platform/host/host_files.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/glyph_cut.h"
+#include "formats/glyph_cut.h"
 #include "cli/option_reader.h"
 #include "cli/tool_context.h"
 

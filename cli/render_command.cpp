@@ -6,10 +6,10 @@
 #include <istream>
 #include <optional>
 
-#include "cli/character_names.h"
+#include "formats/character_names.h"
 #include "cli/font_reader.h"
 #include "cli/font_search.h"
-#include "cli/glyph_font.h"
+#include "formats/glyph_font.h"
 #include "cli/option_reader.h"
 #include "cli/picture_outputs.h"
 #include "cli/render_layout.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/glyph_font.h"
+#include "formats/glyph_font.h"
 
 namespace tessalum {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "cli/ansi_pen.h"
+#include "pictures/ansi_pen.h"
 #include "platform/text/code_page_437.h"
 #include "platform/text/utf8.h"
 

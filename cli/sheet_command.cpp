@@ -8,8 +8,8 @@
 
 #include "cli/font_reader.h"
 #include "cli/font_search.h"
-#include "cli/font_sheet.h"
-#include "cli/glyph_font.h"
+#include "pictures/font_sheet.h"
+#include "formats/glyph_font.h"
 #include "cli/picture_outputs.h"
 #include "platform/host/path_names.h"
 

@@ -39,13 +39,16 @@ tessalum_layer(editor            PUBLIC common)
 tessalum_layer(font              PUBLIC common)
 tessalum_layer(panel             PUBLIC common)
 tessalum_layer(help              PUBLIC common)
-# The command-line tools, then the top floor.
-tessalum_layer(cli               PUBLIC font common PRIVATE platform/host platform/text)
+# The foreign font formats with the glyph model, the pictures drawn of glyphs, the command-line
+# tools, then the top floor.
+tessalum_layer(formats           PUBLIC font common PRIVATE platform/host platform/text)
+tessalum_layer(pictures          PUBLIC formats PRIVATE platform/host platform/text)
+tessalum_layer(cli               PUBLIC pictures formats font common PRIVATE platform/host platform/text)
 tessalum_layer(shell             PUBLIC editor font panel help common
                                  PRIVATE cli platform/host platform/terminal platform/text)
 
 # The top-level folders the layers live in; every source file under them must be in a listed folder.
-set(TESSALUM_LAYER_ROOTS platform console dos common editor font panel help cli shell)
+set(TESSALUM_LAYER_ROOTS platform console dos common editor font panel help formats pictures cli shell)
 
 # Library target of a folder.
 function(tessalum_layer_target out folder)

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/flf_font.h"
-#include "cli/glyph_font.h"
+#include "formats/flf_font.h"
+#include "formats/glyph_font.h"
 #include "fuzz/support/fuzz_bytes.h"
 #include "fuzz/support/imported_glyphs.h"
 #include "platform/host/zip_archive.h"

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <span>
 
-#include "cli/glyph_font.h"
-#include "cli/tdf_font.h"
+#include "formats/glyph_font.h"
+#include "formats/tdf_font.h"
 #include "fuzz/support/fuzz_bytes.h"
 #include "fuzz/support/imported_glyphs.h"
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cli/imported_font.h"
+#include "formats/imported_font.h"
 #include "fuzz/support/fuzz_bytes.h"
 
 namespace tessalum::fuzz {

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/command_line.h"
-#include "cli/imported_font.h"
+#include "formats/imported_font.h"
 #include "common/shared_tables.h"
 #include "font/lcf_format.h"
 #include "platform/text/code_page_437.h"

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "cli/tdf_font.h"
+#include "formats/tdf_font.h"
 #include "tests/cli/conversion_rig.h"
 #include "tests/support/non_regular_files.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/font_search.h"
-#include "cli/tdf_font.h"
+#include "formats/tdf_font.h"
 #include "tests/cli/conversion_rig.h"
 
 namespace tessalum::test::conversion {

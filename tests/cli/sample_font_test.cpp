@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "cli/glyph_cut.h"
+#include "formats/glyph_cut.h"
 #include "cli/tool_font_file.h"
 #include "tests/cli/conversion_rig.h"
 #include "tests/cli/lcf_tool_rig.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/tdf_font.h"
+#include "formats/tdf_font.h"
 #include "platform/text/code_page_437.h"
 #include "platform/text/utf8.h"
 #include "tests/cli/ansi_art_reader.h"

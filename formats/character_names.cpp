@@ -1,5 +1,5 @@
 // Naming characters in messages.
-#include "cli/character_names.h"
+#include "formats/character_names.h"
 
 #include <cstdio>
 

@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/imported_font.h"
+#include "formats/imported_font.h"
 
 namespace tessalum {
 
@@ -43,7 +43,7 @@ bool HasFigletSignature(std::span<const uint8_t> bytes);
 // Every character of a FIGlet or TOIlet font's bytes. Empty on success; otherwise the problem, in
 // words that name where it is.
 // With approximate, a cell code page 437 cannot show takes its look-alike where the table of
-// look-alikes has one (cli/look_alikes.h), and the character is noted as approximated.
+// look-alikes has one (formats/look_alikes.h), and the character is noted as approximated.
 std::string DecodeFigletFont(std::span<const uint8_t> bytes, GlyphFont& font, bool approximate = false);
 
 // The characters of the character set in a FIGlet or TOIlet font's bytes, as import takes them: a

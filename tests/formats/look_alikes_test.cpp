@@ -1,6 +1,6 @@
 // The look-alike table: every entry stands for a character code page 437 cannot show, by one it can,
 // once; a character the table lacks has no look-alike.
-#include "cli/look_alikes.h"
+#include "formats/look_alikes.h"
 
 #include <gtest/gtest.h>
 

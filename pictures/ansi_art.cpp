@@ -1,12 +1,12 @@
 // Writing a picture as an ANSI art file with its SAUCE record.
-#include "cli/ansi_art.h"
+#include "pictures/ansi_art.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 
-#include "cli/ansi_pen.h"
+#include "pictures/ansi_pen.h"
 #include "platform/pc/colour_order.h"
 #include "platform/text/code_page_437.h"
 #include "platform/text/utf8.h"

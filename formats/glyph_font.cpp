@@ -1,5 +1,5 @@
 // Fonts of glyphs: cut from a store, put back into one, searched and measured.
-#include "cli/glyph_font.h"
+#include "formats/glyph_font.h"
 
 #include <algorithm>
 

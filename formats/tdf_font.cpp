@@ -1,5 +1,5 @@
 // Writing and reading TheDraw-style fonts.
-#include "cli/tdf_font.h"
+#include "formats/tdf_font.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // ANSI art files of pictures compared byte for byte with files written by hand (colours, blanks, line
 // ends, a width over 80, the SAUCE record and its offsets), and the texts and codes ANSI text cannot
 // carry as they are.
-#include "cli/ansi_art.h"
+#include "pictures/ansi_art.h"
 
 #include <fstream>
 #include <iterator>
@@ -13,7 +13,7 @@ namespace tessalum::test {
 namespace {
 
 std::string ExpectedFile(const std::string& name) {
-  std::ifstream in(std::string(TESSALUM_SOURCE_DIR) + "/tests/cli/ansi_art/" + name, std::ios::binary);
+  std::ifstream in(std::string(TESSALUM_SOURCE_DIR) + "/tests/pictures/ansi_art/" + name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

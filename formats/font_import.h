@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/imported_font.h"
+#include "formats/imported_font.h"
 
 namespace tessalum {
 

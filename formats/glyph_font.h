@@ -13,8 +13,8 @@
 #include <set>
 #include <string>
 
-#include "cli/character_names.h"
-#include "cli/glyph_cut.h"
+#include "formats/character_names.h"
+#include "formats/glyph_cut.h"
 #include "font/font_store.h"
 
 namespace tessalum {

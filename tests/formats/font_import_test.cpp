@@ -1,6 +1,6 @@
 // What import keeps of a font at its full size and the lines it says about the rest: fonts of a
 // few glyphs, each showing one case, as a table of expected notes (or refusal).
-#include "cli/font_import.h"
+#include "formats/font_import.h"
 
 #include <gtest/gtest.h>
 

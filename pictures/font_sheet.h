@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "cli/glyph_cut.h"
+#include "formats/glyph_cut.h"
 
 namespace tessalum {
 

@@ -1,5 +1,5 @@
 // Measuring and cutting glyphs from the store's 14 x 16 images.
-#include "cli/glyph_cut.h"
+#include "formats/glyph_cut.h"
 
 #include <algorithm>
 

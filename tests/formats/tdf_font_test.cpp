@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "cli/tdf_font.h"
+#include "formats/tdf_font.h"
 #include "tests/cli/conversion_rig.h"
 
 namespace tessalum::test::conversion {

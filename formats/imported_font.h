@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <map>
 
-#include "cli/glyph_font.h"
+#include "formats/glyph_font.h"
 
 namespace tessalum {
 

@@ -29,7 +29,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/imported_font.h"
+#include "formats/imported_font.h"
 
 namespace tessalum {
 

@@ -1,5 +1,5 @@
 // Writing and reading FIGlet fonts.
-#include "cli/flf_font.h"
+#include "formats/flf_font.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "cli/character_names.h"
-#include "cli/look_alikes.h"
+#include "formats/character_names.h"
+#include "formats/look_alikes.h"
 #include "platform/text/code_page_437.h"
 #include "platform/text/utf8.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/glyph_cut.h"
+#include "formats/glyph_cut.h"
 
 namespace tessalum {
 

@@ -1,6 +1,6 @@
 // Pictures drawn as PNG images: decoded again, each is its cells' size in VGA glyphs (8 or 9 pixels
 // by 16) and shows the VGA colours of its cells; an empty or oversized picture is refused.
-#include "cli/png_picture.h"
+#include "pictures/png_picture.h"
 
 #include <string>
 

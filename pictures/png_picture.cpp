@@ -1,7 +1,7 @@
 // Drawing a picture of cells as a PNG through the renderer of binary screen dumps (each cell its
 // character byte and its attribute byte), which takes the cells as they are, with no escape or
 // control code in between.
-#include "cli/png_picture.h"
+#include "pictures/png_picture.h"
 
 #include "platform/host/png_renderer.h"
 

@@ -1,5 +1,5 @@
 // The table of look-alikes.
-#include "cli/look_alikes.h"
+#include "formats/look_alikes.h"
 
 #include <array>
 

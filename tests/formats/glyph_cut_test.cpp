@@ -1,7 +1,7 @@
 // Cutting glyphs from images: what counts as blank (a blank character on a black background, so a
 // coloured blank is part of the drawing), each glyph's own columns, the font's shared rows over the
 // stored characters only, and an empty stored image.
-#include "cli/glyph_cut.h"
+#include "formats/glyph_cut.h"
 
 #include <gtest/gtest.h>
 

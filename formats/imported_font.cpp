@@ -1,5 +1,5 @@
 // Collecting the glyphs of a font read from another format.
-#include "cli/imported_font.h"
+#include "formats/imported_font.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Laying a font's glyphs out as a specimen sheet.
-#include "cli/font_sheet.h"
+#include "pictures/font_sheet.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,11 +1,11 @@
 // Keeping a font's characters of the set and saying what was left.
-#include "cli/font_import.h"
+#include "formats/font_import.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "cli/character_names.h"
-#include "cli/look_alikes.h"
+#include "formats/character_names.h"
+#include "formats/look_alikes.h"
 #include "common/shared_tables.h"
 #include "platform/text/code_page_437.h"
 #include "platform/text/utf8.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/flf_font.h"
+#include "formats/flf_font.h"
 #include "tests/cli/conversion_rig.h"
 
 namespace tessalum::test::conversion {

@@ -1,5 +1,5 @@
 // PC attributes to ANSI colour escapes.
-#include "cli/ansi_pen.h"
+#include "pictures/ansi_pen.h"
 
 #include "platform/pc/colour_order.h"
 

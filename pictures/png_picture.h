@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/glyph_cut.h"
+#include "formats/glyph_cut.h"
 
 namespace tessalum {
 
