@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "console/keyboard.h"
 #include "console/mouse.h"
 #include "console/screen_cells.h"
 #include "console/screen_geometry.h"
@@ -85,8 +86,7 @@ void RestoreCallerCursorShape(Console& console) {
 }
 
 // Steps 1-3 of a fresh start: the page, the caller's cursor shape and the field's position.
-void BeginFresh(Console& console, int16_t upperCase, int16_t editAttribute, int16_t row,
-                int16_t column) {
+void BeginFresh(Console& console, const LineEditRequest& request) {
   EnsureVideo(console);
   LineEditorState& s = console.lineEditor;
   s.page = ActivePage(console);
@@ -96,122 +96,155 @@ void BeginFresh(Console& console, int16_t upperCase, int16_t editAttribute, int1
   s.callerCursorStart = cursor.startLine;
   s.callerCursorEnd = cursor.endLine;
   s.insertMode = static_cast<int8_t>(cursor.endLine - cursor.startLine) >= 4;
-  s.row = row;
-  s.firstColumn = column;
-  s.upperCase = (upperCase & 0xFF) == 1;
-  s.editAttribute = static_cast<uint8_t>(editAttribute & 0xFF);
+  s.row = request.row;
+  s.firstColumn = request.column;
+  s.upperCase = request.upperCase;
+  s.editAttribute = request.editAttribute;
+}
+
+// The cursor column editing starts from: a resume repaints the remembered field's attributes, a
+// fresh start defines the field and shows the text. None for an empty text, which defines no field.
+std::optional<int16_t> StartField(Console& console, Field& field, std::string_view text,
+                                  const LineEditRequest& request) {
+  LineEditorState& s = console.lineEditor;
+  if (request.start != EditStart::kFresh && s.length != 0) {
+    field.PaintAttribute(request.editAttribute);
+    if (request.start == EditStart::kResumeAtCursor) return s.cursorColumn;
+    return std::clamp(request.column, s.firstColumn, s.lastColumn);
+  }
+  BeginFresh(console, request);
+  if (text.empty()) {
+    // The new field has no cells: a later resume must not edit the old field's cells from the
+    // new position, so it starts afresh instead.
+    s.length = 0;
+    RestoreCallerCursorShape(console);
+    return std::nullopt;
+  }
+  // A field holds at most a screen row's 8-bit count of cells.
+  s.length = static_cast<int16_t>(std::min<std::size_t>(text.size(), 255));
+  s.lastColumn = static_cast<int16_t>(s.firstColumn + s.length - 1);
+  field.Show(text, s.editAttribute);
+  return s.firstColumn;
+}
+
+// One run of the editing loop over a started field: keys are read and acted on until one ends it.
+class EditSession {
+ public:
+  EditSession(Console& console, Field& field, std::string_view text, bool numericOnly, int16_t cursor)
+      : console_(console), state_(console.lineEditor), field_(field), text_(text), numericOnly_(numericOnly), cursor_(cursor) {}
+
+  // Edits until a key ends editing; returns that key's exit code.
+  int16_t Run() {
+    for (;;) {
+      SetEditingCursorShape(console_, state_.insertMode);
+      console_.pc.video.SetCursorPosition(state_.page, static_cast<uint8_t>(state_.row - 1),
+                                          static_cast<uint8_t>(cursor_ - 1));
+      if (const std::optional<int16_t> exitKey = Act(console_.pc.ReadKey())) return *exitKey;
+    }
+  }
+  int16_t Cursor() const { return cursor_; }
+
+ private:
+  static constexpr uint8_t kBackspace = 8;
+
+  // The exit key when the key ends editing, else none.
+  std::optional<int16_t> Act(BiosKey key) {
+    if (key.character == kBackspace) return Backspace();
+    if (key.character == 0) return ExtendedKey(key.scan);
+    if (key.character < 32) return key.character;
+    return Typed(key.character);
+  }
+
+  std::optional<int16_t> Backspace() {
+    if (cursor_ == state_.firstColumn) return kBackspace;
+    --cursor_;
+    field_.DeleteAt(cursor_);
+    return std::nullopt;
+  }
+
+  std::optional<int16_t> ExtendedKey(uint8_t scanCode) {
+    const std::optional<int16_t> leave = static_cast<int16_t>(-scanCode);
+    switch (scanCode) {
+      case scan::kLeft:
+        if (cursor_ == state_.firstColumn) return leave;
+        --cursor_;
+        break;
+      case scan::kRight:
+        if (cursor_ == state_.lastColumn) return leave;
+        ++cursor_;
+        break;
+      case scan::kDelete: field_.DeleteAt(cursor_); break;
+      case scan::kHome: cursor_ = state_.firstColumn; break;
+      case scan::kEnd:
+        cursor_ = std::min<int16_t>(static_cast<int16_t>(field_.LastNonBlank() + 1), state_.lastColumn);
+        break;
+      case scan::kAltC:
+        field_.Show({}, state_.editAttribute);
+        cursor_ = state_.firstColumn;
+        break;
+      case scan::kAltR: field_.Show(text_, state_.editAttribute); break;
+      case scan::kInsert: state_.insertMode = !state_.insertMode; break;
+      default: return leave;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<int16_t> Typed(uint8_t typed) {
+    if (numericOnly_ && kNumericCharacters.find(static_cast<char>(typed)) == std::string_view::npos)
+      return std::nullopt;
+    if (state_.insertMode) field_.OpenAt(cursor_);
+    const uint8_t character = Upper(typed, state_.upperCase);
+    field_.SetCharacter(cursor_, character);
+    if (cursor_ == state_.lastColumn) return character;
+    ++cursor_;
+    return std::nullopt;
+  }
+
+  Console& console_;
+  LineEditorState& state_;
+  Field& field_;
+  std::string_view text_;
+  bool numericOnly_;
+  int16_t cursor_;
+};
+
+// The exit: the field's characters and length handed back, the exit attribute, the caller's cursor
+// shape.
+LineEditResult Finish(Console& console, Field& field, std::string_view text, uint8_t exitAttribute,
+                      int16_t exitKey) {
+  const LineEditorState& s = console.lineEditor;
+  LineEditResult result{std::string(text), static_cast<int16_t>(field.LastNonBlank() - s.firstColumn + 1),
+                        exitKey};
+  const std::size_t copied = std::min<std::size_t>(text.size(), static_cast<std::size_t>(s.length));
+  for (std::size_t i = 0; i < copied; ++i)
+    result.text[i] = static_cast<char>(field.Cell(static_cast<int16_t>(s.firstColumn + i)).character);
+  field.PaintAttribute(exitAttribute);
+  RestoreCallerCursorShape(console);
+  ConsumeMouseReports(console);
+  return result;
 }
 
 }  // namespace
 
-void EditLine(Console& console, std::string& text, int16_t& length, int16_t& mode, int16_t numericOnly,
-              int16_t upperCase, int16_t exitAttribute, int16_t editAttribute, int16_t row,
-              int16_t column) {
-  LineEditorState& s = console.lineEditor;
+EditStart StartAfterExit(int16_t exitKey) {
+  constexpr int kCtrlA = 1, kCtrlB = 2;
+  switch (exitKey & 0xFF) {
+    case kCtrlA: return EditStart::kResumeAtCursor;
+    case kCtrlB: return EditStart::kResumeAtColumn;
+    default: return EditStart::kFresh;
+  }
+}
+
+std::optional<LineEditResult> EditLine(Console& console, std::string_view text, const LineEditRequest& request) {
   Field field(console);
-  const int16_t requested = static_cast<int16_t>(mode & 0xFF);
-  int16_t cursor = 0;
-  if ((requested == edit_mode::kResumeAtCursor || requested == edit_mode::kResumeAtColumn) &&
-      s.length != 0) {
-    field.PaintAttribute(static_cast<uint8_t>(editAttribute & 0xFF));
-    if (requested == edit_mode::kResumeAtCursor) {
-      cursor = s.cursorColumn;
-    } else {
-      cursor = column < s.firstColumn ? s.firstColumn : std::min(column, s.lastColumn);
-    }
-  } else {
-    BeginFresh(console, upperCase, editAttribute, row, column);
-    if (text.empty()) {
-      // The new field has no cells: a later resume must not edit the old field's cells from the
-      // new position, so it starts afresh instead.
-      s.length = 0;
-      RestoreCallerCursorShape(console);
-      return;
-    }
-    // A field holds at most a screen row's 8-bit count of cells.
-    s.length = static_cast<int16_t>(std::min<std::size_t>(text.size(), 255));
-    s.lastColumn = static_cast<int16_t>(s.firstColumn + s.length - 1);
-    field.Show(text, s.editAttribute);
-    cursor = s.firstColumn;
-  }
+  const std::optional<int16_t> cursor = StartField(console, field, text, request);
+  if (!cursor) return std::nullopt;
+  LineEditorState& s = console.lineEditor;
   s.cursorRow = s.row;
-
-  const bool numeric = (numericOnly & 0xFF) == 1;
-  int16_t exitCode = 0;
-  for (;;) {
-    SetEditingCursorShape(console, s.insertMode);
-    console.pc.video.SetCursorPosition(s.page, static_cast<uint8_t>(s.row - 1),
-                                       static_cast<uint8_t>(cursor - 1));
-    const BiosKey key = console.pc.ReadKey();
-    if (key.character == 8) {
-      if (cursor == s.firstColumn) {
-        exitCode = 8;
-        break;
-      }
-      --cursor;
-      field.DeleteAt(cursor);
-    } else if (key.character == 0) {
-      bool leave = false;
-      switch (key.scan) {
-        case 75:  // Left
-          if (cursor == s.firstColumn) {
-            leave = true;
-          } else {
-            --cursor;
-          }
-          break;
-        case 77:  // Right
-          if (cursor == s.lastColumn) {
-            leave = true;
-          } else {
-            ++cursor;
-          }
-          break;
-        case 83: field.DeleteAt(cursor); break;  // Del
-        case 71: cursor = s.firstColumn; break;  // Home
-        case 79: {                               // End
-          const int16_t last = field.LastNonBlank();
-          cursor = std::min<int16_t>(static_cast<int16_t>(last + 1), s.lastColumn);
-          break;
-        }
-        case 46:  // Alt-C
-          field.Show({}, s.editAttribute);
-          cursor = s.firstColumn;
-          break;
-        case 19: field.Show(text, s.editAttribute); break;  // Alt-R
-        case 82: s.insertMode = !s.insertMode; break;       // Ins
-        default: leave = true; break;
-      }
-      if (leave) {
-        exitCode = static_cast<int16_t>(-key.scan);
-        break;
-      }
-    } else if (key.character < 32) {
-      exitCode = key.character;
-      break;
-    } else {
-      if (numeric && kNumericCharacters.find(static_cast<char>(key.character)) == std::string_view::npos)
-        continue;
-      if (s.insertMode) field.OpenAt(cursor);
-      const uint8_t character = Upper(key.character, s.upperCase);
-      field.SetCharacter(cursor, character);
-      if (cursor == s.lastColumn) {
-        exitCode = character;
-        break;
-      }
-      ++cursor;
-    }
-  }
-
-  s.cursorColumn = cursor;
-  mode = exitCode;
-  length = static_cast<int16_t>(field.LastNonBlank() - s.firstColumn + 1);
-  const std::size_t copied = std::min<std::size_t>(text.size(), static_cast<std::size_t>(s.length));
-  for (std::size_t i = 0; i < copied; ++i)
-    text[i] = static_cast<char>(field.Cell(static_cast<int16_t>(s.firstColumn + i)).character);
-  field.PaintAttribute(static_cast<uint8_t>(exitAttribute & 0xFF));
-  RestoreCallerCursorShape(console);
-  ConsumeMouseReports(console);
+  EditSession session(console, field, text, request.numericOnly, *cursor);
+  const int16_t exitKey = session.Run();
+  s.cursorColumn = session.Cursor();
+  return Finish(console, field, text, request.exitAttribute, exitKey);
 }
 
 }  // namespace tessalum

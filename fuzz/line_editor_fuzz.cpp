@@ -1,11 +1,11 @@
 // The line editor over arbitrary keys on the headless machine: a few calls in a row on one field,
-// each fresh or resumed with any mode, any field length, position, attributes and options.
+// each fresh or resumed by any exit key, any field length, position, attributes and options.
 // Properties, for a field that lies inside the screen: the caller's text keeps its length and
 // comes back as the field's cells, the length handed back counts up to the last non-blank cell,
 // the field ends in the exit attribute, and no cell outside the field changes.
 //
 // Input: adapter, field length, row and column (signed bytes), numeric-only and upper-case flags,
-// exit and edit attributes, the number of calls (low 2 bits, plus one) and each call's mode; the
+// exit and edit attributes, the number of calls (low 2 bits, plus one) and each call's start (as an exit key); the
 // field's starting text (as many bytes as the length); then the keys as (character, scan) pairs.
 #include <algorithm>
 #include <array>
@@ -74,10 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::size_t fieldLength = in.Byte();
   const auto row = static_cast<int16_t>(static_cast<int8_t>(in.Byte()));
   const auto column = static_cast<int16_t>(static_cast<int8_t>(in.Byte()));
-  const int16_t numericOnly = in.Byte() & 1;
-  const int16_t upperCase = in.Byte() & 1;
+  const bool numericOnly = (in.Byte() & 1) != 0;
+  const bool upperCase = (in.Byte() & 1) != 0;
   const uint8_t exitAttribute = in.Byte();
-  const int16_t editAttribute = in.Byte();
+  const uint8_t editAttribute = in.Byte();
   std::vector<int16_t> modes(static_cast<std::size_t>((in.Byte() & 3) + 1));
   for (int16_t& mode : modes) mode = static_cast<int16_t>(static_cast<int8_t>(in.Byte()));
   std::string text(in.Take(fieldLength));
@@ -91,10 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   try {
     for (int16_t mode : modes) {
       const std::array<uint8_t, kScreenMemorySize> before = rig.pc.memory.Screen();
-      int16_t length = -1;
-      EditLine(rig.console, text, length, mode, numericOnly, upperCase, exitAttribute, editAttribute,
-               row, column);
-      if (!text.empty()) CheckCall(rig, before, text, textSize, length, exitAttribute);
+      const LineEditRequest request{StartAfterExit(mode), numericOnly, upperCase, exitAttribute,
+                                    editAttribute, row, column};
+      const std::optional<LineEditResult> edited = EditLine(rig.console, text, request);
+      if (!edited) continue;
+      text = edited->text;
+      CheckCall(rig, before, text, textSize, edited->length, exitAttribute);
     }
   } catch (const ScriptExhausted&) {
   }

@@ -48,17 +48,21 @@ bool PromptSearchText(AppContext& app, SearchState& search, std::string& typed) 
   SaveRect(console, kSavedTop, kSavedLeft, kSavedBottom, kSavedRight, saved);
   DrawPrompt(console);
 
-  std::string field = OfferedField(search.lastText);
-  int16_t length = 0;
-  int16_t mode = search.exitCode;
+  // Editing goes on until Enter or Esc; the first call resumes by the exit key of the last search.
+  LineEditRequest request{.exitAttribute = kPromptAttribute,
+                          .editAttribute = kPromptAttribute,
+                          .row = kFieldRow,
+                          .column = kFieldColumn};
+  LineEditResult edited{OfferedField(search.lastText), 0, search.exitCode};
   do {
-    EditLine(console, field, length, mode, 0, 0, kPromptAttribute, kPromptAttribute, kFieldRow, kFieldColumn);
-  } while (mode != kEnterKey && mode != kEscKey);
-  search.exitCode = mode;
+    request.start = StartAfterExit(edited.exitKey);
+    edited = *EditLine(console, edited.text, request);
+  } while (edited.exitKey != kEnterKey && edited.exitKey != kEscKey);
+  search.exitCode = edited.exitKey;
 
   RestoreRect(console, kSavedTop, kSavedLeft, kSavedBottom, kSavedRight, saved);
-  if (mode == kEscKey || length <= 0) return false;
-  typed = field.substr(0, static_cast<std::size_t>(length));
+  if (edited.exitKey == kEscKey || edited.length <= 0) return false;
+  typed = edited.text.substr(0, static_cast<std::size_t>(edited.length));
   return true;
 }
 

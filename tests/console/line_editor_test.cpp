@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/keyboard.h"
 #include "platform/headless/headless_host.h"
 #include "tests/support/rig.h"
 
@@ -17,8 +18,8 @@ namespace {
 
 constexpr int16_t kRow = 5;
 constexpr int16_t kColumn = 10;
-constexpr int16_t kEditAttribute = 0x70;
-constexpr int16_t kExitAttribute = 0x30;
+constexpr uint8_t kEditAttribute = 0x70;
+constexpr uint8_t kExitAttribute = 0x30;
 
 constexpr BiosKey kEnter{13, 28};
 constexpr BiosKey kEsc{27, 1};
@@ -27,8 +28,9 @@ constexpr BiosKey kBackspace{8, 14};
 constexpr BiosKey kCtrlA{1, 30};
 constexpr BiosKey kCtrlB{2, 48};
 constexpr BiosKey Ext(uint8_t scan) { return {0, scan}; }
-constexpr BiosKey kLeft = Ext(75), kRight = Ext(77), kUp = Ext(72), kHome = Ext(71), kEnd = Ext(79),
-                  kDel = Ext(83), kIns = Ext(82), kAltC = Ext(46), kAltR = Ext(19);
+constexpr BiosKey kLeft = Ext(scan::kLeft), kRight = Ext(scan::kRight), kUp = Ext(scan::kUp),
+                  kHome = Ext(scan::kHome), kEnd = Ext(scan::kEnd), kDel = Ext(scan::kDelete),
+                  kIns = Ext(scan::kInsert), kAltC = Ext(scan::kAltC), kAltR = Ext(scan::kAltR);
 constexpr BiosKey Ch(char c) { return {static_cast<uint8_t>(c), 0}; }
 
 void Script(HeadlessHost& host, const std::vector<BiosKey>& keys) {
@@ -42,12 +44,25 @@ struct Outcome {
   int16_t cursorColumn;
 };
 
-// Calls EditLine once and reads back its outputs and the cursor column it left.
-Outcome Edit(test::Rig& rig, std::string& text, int16_t mode, int16_t numeric = 0, int16_t upper = 0,
-             int16_t column = kColumn, int16_t editAttribute = kEditAttribute) {
-  int16_t length = -1;
-  EditLine(rig.console, text, length, mode, numeric, upper, kExitAttribute, editAttribute, kRow, column);
-  return {mode, text, length, static_cast<int16_t>(rig.pc.video.GetCursor(0).column + 1)};
+LineEditRequest Request(EditStart start, int16_t column = kColumn, uint8_t editAttribute = kEditAttribute) {
+  return {start, false, false, kExitAttribute, editAttribute, kRow, column};
+}
+
+// Calls EditLine once, hands its text back into text and reads back its outputs and the cursor
+// column it left.
+Outcome Run(test::Rig& rig, std::string& text, const LineEditRequest& request) {
+  const std::optional<LineEditResult> edited = EditLine(rig.console, text, request);
+  EXPECT_TRUE(edited.has_value());
+  if (!edited) return {};
+  text = edited->text;
+  return {edited->exitKey, text, edited->length, static_cast<int16_t>(rig.pc.video.GetCursor(0).column + 1)};
+}
+
+Outcome Edit(test::Rig& rig, std::string& text, EditStart start, bool numeric = false, bool upper = false) {
+  LineEditRequest request = Request(start);
+  request.numericOnly = numeric;
+  request.upperCase = upper;
+  return Run(rig, text, request);
 }
 
 struct KeyCase {
@@ -58,8 +73,8 @@ struct KeyCase {
   std::string expected;
   int16_t length;
   int16_t cursorColumn;
-  int16_t numeric = 0;
-  int16_t upper = 0;
+  bool numeric = false;
+  bool upper = false;
 };
 
 const std::vector<KeyCase> kKeyCases = {
@@ -90,11 +105,11 @@ const std::vector<KeyCase> kKeyCases = {
     {"Ins twice: overwrite again", "UNTITLED ", {kIns, kIns, Ch('A'), kEnter}, 13, "ANTITLED ", 8, 11},
     {"inserting loses the last cell", "ABCDE", {kIns, Ch('x'), kEnter}, 13, "xABCD", 5, 11},
     {"inserting on the last column", "ABCDE", {kIns, kEnd, Ch('x')}, 120, "ABCDx", 5, 14},
-    {"numeric only", "      ", {Ch('a'), Ch('7'), Ch('E'), Ch('e'), Ch('z'), Ch('+'), Ch('-'), Ch(' '), Ch('.')}, 46, "7Ee+-.", 6, 15, 1},
-    {"numeric flag other than 1 accepts all", "  ", {Ch('a'), kEnter}, 13, "a ", 1, 11, 0x0102},
-    {"upper case shows and stores capitals", "abc d", {Ch('q'), kEnter}, 13, "QBC D", 5, 11, 0, 1},
-    {"upper case exit code", "ab", {Ch('x'), Ch('y')}, 89, "XY", 2, 11, 0, 1},
-    {"upper case leaves other characters", "ab", {Ch('1'), {0x82, 0}}, 0x82, "1\x82", 2, 11, 0, 1},
+    {"numeric only", "      ", {Ch('a'), Ch('7'), Ch('E'), Ch('e'), Ch('z'), Ch('+'), Ch('-'), Ch(' '), Ch('.')}, 46, "7Ee+-.", 6, 15, true},
+    {"numeric only off accepts all", "  ", {Ch('a'), kEnter}, 13, "a ", 1, 11, false},
+    {"upper case shows and stores capitals", "abc d", {Ch('q'), kEnter}, 13, "QBC D", 5, 11, false, true},
+    {"upper case exit code", "ab", {Ch('x'), Ch('y')}, 89, "XY", 2, 11, false, true},
+    {"upper case leaves other characters", "ab", {Ch('1'), {0x82, 0}}, 0x82, "1\x82", 2, 11, false, true},
     {"code page characters", "ab", {{0xC9, 0}, kEnter}, 13,
      "\xC9"
      "b",
@@ -108,7 +123,7 @@ TEST(EditLine, EveryKeyOnAFreshField) {
     test::Rig rig;
     Script(rig.host, c.keys);
     std::string text = c.text;
-    const Outcome out = Edit(rig, text, 0, c.numeric, c.upper);
+    const Outcome out = Edit(rig, text, EditStart::kFresh, c.numeric, c.upper);
     EXPECT_EQ(out.exitCode, c.exitCode) << c.name;
     EXPECT_EQ(out.text, c.expected) << c.name;
     EXPECT_EQ(out.length, c.length) << c.name;
@@ -167,9 +182,7 @@ TEST(EditLine, DelAndInsertMoveWholeCellsTypingStoresTheCharacterOnly) {
     if (service == 1) pc.memory.Poke(kColourScreenStart + test::Rig::Offset(kRow, 12) + 1, 0x4E);
   };
   Script(rig.host, {kDel, kIns, Ch('x'), kEnter});
-  std::string text = "ABCD";
-  int16_t length = 0, mode = 0;
-  EditLine(rig.console, text, length, mode, 0, 0, kExitAttribute, kEditAttribute, kRow, kColumn);
+  const std::string text = EditLine(rig.console, "ABCD", Request(EditStart::kFresh))->text;
   const std::vector<std::string>& seen = rig.host.fieldAttributes;
   ASSERT_EQ(seen.size(), 4u);
   EXPECT_EQ(seen[1], std::string("\x70\x4E\x70\x70"));  // after Del: the cell moved left
@@ -197,9 +210,7 @@ TEST(EditLine, CursorShapesOfInsertAndOverwrite) {
     RecordingRig rig(c.adapter);
     rig.pc.video.SetCursorShape(c.callerStart, c.callerEnd);
     rig.host.Key(kIns.character, kIns.scan).Key(kEnter.character, kEnter.scan);
-    std::string text = "ABC";
-    int16_t length = 0, mode = 0;
-    EditLine(rig.console, text, length, mode, 0, 0, kExitAttribute, kEditAttribute, kRow, kColumn);
+    EditLine(rig.console, "ABC", Request(EditStart::kFresh));
     ASSERT_GE(rig.host.snapshots.size(), 2u) << c.name;
     EXPECT_EQ(rig.host.snapshots[0], c.first) << c.name;
     EXPECT_EQ(rig.host.snapshots[1], c.afterIns) << c.name;
@@ -212,9 +223,12 @@ TEST(EditLine, CursorShapesOfInsertAndOverwrite) {
 TEST(EditLine, CallerLoopResumesByExitCode) {
   RecordingRig rig(AdapterProfile::VgaColour());
   std::string text = "UNTITLED ";
-  int16_t length = 0, mode = 0;
-  auto edit = [&](int16_t column, int16_t editAttribute) {
-    EditLine(rig.console, text, length, mode, 0, 0, kExitAttribute, editAttribute, kRow, column);
+  int16_t mode = 0;
+  // Each call starts as the last exit key says.
+  auto edit = [&](int16_t column, uint8_t editAttribute) {
+    const LineEditResult edited = *EditLine(rig.console, text, Request(StartAfterExit(mode), column, editAttribute));
+    text = edited.text;
+    mode = edited.exitKey;
   };
   const auto& shots = rig.host.snapshots;
 
@@ -261,12 +275,12 @@ TEST(EditLine, InsertModeLastsUntilTheNextFreshStart) {
   test::Rig rig;
   std::string text = "ABCD";
   Script(rig.host, {kIns, kCtrlA, Ch('x'), kCtrlA, Ch('y'), kEnter});
-  EXPECT_EQ(Edit(rig, text, 0).exitCode, 1);
-  EXPECT_EQ(Edit(rig, text, 1).text, "xABC");  // resumed: still inserting
-  EXPECT_EQ(Edit(rig, text, 1).text, "xyAB");
+  EXPECT_EQ(Edit(rig, text, EditStart::kFresh).exitCode, 1);
+  EXPECT_EQ(Edit(rig, text, EditStart::kResumeAtCursor).text, "xABC");  // resumed: still inserting
+  EXPECT_EQ(Edit(rig, text, EditStart::kResumeAtCursor).text, "xyAB");
   text = "ABCD";
   Script(rig.host, {Ch('x'), kEnter});
-  EXPECT_EQ(Edit(rig, text, 0).text, "xBCD");  // fresh: the caller's underline means overwrite
+  EXPECT_EQ(Edit(rig, text, EditStart::kFresh).text, "xBCD");  // fresh: the caller's underline means overwrite
 }
 
 TEST(EditLine, ResumeWithoutAFieldStartsAfresh) {
@@ -274,7 +288,7 @@ TEST(EditLine, ResumeWithoutAFieldStartsAfresh) {
   std::string text = "abc";
   rig.pc.memory.Poke(kColourScreenStart + test::Rig::Offset(kRow, kColumn), 'Q');
   Script(rig.host, {kEnter});
-  const Outcome out = Edit(rig, text, 1);
+  const Outcome out = Edit(rig, text, EditStart::kResumeAtCursor);
   EXPECT_EQ(out.exitCode, 13);
   EXPECT_EQ(rig.Text(kRow, kColumn, 3), "abc");
 }
@@ -283,12 +297,7 @@ TEST(EditLine, EmptyTextReturnsAtOnce) {
   test::Rig rig;
   rig.pc.video.SetCursorShape(2, 9);
   rig.host.Key('a', 30);
-  std::string text;
-  int16_t length = -3, mode = 0;
-  EditLine(rig.console, text, length, mode, 0, 0, kExitAttribute, kEditAttribute, kRow, kColumn);
-  EXPECT_EQ(length, -3);
-  EXPECT_EQ(mode, 0);
-  EXPECT_EQ(text, "");
+  EXPECT_FALSE(EditLine(rig.console, "", Request(EditStart::kFresh)).has_value());
   EXPECT_EQ(rig.host.ScriptLeft(), 1u);
   EXPECT_EQ(rig.pc.video.GetCursor(0).startLine, 2);
   EXPECT_EQ(rig.pc.video.GetCursor(0).endLine, 9);
@@ -299,27 +308,22 @@ TEST(EditLine, EmptyTextReturnsAtOnce) {
 TEST(EditLine, ResumeAfterAnEmptyFreshStartReturnsAtOnce) {
   struct Case {
     const char* name;
-    int16_t mode;
+    EditStart start;
     int16_t column;
   };
   const Case cases[] = {
-      {"resume at the cursor", edit_mode::kResumeAtCursor, 30},
-      {"resume at a column right of the old field", edit_mode::kResumeAtColumn, 30},
-      {"resume at a column inside the old field", edit_mode::kResumeAtColumn, 12},
+      {"resume at the cursor", EditStart::kResumeAtCursor, 30},
+      {"resume at a column right of the old field", EditStart::kResumeAtColumn, 30},
+      {"resume at a column inside the old field", EditStart::kResumeAtColumn, 12},
   };
   for (const Case& c : cases) {
     test::Rig rig;
     std::string text = "UNTITLED ";
     Script(rig.host, {kRight, kEnter});
-    ASSERT_EQ(Edit(rig, text, 0).exitCode, 13) << c.name;
-    std::string empty;
-    int16_t length = -3, mode = 0;
-    EditLine(rig.console, empty, length, mode, 0, 0, kExitAttribute, kEditAttribute, kRow, 30);
+    ASSERT_EQ(Edit(rig, text, EditStart::kFresh).exitCode, 13) << c.name;
+    EXPECT_FALSE(EditLine(rig.console, "", Request(EditStart::kFresh, 30)).has_value()) << c.name;
     rig.host.Key('x', 45);
-    mode = c.mode;
-    EditLine(rig.console, empty, length, mode, 0, 0, kExitAttribute, kEditAttribute, kRow, c.column);
-    EXPECT_EQ(mode, c.mode) << c.name;
-    EXPECT_EQ(length, -3) << c.name;
+    EXPECT_FALSE(EditLine(rig.console, "", Request(c.start, c.column)).has_value()) << c.name;
     EXPECT_EQ(rig.host.ScriptLeft(), 1u) << c.name;
     EXPECT_EQ(rig.Text(kRow, kColumn, 9), "UNTITLED ") << c.name;
     for (int col = kColumn; col < kColumn + 9; ++col) EXPECT_EQ(rig.Attr(kRow, col), kExitAttribute) << c.name;
