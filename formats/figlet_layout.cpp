@@ -1,0 +1,63 @@
+// Reading and writing the layout fields of a FIGlet header.
+#include "formats/figlet_layout.h"
+
+namespace tessalum {
+
+namespace {
+
+constexpr int kHorizontalRules = 63;
+constexpr int kHorizontalFitting = 64;
+constexpr int kHorizontalSmushing = 128;
+constexpr int kVerticalShift = 8;
+constexpr int kVerticalRules = 31;
+constexpr int kVerticalFitting = 8192;
+constexpr int kVerticalSmushing = 16384;
+
+FigletFit FitOf(int full, int fitting, int smushing) {
+  if ((full & smushing) != 0) return FigletFit::kSmushing;  // smushing overrides fitting
+  if ((full & fitting) != 0) return FigletFit::kFitting;
+  return FigletFit::kFull;
+}
+
+int FitBits(FigletFit fit, int fitting, int smushing) {
+  switch (fit) {
+    case FigletFit::kFull: return 0;
+    case FigletFit::kFitting: return fitting;
+    case FigletFit::kSmushing: return smushing;
+  }
+  return 0;
+}
+
+}  // namespace
+
+FigletLayout DecodeFigletLayout(int oldLayout, std::optional<int> fullLayout, char32_t hardblank) {
+  FigletLayout layout;
+  layout.hardblank = hardblank;
+  if (!fullLayout) {
+    if (oldLayout == 0) layout.horizontal.fit = FigletFit::kFitting;
+    if (oldLayout > 0) layout.horizontal = {FigletFit::kSmushing, static_cast<uint8_t>(oldLayout & kHorizontalRules)};
+    return layout;
+  }
+  const int full = *fullLayout;
+  layout.horizontal = {FitOf(full, kHorizontalFitting, kHorizontalSmushing), static_cast<uint8_t>(full & kHorizontalRules)};
+  layout.vertical = {FitOf(full, kVerticalFitting, kVerticalSmushing),
+                     static_cast<uint8_t>(full >> kVerticalShift & kVerticalRules)};
+  return layout;
+}
+
+FigletLayoutFields EncodeFigletLayout(const FigletLayout& layout) {
+  FigletLayoutFields fields;
+  const FigletAxis& h = layout.horizontal;
+  const FigletAxis& v = layout.vertical;
+  switch (h.fit) {
+    case FigletFit::kFull: fields.oldLayout = -1; break;
+    case FigletFit::kFitting: fields.oldLayout = 0; break;
+    // Universal smushing is written as fitting for readers of the old layout alone.
+    case FigletFit::kSmushing: fields.oldLayout = h.rules & kHorizontalRules; break;
+  }
+  fields.fullLayout = (h.rules & kHorizontalRules) | FitBits(h.fit, kHorizontalFitting, kHorizontalSmushing) |
+                      (v.rules & kVerticalRules) << kVerticalShift | FitBits(v.fit, kVerticalFitting, kVerticalSmushing);
+  return fields;
+}
+
+}  // namespace tessalum
