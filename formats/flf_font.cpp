@@ -142,8 +142,10 @@ std::string CodeLabel(long long code) {
 struct FlfHeader {
   char32_t hardblank = U'$';
   int height = 0;
+  int oldLayout = 0;
   int commentLines = 0;
   int printDirection = 0;
+  std::optional<int> fullLayout;
 };
 
 constexpr std::array<std::string_view, 8> kHeaderFields = {
@@ -191,8 +193,10 @@ std::string ReadHeader(LineReader& lines, FlfHeader& header) {
   if (count == kHeaderFields.size() && values[7] < 0)
     return "the header's code-tag count " + std::to_string(values[7]) + " is negative";
   header.height = static_cast<int>(values[0]);
+  header.oldLayout = static_cast<int>(values[3]);
   header.commentLines = static_cast<int>(values[4]);
   if (count > 5) header.printDirection = static_cast<int>(values[5]);
+  if (count > 6) header.fullLayout = static_cast<int>(values[6]);
   return {};
 }
 
@@ -248,6 +252,7 @@ class FlfReader {
     font_.height = header_.height;
     font_.letterSpacing = 0;
     font_.rightToLeft = header_.printDirection == 1;
+    font_.figletLayout = DecodeFigletLayout(header_.oldLayout, header_.fullLayout, header_.hardblank);
     std::string_view line;
     for (int k = 0; k < header_.commentLines; ++k)
       if (!lines_.Next(line))
@@ -293,6 +298,7 @@ class FlfReader {
     const std::optional<char32_t> character = CharacterOfCode(code);
     rowCells_.clear();
     rowLengths_.clear();
+    rowHardblanks_.clear();
     std::string leftOut;
     std::string_view line;
     std::size_t width = 0;
@@ -302,7 +308,9 @@ class FlfReader {
                " of its " + std::to_string(header_.height) + " rows";
       if (!character || !leftOut.empty()) continue;
       const std::size_t before = rowCells_.size();
+      rowHardblanks_.resize(before);
       leftOut = ReadRow(line, code, row, rowCells_);
+      rowHardblanks_.resize(rowCells_.size());
       rowLengths_.push_back(static_cast<uint32_t>(rowCells_.size() - before));
       width = std::max(width, rowCells_.size() - before);
     }
@@ -318,12 +326,16 @@ class FlfReader {
     glyph.height = header_.height;
     glyph.cells.assign(width * static_cast<std::size_t>(header_.height), kBlankCell);
     std::size_t at = 0;
+    std::vector<uint32_t> hardblanks;
     for (std::size_t row = 0; row < rowLengths_.size(); ++row) {
       std::copy_n(rowCells_.begin() + static_cast<std::ptrdiff_t>(at), rowLengths_[row],
                   glyph.cells.begin() + static_cast<std::ptrdiff_t>(row * width));
+      for (uint32_t column = 0; column < rowLengths_[row]; ++column)
+        if (rowHardblanks_[at + column]) hardblanks.push_back(static_cast<uint32_t>(row * width + column));
       at += rowLengths_[row];
     }
     Forget(*character);
+    if (!hardblanks.empty()) font_.hardblanks.emplace(*character, std::move(hardblanks));
     if (cells_ + glyph.cells.size() > kMostFontCells) return TooLarge();
     cells_ += glyph.cells.size();
     font_.glyphs.insert_or_assign(*character, std::move(glyph));
@@ -337,6 +349,7 @@ class FlfReader {
       font_.glyphs.erase(found);
     }
     font_.leftOut.erase(character);
+    font_.hardblanks.erase(character);
   }
 
   std::string TooLarge() const {
@@ -360,6 +373,10 @@ class FlfReader {
     for (std::size_t at = 0; at < codes_.size(); ++at) {
       const char32_t c = codes_[at];
       if (c == U' ' || c == header_.hardblank) {
+        if (c != U' ') {
+          rowHardblanks_.resize(cells.size());
+          rowHardblanks_.push_back(true);
+        }
         cells.push_back(kBlankCell);
         continue;
       }
@@ -382,6 +399,7 @@ class FlfReader {
   // bytes a row, so that a header's height cannot make the reader hold more than the file's size.
   std::vector<uint16_t> rowCells_;
   std::vector<uint32_t> rowLengths_;
+  std::vector<bool> rowHardblanks_;  // beside rowCells_: which of them are hardblanks
 };
 
 // The text after a leading UTF-8 byte-order mark, which some editors write.

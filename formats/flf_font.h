@@ -12,7 +12,8 @@
 // Read: FIGlet's "flf2a" and TOIlet's "tlf2a" fonts alike (both UTF-8), after a leading byte-order
 // mark if there is one; LF or CR-LF lines; a hardblank written in UTF-8 is one character. Every
 // FIGcharacter of a code above 0 becomes the glyph of that character at its full size (the header's
-// height, its longest row wide); blanks and hardblanks become blank cells, every other character the
+// height, its longest row wide); blanks and hardblanks become blank cells (the hardblanks noted by
+// position beside the glyphs, with the header's layout, for render's fitting and smushing), every other character the
 // code page 437 code showing it in light grey on black. A character with malformed UTF-8 or a cell
 // code page 437 cannot show is left out, with the reason. The space's glyph gives the space width,
 // the header's print direction the direction, and the letter spacing is 0 (glyphs drawn at full

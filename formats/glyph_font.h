@@ -12,8 +12,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "formats/character_names.h"
+#include "formats/figlet_layout.h"
 #include "formats/glyph_cut.h"
 #include "font/font_store.h"
 
@@ -34,6 +36,10 @@ struct GlyphFont {
   // Characters of the file that code page 437 cannot show, drawn with their look-alikes.
   std::set<char32_t> approximated;
   std::string name;  // the name the font gives itself, when its format has one
+  // A FIGlet or TOIlet font's layout, from its header, and the cells of each glyph (indexes into
+  // its cells) that are hardblanks: blank when drawn, but kept apart from other glyphs' cells.
+  std::optional<FigletLayout> figletLayout;
+  std::map<char32_t, std::vector<uint32_t>> hardblanks;
 
   // The glyph of character; nothing when the font lacks it.
   const Glyph* Find(char32_t character) const;
