@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "cli/export_command.h"
@@ -10,12 +11,18 @@
 #include "cli/program_usage.h"
 #include "cli/render_command.h"
 #include "cli/sheet_command.h"
+#include "platform/host/data_folder.h"
 
 namespace tessalum {
 
 namespace {
 
 CommandLineOutcome Exit(int code) { return {false, {}, code}; }
+
+// Where the help text and the sample fonts are, for --version.
+std::string DataFolderLine(const DataFolder& data) {
+  return "Data folder: " + data.path + (data.found ? "" : " (not there: the program is not installed)") + "\n";
+}
 
 int RunCommand(ToolContext& tool, const Command& command, std::span<const std::string> args) {
   OptionReader arguments(args);
@@ -51,7 +58,7 @@ CommandLineOutcome RunCommandLine(ToolContext& tool, std::span<const std::string
     return Exit(kExitSuccess);
   }
   if (first == "--version" || first == "-V") {
-    tool.out << kProgramVersionText;
+    tool.out << kProgramVersionText << DataFolderLine(InstalledDataFolder());
     return Exit(kExitSuccess);
   }
   // "tessalum -- -odd-name.lcf" opens a font whose name starts with a dash.

@@ -3,11 +3,8 @@
 
 #include <array>
 
+#include "platform/host/data_folder.h"
 #include "platform/host/host_files.h"
-
-#ifndef TESSALUM_FONT_DIR
-#define TESSALUM_FONT_DIR "/usr/local/share/tessalum/fonts"
-#endif
 
 namespace tessalum {
 
@@ -33,7 +30,7 @@ std::optional<std::string> FirstExisting(const std::string& base) {
 
 }  // namespace
 
-std::string_view InstalledFontDir() { return TESSALUM_FONT_DIR; }
+std::string InstalledFontDir() { return InstalledDataFolder().path + "/fonts"; }
 
 std::vector<std::string> FontFolders(const std::vector<std::string>& fontDirs, std::string_view fontPath) {
   std::vector<std::string> folders = fontDirs;
@@ -65,7 +62,7 @@ std::string LocateFont(const std::string& name, const std::vector<std::string>& 
     return {};
   }
   if (name.find('/') != std::string::npos) return "No such file or directory";
-  return "no such font here or in the font folders (--font-dir, TESSALUM_FONTS, " + std::string(InstalledFontDir()) + ")";
+  return "no such font here or in the font folders (--font-dir, TESSALUM_FONTS, " + InstalledFontDir() + ")";
 }
 
 }  // namespace tessalum

@@ -13,8 +13,9 @@
 
 namespace tessalum {
 
-// The installed fonts folder, following the installation prefix the build was configured with.
-std::string_view InstalledFontDir();
+// The installed fonts folder: fonts/ of the installed data folder (beside the program file, else the
+// configured one).
+std::string InstalledFontDir();
 
 // The folders to look in, in order: fontDirs, those of fontPath (TESSALUM_FONTS; empty parts
 // skipped), the installed folder.

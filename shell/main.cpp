@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "platform/host/data_folder.h"
 #include "platform/host/host_files.h"
 #include "platform/terminal/run_on_terminal.h"
 #include "platform/text/code_page_437.h"
@@ -42,9 +43,10 @@ int main(int argc, char** argv) {
     std::cerr << "tessalum: standard output: write error\n";
     return tessalum::kExitFailure;
   }
+  const tessalum::DataFolder data = tessalum::InstalledDataFolder();
   tessalum::ProgramEnd end;
-  const int status = tessalum::RunOnTerminal([&end, &outcome](tessalum::Pc& pc) {
-    end = tessalum::RunProgram(pc, outcome.fontPath);
+  const int status = tessalum::RunOnTerminal([&end, &outcome, &data](tessalum::Pc& pc) {
+    end = tessalum::RunProgram(pc, outcome.fontPath, data.found ? data.path : std::string());
     return end.exitCode;
   });
   if (status == 0 && end.keepScreen) PrintScreen(end.screenRows);

@@ -2,9 +2,11 @@
 // the values every application part reaches (console and DOS services, shared tables, the FILE
 // panel's values and anchors, the pop-up flag, the delay calibration), plus the guide markers, the
 // pick-and-paint state and the undo history of the editor, the font store with the copy a font file holds, the help
-// search and the directory to return to.
+// search, the directory to return to and the installed data folder.
 // Everything the program keeps lives here or in the services; there is no other program state.
 #pragma once
+
+#include <string>
 
 #include "common/app_context.h"
 #include "editor/edit_state.h"
@@ -27,6 +29,7 @@ struct Program : AppContext {
   SavedFont savedFont;
   SearchState helpSearch;
   StartupPath startupPath;
+  std::string dataFolder;  // Linux folder of the installed help text; empty for none
 };
 
 }  // namespace tessalum

@@ -9,10 +9,11 @@
 
 namespace tessalum {
 
-ProgramEnd RunProgram(Pc& pc, const std::string& fontPath) {
+ProgramEnd RunProgram(Pc& pc, const std::string& fontPath, const std::string& dataFolder) {
   Console console(pc);
   DosServices dos(pc);
   Program program(console, dos);
+  program.dataFolder = dataFolder;
   // The backend may keep the program's work on a termination request only while the program lives.
   ArmEndingSave(program);
   struct Disarm {

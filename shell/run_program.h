@@ -12,6 +12,8 @@ namespace tessalum {
 
 // Runs the program to its end and reports how it ended. fontPath: the font to load once the
 // start screen stands (a Linux path, absolute or relative to the working directory); empty for none.
-ProgramEnd RunProgram(Pc& pc, const std::string& fontPath = {});
+// dataFolder: the installed data folder, whose help text is shown when the start-up directory has
+// none; empty for none.
+ProgramEnd RunProgram(Pc& pc, const std::string& fontPath = {}, const std::string& dataFolder = {});
 
 }  // namespace tessalum

@@ -49,6 +49,7 @@ bool NothingOfThatName(Program& program, const std::string& name) {
 // True when the font was read, rejected by the read itself (which showed its notice), or is a new
 // one: a name nothing in its folder has yet becomes the file name of an empty store, taken as the
 // file-name entry takes what is typed (an alias of a long name that nothing has would say less).
+// Either way the file name takes the form the file-name entry gives it (BASE.LCF).
 bool ReadFromItsFolder(Program& program, const std::string& hostPath) {
   const std::optional<FolderAndFile> name = SplitDosName(DosNameOfHostPath(program.dos, hostPath));
   if (!name || !MovePanelPath(program, name->folder)) return false;
@@ -57,7 +58,10 @@ bool ReadFromItsFolder(Program& program, const std::string& hostPath) {
     NormaliseFontFileName(program.file.currentFileName);
     return true;
   }
+  // A file named without .LCF (sub/render) still gets a font file's name, so that [Save File]
+  // writes a file [Load File] lists.
   ReadChosenFontFile(program, program.fontStore, name->file);
+  NormaliseFontFileName(program.file.currentFileName);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "panel/file_name_entry.h"
 #include "panel/path_entry.h"
 #include "shell/grid_steps.h"
+#include "shell/help_file_choice.h"
 
 namespace tessalum {
 
@@ -52,7 +53,7 @@ void RequestQuit(Program& program, bool& running) {
   if (MayDiscardFont(program, notice::kQuitDiscards)) running = false;
 }
 void OpenHelp(Program& program) {
-  ShowHelp(program, program.helpSearch, program.file.helpFilePath, kHelpWidth, kHelpRows, kHelpAttribute);
+  ShowHelp(program, program.helpSearch, HelpFileToShow(program), kHelpWidth, kHelpRows, kHelpAttribute);
 }
 
 }  // namespace tessalum

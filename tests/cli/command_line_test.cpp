@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host/data_folder.h"
 #include "tests/cli/lcf_tool_rig.h"
 
 namespace tessalum::test::lcftools {
@@ -43,7 +44,9 @@ TEST(CommandLineTest, HelpAndVersion) {
   }
   const CommandRun version = RunTool({"--version"});
   EXPECT_EQ(version.outcome.exitCode, kExitSuccess);
-  EXPECT_EQ(version.out, "tessalum " TESSALUM_VERSION "\n");
+  const DataFolder data = InstalledDataFolder();
+  EXPECT_EQ(version.out, "tessalum " TESSALUM_VERSION "\nData folder: " + data.path +
+                             (data.found ? "" : " (not there: the program is not installed)") + "\n");
 }
 
 // Every command of the table answers --help and -h with its own text, wherever the request stands

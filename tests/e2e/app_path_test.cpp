@@ -2,11 +2,11 @@
 // white), the text typed into it is taken with Enter and the panel shows the result.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "tests/e2e/app_session.h"
+#include "tests/e2e/short_named_folder.h"
 
 namespace tessalum::e2e {
 namespace {
@@ -20,14 +20,18 @@ std::string CellsFrom(PtyTerminal& t, int row, int column, int count) {
   return text;
 }
 
+// Started in a folder of /tmp with a short name, so that the path and the folder below it fit the
+// panel's 26 cells whatever TMPDIR is.
 TEST(AppPath, FileNameAndPathAreTypedOverThePanel) {
-  AppSession app;
-  std::filesystem::create_directories(app.Folder() / "FONTS");
+  const ShortNamedFolder folder;
+  folder.Folder("FONTS");
+  PtyOptions options;
+  options.workingDirectory = folder.path;
+  AppSession app(options);
   ASSERT_TRUE(app.StartEditing());
   PtyTerminal& t = app.Terminal();
-  std::string startPath = CellsFrom(t, 18, kValueColumn, 26);
-  startPath.erase(startPath.find_last_not_of(' ') + 1);
-  ASSERT_EQ(startPath.substr(0, 3), "C:\\");
+  const std::string startPath = "C:\\TMP\\" + folder.Name();
+  ASSERT_EQ(CellsFrom(t, 18, kValueColumn, 26), startPath + std::string(26 - startPath.size(), ' '));
 
   // Keys are typed once the field is open, as a hand does after a click.
   app.Click(19, 40);  // "File name : "
@@ -39,15 +43,9 @@ TEST(AppPath, FileNameAndPathAreTypedOverThePanel) {
   app.Click(18, 40);  // "Path      : "
   ASSERT_TRUE(t.WaitFor([&] { return app.PcBackground(18, kValueColumn) == 7; }));
   t.Send("fonts\r");
-  // The full path of the folder: drive, directories and FONTS. (The alias DOS gives the session
-  // folder may change while other sessions come and go beside it, so only its ends are compared.)
-  auto shown = [&] {
-    std::string path = CellsFrom(t, 18, kValueColumn, 26);
-    return path.erase(path.find_last_not_of(' ') + 1);
-  };
-  ASSERT_TRUE(t.WaitFor([&] { return shown().ends_with("\\FONTS"); })) << t.ScreenText(18);
-  EXPECT_EQ(shown().substr(0, 3), "C:\\");
-  EXPECT_EQ(shown().size(), std::min<std::size_t>(startPath.size() + 6, 26));
+  const std::string fontsPath = startPath + "\\FONTS";
+  ASSERT_TRUE(t.WaitFor([&] { return CellsFrom(t, 18, kValueColumn, 26).starts_with(fontsPath + " "); }))
+      << t.ScreenText(18);
   app.PointerAside();
   EXPECT_EQ(app.PcForeground(18, kValueColumn), 0);
   EXPECT_EQ(app.PcBackground(18, kValueColumn), 3);

@@ -147,6 +147,16 @@ TEST_F(StartupFontTest, LongLinuxNamesGiveTheirAliases) {
   EXPECT_TRUE(StripMarks(app, "ACZ"));
 }
 
+// A font file named without .LCF gets the name the file-name entry would make of it, so that
+// [Save File] writes a file [Load File] lists.
+TEST_F(StartupFontTest, AFontWithoutTheExtensionGetsAFontFileName) {
+  WriteFile("SUB/render", test::fontfiles::ExpectedFontFile(SampleFont()));
+  StartAndLoad(Host("SUB/render"));
+  EXPECT_TRUE(SameStore(app.program.fontStore, SampleFont()));
+  EXPECT_EQ(app.program.file.currentFileName, "RENDER.LCF");
+  EXPECT_TRUE(Shows(app, kFileNameRow, kValueColumn, "RENDER.LCF ", 0x30));
+}
+
 // A folder on another drive: that drive's directory and free space, the current drive kept.
 TEST_F(StartupFontTest, FolderOnAnotherDriveShowsThatDrivesFreeSpace) {
   TempFolder driveD;
