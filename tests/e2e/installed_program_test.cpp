@@ -40,7 +40,7 @@ class InstalledProgram : public ::testing::Test {
   void SetUp() override {
     const std::filesystem::path first = scratch.Path() / "first";
     const CommandRun install = RunIn(scratch.Path(), std::string("'") + TESSALUM_CMAKE_COMMAND + "' --install '" +
-                                                  TESSALUM_BUILD_DIR + "' --prefix '" + first.string() + "'");
+                                                         TESSALUM_BUILD_DIR + "' --prefix '" + first.string() + "'");
     ASSERT_EQ(install.status, 0) << install.out;
     std::filesystem::rename(first, prefix);
   }
