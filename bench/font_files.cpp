@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "console/keyboard.h"
-#include "dos/dos_error.h"
-#include "font/font_file_loading.h"
-#include "font/font_file_reader.h"
-#include "font/font_file_saving.h"
 #include "console/list_picker.h"
+#include "dos/dos_error.h"
+#include "font/font_file_reader.h"
+#include "panel/font_file_loading.h"
+#include "panel/font_file_saving.h"
 #include "tests/support/app_rig.h"
 
 namespace tessalum {

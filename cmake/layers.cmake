@@ -33,22 +33,24 @@ tessalum_layer(platform/terminal PUBLIC platform/pc PRIVATE platform/text SYSTEM
 # Console and DOS services.
 tessalum_layer(console           PUBLIC platform/pc)
 tessalum_layer(dos               PUBLIC platform/dos platform/pc)
-# The shared application layer and the application parts, which meet only in common/.
+# The shared application layer and the application parts, which meet only in common/; the
+# CHARACTER panel over the font store, and the FILE panel, which loads fonts, over both.
 tessalum_layer(common            PUBLIC console dos)
 tessalum_layer(editor            PUBLIC common)
 tessalum_layer(font              PUBLIC common)
-tessalum_layer(panel             PUBLIC common)
+tessalum_layer(characters        PUBLIC font common)
+tessalum_layer(panel             PUBLIC font common PRIVATE characters)
 tessalum_layer(help              PUBLIC common)
 # The foreign font formats with the glyph model, the pictures drawn of glyphs, the command-line
 # tools, then the top floor.
 tessalum_layer(formats           PUBLIC font common PRIVATE platform/host platform/text)
 tessalum_layer(pictures          PUBLIC formats PRIVATE platform/host platform/text)
 tessalum_layer(cli               PUBLIC pictures formats font common PRIVATE platform/host platform/text)
-tessalum_layer(shell             PUBLIC editor font panel help common
+tessalum_layer(shell             PUBLIC editor font characters panel help common
                                  PRIVATE cli platform/host platform/terminal platform/text)
 
 # The top-level folders the layers live in; every source file under them must be in a listed folder.
-set(TESSALUM_LAYER_ROOTS platform console dos common editor font panel help formats pictures cli shell)
+set(TESSALUM_LAYER_ROOTS platform console dos common editor font characters panel help formats pictures cli shell)
 
 # Library target of a folder.
 function(tessalum_layer_target out folder)

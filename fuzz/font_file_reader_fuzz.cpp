@@ -30,16 +30,16 @@
 #include <string_view>
 #include <vector>
 
-#include "console/keyboard.h"
 #include "common/popup_background.h"
+#include "console/keyboard.h"
 #include "console/mouse.h"
 #include "dos/file_operations.h"
-#include "font/font_file_loading.h"
 #include "font/font_file_names.h"
 #include "font/font_file_reader.h"
 #include "font/lcf_format.h"
 #include "fuzz/support/dos_faults.h"
 #include "fuzz/support/fuzz_bytes.h"
+#include "panel/font_file_loading.h"
 #include "platform/headless/headless_host.h"
 #include "platform/pc/memory_map.h"
 #include "tests/support/app_rig.h"

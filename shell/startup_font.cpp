@@ -3,13 +3,13 @@
 
 #include <optional>
 
+#include "characters/character_operations.h"
 #include "common/notice.h"
 #include "dos/dos_error.h"
 #include "dos/file_reading.h"
 #include "dos/host_path_name.h"
-#include "font/character_operations.h"
-#include "font/font_file_loading.h"
 #include "font/font_file_names.h"
+#include "panel/font_file_loading.h"
 #include "panel/font_file_name.h"
 #include "panel/path_entry.h"
 #include "platform/dos/dos_names.h"

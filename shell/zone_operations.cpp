@@ -1,13 +1,13 @@
 // Dispatch points of the panel operations: each hands the program-wide values its operation takes.
 #include "shell/zone_operations.h"
 
-#include "font/character_operations.h"
-#include "font/character_strip.h"
-#include "font/font_file_loading.h"
-#include "font/font_file_saving.h"
+#include "characters/character_operations.h"
+#include "characters/character_strip.h"
 #include "common/notice.h"
 #include "help/show_help.h"
 #include "panel/file_name_entry.h"
+#include "panel/font_file_loading.h"
+#include "panel/font_file_saving.h"
 #include "panel/path_entry.h"
 #include "shell/grid_steps.h"
 #include "shell/help_file_choice.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "font/font_file_loading.h"
+#include "panel/font_file_loading.h"
 #include "panel/path_entry.h"
 #include "shell/ending_save.h"
 #include "tests/font/font_file_rig.h"

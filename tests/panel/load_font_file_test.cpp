@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "characters/character_strip.h"
 #include "console/direct_output.h"
 #include "console/keyboard.h"
 #include "console/text_output.h"
-#include "font/character_strip.h"
-#include "font/font_file_loading.h"
+#include "panel/font_file_loading.h"
 #include "tests/font/font_file_rig.h"
 #include "tests/support/screen_snapshot.h"
 
@@ -48,7 +48,7 @@ TEST_F(LoadFontFileTest, ListWindowCells) {
   // The window in black on white with its title in yellow, A.LCF to J.LCF in two columns of five
   // with A.LCF chosen, the shadow one row below and two columns right of the frame; the panel's
   // free-space figure lies under the window.
-  EXPECT_TRUE(MatchesSnapshot(rig.pc, "font/snapshots/font_file_list"));
+  EXPECT_TRUE(MatchesSnapshot(rig.pc, "panel/snapshots/font_file_list"));
 }
 
 TEST_F(LoadFontFileTest, EnterLoadsTheChosenFont) {

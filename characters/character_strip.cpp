@@ -1,5 +1,5 @@
 // Printing the strip: the page once plain, then every character again in its marking.
-#include "font/character_strip.h"
+#include "characters/character_strip.h"
 
 #include "console/delay.h"
 #include "console/direct_output.h"

@@ -1,15 +1,15 @@
 // Save, Recall, New and Erase: prompt, pick, act on the slot, put the bar and the strip back. The
 // edit grid is hot zone 2's rectangle on the screen; the store copies its cells row by row.
-#include "font/character_operations.h"
+#include "characters/character_operations.h"
 
+#include "characters/character_picker.h"
+#include "characters/character_prompt.h"
+#include "characters/character_strip.h"
 #include "common/notice.h"
 #include "console/delay.h"
 #include "console/frames.h"
 #include "console/mouse.h"
 #include "console/rect_save.h"
-#include "font/character_picker.h"
-#include "font/character_prompt.h"
-#include "font/character_strip.h"
 
 namespace tessalum {
 

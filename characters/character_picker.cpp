@@ -1,5 +1,5 @@
 // The picking loop: mouse poll, then one key, until a strip cell is clicked or Esc is read.
-#include "font/character_picker.h"
+#include "characters/character_picker.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // while choosing changes nothing but puts the bar and the strip back; the overwrite question stores
 // only on Yes; Erase keeps the cells and the grid; stored copies are independent; the strip marks
 // the stored characters of the page shown and cycles through the three pages.
-#include "font/character_operations.h"
+#include "characters/character_operations.h"
 
 #include <gtest/gtest.h>
 

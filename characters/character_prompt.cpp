@@ -1,5 +1,5 @@
 // The prompt texts and where they are printed.
-#include "font/character_prompt.h"
+#include "characters/character_prompt.h"
 
 #include <string>
 #include <string_view>

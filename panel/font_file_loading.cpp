@@ -1,5 +1,5 @@
 // The load: the pattern and the name list, the window, the choice, the read and the panel values.
-#include "font/font_file_loading.h"
+#include "panel/font_file_loading.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,18 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/character_operations.h"
+#include "characters/character_strip.h"
 #include "common/notice.h"
 #include "common/popup_background.h"
 #include "console/direct_output.h"
 #include "console/frames.h"
+#include "console/list_picker.h"
 #include "console/mouse.h"
 #include "console/text_output.h"
 #include "dos/file_operations.h"
-#include "font/character_operations.h"
-#include "font/character_strip.h"
 #include "font/font_file_names.h"
 #include "font/font_file_reader.h"
-#include "console/list_picker.h"
 
 namespace tessalum {
 

@@ -1,6 +1,6 @@
 // The save: the three checks, the overwrite question, the backup, the indicator and the write
 // through the scratch file.
-#include "font/font_file_saving.h"
+#include "panel/font_file_saving.h"
 
 #include <cctype>
 #include <string>

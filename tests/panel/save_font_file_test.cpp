@@ -13,7 +13,7 @@
 
 #include "console/delay.h"
 #include "dos/dos_error.h"
-#include "font/font_file_saving.h"
+#include "panel/font_file_saving.h"
 #include "tests/font/font_file_rig.h"
 
 namespace tessalum::test::fontfiles {
