@@ -1,6 +1,7 @@
 // Writing the pictures render and sheet make.
 #include "cli/picture_outputs.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
@@ -62,7 +63,34 @@ std::string PictureOutputsProblem(const PictureOutputs& outputs) {
   return {};
 }
 
+PictureBounds PictureOutputBounds(const PictureOutputs& outputs) {
+  PictureBounds bounds;
+  if (!outputs.ans.empty()) {
+    bounds.columns = kMostAnsiArtColumns;
+    bounds.rows = kMostAnsiArtRows;
+  }
+  if (!outputs.png.empty()) {
+    bounds.columns = std::min<int64_t>(bounds.columns, kMostPngColumns);
+    bounds.cells = kMostPngCells;
+  }
+  return bounds;
+}
+
+std::optional<PictureTooLarge> OutputTooSmall(const PictureOutputs& outputs, int64_t columns, int64_t rows) {
+  if (!outputs.ans.empty() && (columns > kMostAnsiArtColumns || rows > kMostAnsiArtRows))
+    return PictureTooLarge{outputs.ans, "the picture is larger than an ANSI art file can hold: more than " +
+                                            std::to_string(kMostAnsiArtColumns) + " columns or " +
+                                            std::to_string(kMostAnsiArtRows) + " rows (its SAUCE record's sizes)"};
+  if (!outputs.png.empty() && (columns > kMostPngColumns || rows > kMostPngCells / std::max<int64_t>(columns, 1)))
+    return PictureTooLarge{outputs.png, "the picture is larger than a PNG picture may be: more than " +
+                                            std::to_string(kMostPngColumns) + " columns or " +
+                                            std::to_string(kMostPngCells) + " cells"};
+  return std::nullopt;
+}
+
 int WritePictures(ToolContext& tool, const Glyph& picture, const PictureOutputs& outputs, const std::string& title) {
+  if (const std::optional<PictureTooLarge> tooLarge = OutputTooSmall(outputs, picture.width, picture.height))
+    return tool.Fail(tooLarge->path, tooLarge->problem);
   if (outputs.png == kStandardOutput && tool.outIsTerminal)
     return tool.Fail("-", "a PNG picture is not written into a terminal; name a file or redirect standard output");
   for (const std::string& path : {outputs.ans, outputs.png})

@@ -4,6 +4,8 @@
 // as a set or none is; an existing file is replaced only with --force, and only a regular file.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -22,6 +24,21 @@ struct PictureOutputs {
 
   bool Any() const { return !ans.empty() || !png.empty(); }
 };
+
+// The most a picture may be, in columns, rows and cells, for every output asked for to hold it.
+struct PictureBounds {
+  int64_t columns = std::numeric_limits<int64_t>::max();
+  int64_t rows = std::numeric_limits<int64_t>::max();
+  int64_t cells = std::numeric_limits<int64_t>::max();
+};
+PictureBounds PictureOutputBounds(const PictureOutputs& outputs);
+
+// An output asked for that cannot hold a picture of columns x rows cells, and why.
+struct PictureTooLarge {
+  std::string path;
+  std::string problem;
+};
+std::optional<PictureTooLarge> OutputTooSmall(const PictureOutputs& outputs, int64_t columns, int64_t rows);
 
 // Takes the reader's current argument when it is one of the picture options (--ans, --png, --title,
 // --cell-width, --force).

@@ -1,11 +1,14 @@
 // The 'render' command: reads its options and the font, lays the text out in the font's glyphs and
-// prints the whole result at once, or nothing when anything fails.
+// prints each line of glyphs as soon as it is laid out, so that its memory does not grow with the
+// text. A text given as arguments is checked whole first, so a refused one prints nothing; a text
+// on standard input is read a piece at a time, and a fault found in it stops the output there.
 #include "cli/render_command.h"
 
 #include <cstdio>
 #include <istream>
 #include <optional>
 
+#include "pictures/ansi_art.h"
 #include "formats/character_names.h"
 #include "cli/font_reader.h"
 #include "cli/font_search.h"
@@ -14,14 +17,11 @@
 #include "cli/picture_outputs.h"
 #include "cli/render_layout.h"
 #include "cli/render_output.h"
+#include "cli/text_input.h"
 #include "cli/tool_font_file.h"
 #include "platform/text/utf8.h"
 
 namespace tessalum {
-
-namespace {
-
-}  // namespace
 
 extern const std::string_view kRenderUsage =
     "Usage: tessalum render [OPTION]... FONT [TEXT]...\n"
@@ -65,15 +65,19 @@ extern const std::string_view kRenderUsage =
     "A font file holds A-Z, a-z, 0-9 and . , ; : ! # $ % & * - + = [ ] \\ ; a\n"
     "character that the font does not have is an error. '--' ends the options, so\n"
     "that TEXT may start with a dash.\n"
+    "Each line of glyphs is printed as soon as it is laid out, so a text of any\n"
+    "length is printed; a fault found in standard input's text ends the command\n"
+    "with the lines before it printed. A picture larger than its format holds\n"
+    "(ANSI art: 65535 columns or rows; PNG: 32767 columns or 524288 cells) is\n"
+    "refused.\n"
     "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
 
 namespace {
 
 constexpr int kMostSpacing = 100;
 constexpr int kMostWidth = 1000000;
-// The most cells an output may take (about 5 MB of plain text), so that a runaway text or width
-// is refused instead of exhausting memory.
-constexpr uint64_t kMostCells = 1u << 22;
+// The bytes of standard input read at a time.
+constexpr std::size_t kInputPiece = 16384;
 
 enum class ColourChoice {
   kAuto,
@@ -166,27 +170,46 @@ std::string MissingProblem(const MissingCharacter& missing, const GlyphFont& fon
          std::string(kSkip);
 }
 
-// The text of standard input, at most kToolInputLimit bytes, CR-LF line ends read as LF.
-std::string ReadInputText(std::istream& in, std::string& text) {
-  text.clear();
-  char chunk[65536];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kToolInputLimit)
-      return "the text on standard input is larger than " + std::to_string(kToolInputLimit) + " bytes";
-  }
-  if (in.bad()) return "standard input cannot be read";
-  std::string lines;
-  lines.reserve(text.size());
-  for (std::size_t at = 0; at < text.size(); ++at)
-    if (!(text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')) lines += text[at];
-  text = std::move(lines);
-  return {};
-}
-
 bool UseColours(const ToolContext& tool, ColourChoice choice) {
   if (choice == ColourChoice::kAuto) return tool.outIsTerminal;
   return choice == ColourChoice::kAlways;
+}
+
+}  // namespace
+
+namespace {
+
+// The lines of glyphs of the text on standard input, read and laid out a piece at a time. Empty on
+// success; otherwise what went wrong, with the file it concerns.
+struct StreamProblem {
+  std::string file;
+  std::string problem;
+};
+
+std::optional<StreamProblem> LayOutInput(std::istream& in, TextLayout& layout, std::string& title) {
+  TextInputDecoder decoder;
+  std::u32string codes;
+  std::string piece(kInputPiece, '\0');
+  const auto badUtf8 = [](uint64_t offset) {
+    return StreamProblem{"render", "the text is not valid UTF-8 (at byte " + std::to_string(offset + 1) + ")"};
+  };
+  auto keepTitle = [&title, titled = std::size_t{0}](std::u32string_view characters) mutable {
+    for (std::size_t k = 0; k < characters.size() && titled < kSauceTitleCharacters; ++k, ++titled)
+      AppendUtf8(characters[k], title);
+  };
+  while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
+    const std::optional<uint64_t> bad = decoder.Decode({piece.data(), static_cast<std::size_t>(in.gcount())}, codes);
+    keepTitle(codes);
+    if (!layout.Add(codes)) return std::nullopt;
+    if (bad) return badUtf8(*bad);
+  }
+  if (in.bad()) return StreamProblem{"render", "standard input cannot be read"};
+  const std::optional<uint64_t> bad = decoder.Finish(codes);
+  keepTitle(codes);
+  if (!layout.Add(codes)) return std::nullopt;
+  if (bad) return badUtf8(*bad);
+  layout.Finish();
+  return std::nullopt;
 }
 
 }  // namespace
@@ -195,16 +218,16 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
   RenderRequest request;
   ReadRequest(arguments, request);
   if (!arguments.Complete()) return kExitUsage;
-  std::string joined = JoinedText(request.texts);
   const bool fontFromInput = request.fontPath == kStandardStream;
-  if (request.texts.empty() && fontFromInput)
+  const bool fromInput = request.texts.empty();
+  if (fromInput && fontFromInput)
     return tool.Usage("render", "the font comes from standard input ('-'), so the text must be given");
-  if (request.texts.empty()) {
-    if (tool.in == nullptr) return tool.Usage("render", "missing text after '" + request.fontPath + "'");
-    if (std::string problem = ReadInputText(*tool.in, joined); !problem.empty()) return tool.Fail("render", problem);
-  }
+  if (fromInput && tool.in == nullptr) return tool.Usage("render", "missing text after '" + request.fontPath + "'");
+  // A text given as arguments is decoded and checked whole, so that nothing is printed of a text that
+  // is refused; standard input's is laid out as it is read.
+  std::string title = JoinedText(request.texts);
   std::u32string text;
-  if (const std::optional<std::size_t> bad = DecodeUtf8(joined, text))
+  if (const std::optional<std::size_t> bad = DecodeUtf8(title, text))
     return tool.Fail("render", "the text is not valid UTF-8 (at byte " + std::to_string(*bad + 1) + ")");
   std::string path = request.fontPath;
   if (!fontFromInput)
@@ -219,20 +242,33 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
   const GlyphFont& glyphs = font.glyphs;
   request.layout.spacing = request.spacing.value_or(glyphs.letterSpacing.value_or(1));
   request.layout.spaceWidth = request.spaceWidth.value_or(glyphs.spaceWidth.value_or(glyphs.Narrowest()));
+  request.layout.rightToLeft = glyphs.rightToLeft;
   // A FIGlet font's space shows its own glyph, as figlet draws it (some draw a line through it).
   if (!request.spaceWidth && font.format != FontFormat::kLcf && font.format != FontFormat::kTheDraw)
     request.layout.spaceGlyph = glyphs.Find(U' ');
-  TextLayout layout = LayOutText(glyphs, text, request.layout);
-  if (layout.missing) return tool.Fail(path, MissingProblem(*layout.missing, glyphs, fontFile));
-  if (glyphs.rightToLeft) ReverseLines(layout.lines, request.layout.spacing, request.layout.widthLimit);
+  if (const std::optional<MissingCharacter> missing = FirstMissing(glyphs, text, request.layout))
+    return tool.Fail(path, MissingProblem(*missing, glyphs, fontFile));
+
   const int rows = glyphs.height;
-  if (const uint64_t cells = LayoutCells(layout.lines, request.layout.spacing, rows); cells > kMostCells)
-    return tool.Fail("render", "the output would take " + std::to_string(cells) + " cells, more than " +
-                                   std::to_string(kMostCells));
-  if (request.pictures.Any())
-    return WritePictures(tool, PictureOfLines(layout.lines, rows, request.layout.spacing), request.pictures, joined);
   const OutputStyle style{request.layout.spacing, request.cp437, UseColours(tool, request.colours)};
-  tool.out << DrawLines(layout.lines, rows, style);
+  TextLineDrawer drawer(tool.out, rows, style);
+  PictureCollector collector(rows, request.layout.spacing, PictureOutputBounds(request.pictures));
+  GlyphLineSink& sink = request.pictures.Any() ? static_cast<GlyphLineSink&>(collector) : drawer;
+  TextLayout layout(glyphs, request.layout, sink);
+  if (fromInput) {
+    title.clear();
+    if (const std::optional<StreamProblem> problem = LayOutInput(*tool.in, layout, title))
+      return tool.Fail(problem->file, problem->problem);
+  } else {
+    layout.Add(text);
+    layout.Finish();
+  }
+  if (layout.Missing()) return tool.Fail(path, MissingProblem(*layout.Missing(), glyphs, fontFile));
+  if (collector.Overflowed())
+    if (const std::optional<PictureTooLarge> tooLarge = OutputTooSmall(request.pictures, collector.Width(), collector.Height()))
+      return tool.Fail(tooLarge->path, tooLarge->problem);
+  if (request.pictures.Any()) return WritePictures(tool, collector.Picture(), request.pictures, title);
+  tool.out.flush();
   return kExitSuccess;
 }
 

@@ -1,8 +1,7 @@
-// Splitting a text into lines of glyphs and wrapping them at a width.
+// Laying a text out into lines of glyphs as it comes, wrapping them at a width.
 #include "cli/render_layout.h"
 
 #include <algorithm>
-#include <span>
 
 namespace tessalum {
 
@@ -17,113 +16,158 @@ int64_t Joined(int64_t left, int64_t right, int spacing, bool leftEmpty, bool ri
   return left + spacing + right;
 }
 
-// A line being filled, with its width kept as items are added.
-struct LineFill {
-  GlyphLine items;
-  int64_t width = 0;
+// Width of count items whose own widths add up to total, standing side by side.
+int64_t RunWidth(int64_t count, int64_t total, int spacing) {
+  return count == 0 ? 0 : total + static_cast<int64_t>(spacing) * (count - 1);
+}
 
-  int64_t WidthWith(std::span<const LineItem> more, int spacing) const {
-    return Joined(width, RunWidth(more, spacing), spacing, items.empty(), more.empty());
-  }
-  void Add(std::span<const LineItem> more, int spacing) {
-    width = WidthWith(more, spacing);
-    items.insert(items.end(), more.begin(), more.end());
-  }
-  static int64_t RunWidth(std::span<const LineItem> run, int spacing) {
-    int64_t total = 0;
-    for (const LineItem& item : run) total += item.width;
-    return run.empty() ? 0 : total + static_cast<int64_t>(spacing) * static_cast<int64_t>(run.size() - 1);
-  }
-};
-
-// Wraps one line of the text at limit, appending the lines of glyphs it takes to out.
-void WrapLine(const GlyphLine& line, int spacing, int64_t limit, std::vector<GlyphLine>& out) {
-  const std::span<const LineItem> items(line);
-  const std::size_t before = out.size();
-  LineFill current;
-  std::size_t at = 0;
-  while (at < items.size()) {
-    const std::size_t gapStart = at;
-    while (at < items.size() && items[at].glyph == nullptr) ++at;
-    const std::size_t wordStart = at;
-    while (at < items.size() && items[at].glyph != nullptr) ++at;
-    const std::span<const LineItem> word = items.subspan(wordStart, at - wordStart);
-    const std::span<const LineItem> gapAndWord = items.subspan(gapStart, at - gapStart);
-    if (current.WidthWith(gapAndWord, spacing) <= limit) {
-      current.Add(gapAndWord, spacing);
-      continue;
-    }
-    if (word.empty()) break;  // spaces ending the line that do not fit: invisible anyway
-    // The word goes to a line of its own, leaving the spaces before it at the break; only spaces
-    // that open the text's line stay with it.
-    std::span<const LineItem> rest = gapAndWord;
-    if (!current.items.empty()) {
-      out.push_back(std::move(current.items));
-      current = LineFill{};
-      rest = word;
-    }
-    // Opening spaces stay only while the whole word still fits after them; a line holding only
-    // them would print nothing but blank rows.
-    if (current.WidthWith(rest, spacing) > limit) rest = word;
-    if (current.WidthWith(rest, spacing) <= limit) {
-      current.Add(rest, spacing);
-      continue;
-    }
-    for (std::size_t k = 0; k < rest.size(); ++k) {
-      const std::span<const LineItem> one = rest.subspan(k, 1);
-      if (!current.items.empty() && current.WidthWith(one, spacing) > limit) {
-        out.push_back(std::move(current.items));
-        current = LineFill{};
-      }
-      current.Add(one, spacing);
-    }
-  }
-  if (!current.items.empty() || out.size() == before) out.push_back(std::move(current.items));
+std::optional<MissingCharacter> MissingOf(char32_t character) {
+  return MissingCharacter{character, CharacterIndexOf(character).has_value()};
 }
 
 }  // namespace
 
-int64_t LineWidth(const GlyphLine& line, int spacing) { return LineFill::RunWidth(line, spacing); }
-
-TextLayout LayOutText(const GlyphFont& font, std::u32string_view text, const LayoutSettings& settings) {
-  TextLayout layout;
-  std::vector<GlyphLine> textLines(1);
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char32_t character = text[at];
-    if (character == U'\n') {
-      if (at + 1 < text.size()) textLines.emplace_back();
-      continue;
-    }
-    if (IsSpace(character)) {
-      const Glyph* shown =
-          settings.spaceGlyph != nullptr && settings.spaceGlyph->width == settings.spaceWidth ? settings.spaceGlyph : nullptr;
-      textLines.back().push_back({nullptr, settings.spaceWidth, shown});
-      continue;
-    }
-    const Glyph* glyph = font.Find(character);
-    if (glyph == nullptr) {
-      if (settings.skipMissing) continue;
-      layout.missing = MissingCharacter{character, CharacterIndexOf(character).has_value()};
-      return layout;
-    }
-    textLines.back().push_back({glyph, glyph->width});
-  }
-  if (text.empty()) return layout;
-  if (!settings.widthLimit) {
-    layout.lines = std::move(textLines);
-    return layout;
-  }
-  for (const GlyphLine& line : textLines) WrapLine(line, settings.spacing, *settings.widthLimit, layout.lines);
-  return layout;
+int64_t LineWidth(const GlyphLine& line, int spacing) {
+  int64_t total = 0;
+  for (const LineItem& item : line) total += item.width;
+  return RunWidth(static_cast<int64_t>(line.size()), total, spacing);
 }
 
-void ReverseLines(std::vector<GlyphLine>& lines, int spacing, std::optional<int> widthLimit) {
-  for (GlyphLine& line : lines) {
-    std::reverse(line.begin(), line.end());
-    if (!widthLimit || line.empty()) continue;
-    const int64_t room = *widthLimit - LineWidth(line, spacing);
-    if (room >= spacing && room > 0) line.insert(line.begin(), LineItem{nullptr, static_cast<int>(room - spacing)});
+std::optional<MissingCharacter> FirstMissing(const GlyphFont& font, std::u32string_view text, const LayoutSettings& settings) {
+  if (settings.skipMissing) return std::nullopt;
+  for (char32_t character : text)
+    if (character != U'\n' && !IsSpace(character) && font.Find(character) == nullptr) return MissingOf(character);
+  return std::nullopt;
+}
+
+TextLayout::TextLayout(const GlyphFont& font, const LayoutSettings& settings, GlyphLineSink& sink)
+    : font_(font), settings_(settings), sink_(sink) {
+  const Glyph* shown = settings.spaceGlyph != nullptr && settings.spaceGlyph->width == settings.spaceWidth ? settings.spaceGlyph : nullptr;
+  space_ = LineItem{nullptr, settings.spaceWidth, shown};
+}
+
+bool TextLayout::Add(std::u32string_view characters) {
+  for (char32_t character : characters) {
+    if (stopped_) return false;
+    AddCharacter(character);
   }
+  return !stopped_;
+}
+
+bool TextLayout::Finish() {
+  if (!stopped_ && lineOpen_) EndTextLine();
+  return !stopped_;
+}
+
+void TextLayout::AddCharacter(char32_t character) {
+  if (!lineOpen_) {
+    lineOpen_ = true;
+    emittedOfLine_ = false;
+  }
+  if (character == U'\n') {
+    EndTextLine();
+    return;
+  }
+  if (IsSpace(character)) {
+    if (!settings_.widthLimit) {
+      AddGlyph(space_);
+      return;
+    }
+    if (!word_.empty() || breakingWord_) EndWord();
+    ++gapSpaces_;
+    return;
+  }
+  const Glyph* glyph = font_.Find(character);
+  if (glyph == nullptr) {
+    if (settings_.skipMissing) return;
+    missing_ = MissingOf(character);
+    stopped_ = true;
+    return;
+  }
+  AddGlyph({glyph, glyph->width});
+}
+
+void TextLayout::AddGlyph(const LineItem& item) {
+  if (!settings_.widthLimit) {
+    width_ = Joined(width_, item.width, settings_.spacing, line_.empty(), false);
+    line_.push_back(item);
+    return;
+  }
+  if (breakingWord_) {
+    PlaceBroken(item);
+    return;
+  }
+  word_.push_back(item);
+  wordWidth_ = Joined(wordWidth_, item.width, settings_.spacing, word_.size() == 1, false);
+  if (wordWidth_ <= *settings_.widthLimit) return;
+  // Too wide for any line: whatever comes of the word, it starts a line of its own without the spaces
+  // before it and is broken between its glyphs, so its glyphs are placed as they come.
+  if (!line_.empty()) Emit();
+  gapSpaces_ = 0;
+  breakingWord_ = true;
+  for (const LineItem& held : word_) PlaceBroken(held);
+  word_.clear();
+  wordWidth_ = 0;
+}
+
+void TextLayout::PlaceBroken(const LineItem& item) {
+  if (!line_.empty() && Joined(width_, item.width, settings_.spacing, false, false) > *settings_.widthLimit) Emit();
+  width_ = Joined(width_, item.width, settings_.spacing, line_.empty(), false);
+  line_.push_back(item);
+}
+
+// The spaces and the word after the line being filled are complete: they join the line when they fit
+// on it; otherwise the word starts the next line, keeping the spaces before it only when they open
+// the text's line and still fit with it. Spaces ending a text's line that do not fit are dropped.
+void TextLayout::EndWord() {
+  const int64_t limit = *settings_.widthLimit;
+  if (breakingWord_) {
+    breakingWord_ = false;
+    return;
+  }
+  const int64_t gapWidth = RunWidth(gapSpaces_, gapSpaces_ * settings_.spaceWidth, settings_.spacing);
+  const int64_t bothWidth = Joined(gapWidth, wordWidth_, settings_.spacing, gapSpaces_ == 0, word_.empty());
+  const bool bothEmpty = gapSpaces_ == 0 && word_.empty();
+  bool withGap = true;
+  if (Joined(width_, bothWidth, settings_.spacing, line_.empty(), bothEmpty) > limit) {
+    if (word_.empty()) {
+      gapSpaces_ = 0;
+      return;
+    }
+    if (!line_.empty()) {
+      Emit();
+      withGap = false;
+    }
+    // A line holding only the opening spaces would print nothing but blank rows.
+    if (bothWidth > limit) withGap = false;
+  }
+  if (withGap)
+    for (int64_t k = 0; k < gapSpaces_; ++k) PlaceBroken(space_);
+  for (const LineItem& item : word_) PlaceBroken(item);
+  gapSpaces_ = 0;
+  word_.clear();
+  wordWidth_ = 0;
+}
+
+void TextLayout::EndTextLine() {
+  if (settings_.widthLimit) EndWord();
+  if (!line_.empty() || !emittedOfLine_) Emit();
+  lineOpen_ = false;
+}
+
+void TextLayout::Emit() {
+  if (settings_.rightToLeft) {
+    std::reverse(line_.begin(), line_.end());
+    if (settings_.widthLimit && !line_.empty()) {
+      const int64_t room = *settings_.widthLimit - width_;
+      if (room >= settings_.spacing && room > 0)
+        line_.insert(line_.begin(), LineItem{nullptr, static_cast<int>(room - settings_.spacing)});
+    }
+  }
+  if (!sink_.TakeLine(line_)) stopped_ = true;
+  line_.clear();
+  width_ = 0;
+  emittedOfLine_ = true;
 }
 
 }  // namespace tessalum

@@ -1,4 +1,4 @@
-// Drawing lines of glyphs as terminal text, row by row.
+// Drawing lines of glyphs as terminal text, row by row, or gathering them into a picture.
 #include "cli/render_output.h"
 
 #include <algorithm>
@@ -51,42 +51,47 @@ void AppendRow(const std::vector<uint16_t>& cells, const OutputStyle& style, std
 
 }  // namespace
 
-uint64_t LayoutCells(const std::vector<GlyphLine>& lines, int spacing, int rows) {
-  uint64_t cells = 0;
-  for (const GlyphLine& line : lines) cells += static_cast<uint64_t>(LineWidth(line, spacing)) * static_cast<uint64_t>(rows);
-  return cells;
+bool TextLineDrawer::TakeLine(const GlyphLine& line) {
+  text_.clear();
+  for (int row = 0; row < rows_; ++row) {
+    CollectRow(line, row, style_.spacing, cells_);
+    AppendRow(cells_, style_, text_);
+  }
+  out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+  return out_.good();  // nothing more once the output has failed (a closed pipe, a full disk)
 }
 
-std::string DrawLines(const std::vector<GlyphLine>& lines, int rows, const OutputStyle& style) {
-  std::string out;
-  std::vector<uint16_t> cells;
-  for (const GlyphLine& line : lines)
-    for (int row = 0; row < rows; ++row) {
-      CollectRow(line, row, style.spacing, cells);
-      AppendRow(cells, style, out);
+bool PictureCollector::TakeLine(const GlyphLine& line) {
+  for (int row = 0; row < rows_; ++row) {
+    CollectRow(line, row, spacing_, cells_);
+    // Trimmed rows are empty exactly when they show nothing.
+    if (cells_.empty()) {
+      if (!shown_.empty()) ++blankAfter_;
+      continue;
     }
-  return out;
+    width_ = std::max(width_, static_cast<int64_t>(cells_.size()));
+    height_ += blankAfter_ + 1;
+    if (width_ > bounds_.columns || height_ > bounds_.rows || height_ > bounds_.cells / width_) {
+      overflowed_ = true;
+      shown_.clear();
+      return false;
+    }
+    shown_.resize(shown_.size() + static_cast<std::size_t>(blankAfter_));
+    blankAfter_ = 0;
+    shown_.push_back(cells_);
+  }
+  return true;
 }
 
-Glyph PictureOfLines(const std::vector<GlyphLine>& lines, int rows, int spacing) {
-  std::vector<std::vector<uint16_t>> collected;
-  std::vector<uint16_t> cells;
-  for (const GlyphLine& line : lines)
-    for (int row = 0; row < rows; ++row) {
-      CollectRow(line, row, spacing, cells);
-      collected.push_back(cells);
-    }
-  // Trimmed rows are empty exactly when they show nothing.
-  const auto first = std::find_if(collected.begin(), collected.end(), [](const auto& row) { return !row.empty(); });
-  const auto last = std::find_if(collected.rbegin(), collected.rend(), [](const auto& row) { return !row.empty(); }).base();
+Glyph PictureCollector::Picture() const {
   Glyph picture;
-  if (first >= last) return picture;
-  for (auto row = first; row != last; ++row) picture.width = std::max(picture.width, static_cast<int>(row->size()));
-  picture.height = static_cast<int>(last - first);
-  picture.cells.reserve(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
-  for (auto row = first; row != last; ++row) {
-    row->resize(static_cast<std::size_t>(picture.width), kBlankCell);
-    picture.cells.insert(picture.cells.end(), row->begin(), row->end());
+  if (shown_.empty()) return picture;
+  picture.width = static_cast<int>(width_);
+  picture.height = static_cast<int>(height_);
+  picture.cells.reserve(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  for (const std::vector<uint16_t>& row : shown_) {
+    picture.cells.insert(picture.cells.end(), row.begin(), row.end());
+    picture.cells.insert(picture.cells.end(), static_cast<std::size_t>(width_) - row.size(), kBlankCell);
   }
   return picture;
 }

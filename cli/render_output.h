@@ -1,14 +1,18 @@
-// The text render prints for laid-out lines of glyphs: each line of glyphs is the font's rows, each
-// row its items' cells side by side with the spacing's blank columns between them, its trailing
-// blank cells trimmed and a newline at its end. Cells are written as UTF-8 (or, asked for, as raw
-// code page 437 bytes), code 0 as a space; with colours each change of pen is an escape, and a row
-// whose pen is not the terminal's default ends with a reset.
+// What render makes of its lines of glyphs, each taken as the layout completes it. As text: each line
+// of glyphs is the font's rows, each row its items' cells side by side with the spacing's blank
+// columns between them, its trailing blank cells trimmed and a newline at its end, written out before
+// the next line is laid out. Cells are written as UTF-8 (or, asked for, as raw code page 437 bytes),
+// code 0 as a space; with colours each change of pen is an escape, and a row whose pen is not the
+// terminal's default ends with a reset. As a picture: the same rows gathered into one rectangle of
+// cells, refused once it grows past the bounds of the pictures asked for.
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/picture_outputs.h"
 #include "cli/render_layout.h"
 
 namespace tessalum {
@@ -19,15 +23,45 @@ struct OutputStyle {
   bool colours = false;
 };
 
-// The cells the lines take when printed (before trimming), so that a huge output is refused
-// before it is built.
-uint64_t LayoutCells(const std::vector<GlyphLine>& lines, int spacing, int rows);
+// Writes each line of glyphs to out as it comes.
+class TextLineDrawer : public GlyphLineSink {
+ public:
+  TextLineDrawer(std::ostream& out, int rows, const OutputStyle& style) : out_(out), rows_(rows), style_(style) {}
+  bool TakeLine(const GlyphLine& line) override;
 
-std::string DrawLines(const std::vector<GlyphLine>& lines, int rows, const OutputStyle& style);
+ private:
+  std::ostream& out_;
+  int rows_;
+  OutputStyle style_;
+  std::vector<uint16_t> cells_;
+  std::string text_;
+};
 
-// The same rows as one rectangle of cells, as wide as the widest row once trimmed (shorter rows blank
-// to its right), without the rows that show nothing above the first row and below the last that
-// show something: a picture is as tight as what it shows. Empty when no row shows anything.
-Glyph PictureOfLines(const std::vector<GlyphLine>& lines, int rows, int spacing);
+// Gathers the rows into a rectangle of cells, as wide as the widest row once trimmed (shorter rows
+// blank to its right), without the rows that show nothing above the first row and below the last
+// that show something: a picture is as tight as what it shows. Takes no more lines once the picture
+// would pass its bounds; only the rows that show something and a count of blank rows are held.
+class PictureCollector : public GlyphLineSink {
+ public:
+  PictureCollector(int rows, int spacing, const PictureBounds& bounds) : rows_(rows), spacing_(spacing), bounds_(bounds) {}
+  bool TakeLine(const GlyphLine& line) override;
+  // The picture passed its bounds; its size then is the size it had reached.
+  bool Overflowed() const { return overflowed_; }
+  int64_t Width() const { return width_; }
+  int64_t Height() const { return height_; }
+  // The picture; empty when no row shows anything.
+  Glyph Picture() const;
+
+ private:
+  int rows_;
+  int spacing_;
+  PictureBounds bounds_;
+  std::vector<std::vector<uint16_t>> shown_;  // from the first row that shows something
+  int64_t blankAfter_ = 0;                    // blank rows after the last of them
+  int64_t width_ = 0;
+  int64_t height_ = 0;  // rows from the first to the last that show something
+  bool overflowed_ = false;
+  std::vector<uint16_t> cells_;
+};
 
 }  // namespace tessalum

@@ -1,7 +1,9 @@
 // What a command-line tool works with: its standard streams, whether standard output is a terminal,
 // the font folders of the environment, and the messages it writes to standard error. Tests hand in
 // string streams; the entry hands in the real streams. A tool builds its whole output first and
-// writes it only when it has succeeded, so a failing command never prints part of a result.
+// writes it only when it has succeeded, so a failing command never prints part of a result; render
+// alone prints as it goes, each line of glyphs as soon as it is laid out, so that its memory does not
+// grow with the text.
 #pragma once
 
 #include <istream>

@@ -16,7 +16,7 @@ namespace tessalum {
 namespace {
 
 constexpr uint8_t kEndOfFile = 0x1A;
-constexpr std::size_t kTitleBytes = 35;
+constexpr std::size_t kTitleBytes = kSauceTitleCharacters;
 constexpr std::size_t kAuthorBytes = 20;
 constexpr std::size_t kGroupBytes = 20;
 constexpr std::size_t kFontNameBytes = 22;

@@ -27,7 +27,13 @@ struct AnsiArt {
   int unwritableCells = 0;  // cells written as blanks: their codes are controls in ANSI text
 };
 
-// The picture is a rectangle of cells, as a glyph is.
+// The most columns and rows the SAUCE record can name, so the largest picture an ANSI art file holds.
+inline constexpr int kMostAnsiArtColumns = 65535;
+inline constexpr int kMostAnsiArtRows = 65535;
+// The characters of the title the SAUCE record holds.
+inline constexpr std::size_t kSauceTitleCharacters = 35;
+
+// The picture is a rectangle of cells, as a glyph is, at most kMostAnsiArtColumns x kMostAnsiArtRows.
 AnsiArt AnsiArtOf(const Glyph& picture, const SauceFields& sauce);
 
 // The SAUCE date (CCYYMMDD) of a moment given as seconds since 1970, in UTC.

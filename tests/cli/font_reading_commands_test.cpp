@@ -125,6 +125,28 @@ TEST_F(FontReadingTest, TheTextComesFromStandardInputWhenNoneIsGiven) {
   EXPECT_EQ(RunWith({"render", Path("small.flf")}, &bad).err, "tessalum: render: the text is not valid UTF-8 (at byte 2)\n");
 }
 
+TEST_F(FontReadingTest, StandardInputIsPrintedAsItIsReadUpToAFault) {
+  folder.Write("small.flf", SmallFiglet());
+  // Lines of "Ab" with CR LF, the input far longer than one piece read at a time.
+  std::string input;
+  for (int line = 0; line < 20000; ++line) input += "Ab\r\n";
+  const CommandRun run = RunWith({"render", Path("small.flf")}, &input);
+  ASSERT_EQ(run.code, kExitSuccess) << run.err;
+  const std::string ab = RunWith({"render", Path("small.flf"), "Ab"}, nullptr).out;
+  std::string expected;
+  for (int line = 0; line < 20000; ++line) expected += ab;
+  EXPECT_EQ(run.out, expected);
+  // A character the font lacks, or a fault of the encoding, stops the output after the lines
+  // before it.
+  for (const std::string& fault : {std::string("\u00e9"), std::string("\xFF")}) {
+    const std::string faulty = input + "A" + fault + "\nAb\n";
+    const CommandRun stopped = RunWith({"render", Path("small.flf")}, &faulty);
+    EXPECT_EQ(stopped.code, kExitFailure);
+    EXPECT_EQ(stopped.out, expected);
+    EXPECT_NE(stopped.err, "");
+  }
+}
+
 TEST_F(FontReadingTest, AFontIsFoundByNameInTheFontFolders) {
   const std::string figlet = SmallFiglet();
   folder.Write("first/only.flf", figlet);

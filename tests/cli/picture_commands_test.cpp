@@ -130,6 +130,9 @@ TEST_F(PictureTest, OutputsAreRefusedBeforeAnythingIsWritten) {
       {{"sheet", font}, kExitUsage, "needs an output"},
       {{"sheet", "--png", Out("new.png"), font, Out("new2.png")}, kExitUsage, "named twice"},
       {{"render", "--png", Out("new.png"), font, " "}, kExitFailure, "empty"},
+      // 16,400 glyphs of 3 columns, one apart: 65,599 columns; 8,200 of them: 32,799.
+      {{"render", "--ans", Out("new.ans"), font, std::string(16400, 'A')}, kExitFailure, "ANSI art file can hold"},
+      {{"render", "--png", Out("new.png"), font, std::string(8200, 'A')}, kExitFailure, "PNG picture may be"},
   };
   for (const Case& c : cases) {
     const CommandRun run = RunTool(c.args);

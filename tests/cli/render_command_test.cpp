@@ -156,10 +156,16 @@ TEST_F(RenderRefusalTest, MalformedUtf8) {
   ExpectFailure(Render(font, "\xED\xA0\x80"), "tessalum: render: the text is not valid UTF-8 (at byte 1)\n");
 }
 
-TEST_F(RenderRefusalTest, AnOutputTooLargeToBuild) {
+TEST_F(RenderRefusalTest, AnOutputOfAnySizeIsPrinted) {
   const CommandRun run = RunTool({"render", "--spacing", "100", WriteFont("SMALL.LCF", SmallFont()), std::string(20000, 'A')});
-  // 20,000 glyphs of 3 columns with 100 between, 4 rows each.
-  ExpectFailure(run, "tessalum: render: the output would take 8239600 cells, more than 4194304\n");
+  // 20,000 glyphs of 3 columns with 100 between, 4 rows each: 8,239,600 cells.
+  ASSERT_EQ(run.outcome.exitCode, kExitSuccess) << run.err;
+  const auto row = [](const std::string& glyphRow) {
+    std::string cells = glyphRow;
+    for (int k = 1; k < 20000; ++k) cells += std::string(100, ' ') + glyphRow;
+    return cells.substr(0, cells.find_last_not_of(' ') + 1);
+  };
+  EXPECT_TRUE(run.out == Lines({"", row(" # "), row("###"), row("# #")})) << run.out.size() << " bytes";
 }
 
 TEST_F(RenderRefusalTest, AFontWithoutVisibleCellsPrintsNoRows) {
