@@ -1,6 +1,5 @@
 // The program-wide values every application part reaches besides its own: the console and DOS
-// services, the shared tables, the FILE panel's values and anchors, the pop-up save flag and the
-// delay calibration. Owned by the program for the whole run and passed by reference; the shell's
+// services, the shared tables, the FILE panel's values and anchors and the pop-up save flag. Owned by the program for the whole run and passed by reference; the shell's
 // Program extends it with the state of the editor, the font store and the help search.
 #pragma once
 
@@ -24,7 +23,6 @@ struct AppContext {
   FileContext file;
   PanelAnchors anchors;
   PopupState popup;
-  uint32_t delayCalibration = 0;
 };
 
 }  // namespace tessalum

@@ -291,7 +291,7 @@ struct Machine {
   Machine() {
     HeadlessHost& host = app.Script();
     host.patience = 64;
-    host.clockStepNanos = 100'000;  // the start-up's delay calibration reads the clock through a tick
+    host.clockStepNanos = 100'000;  // a fast clock: whatever watches it through a tick gets there soon
     app.Start();
     // Without the pointer on the screen every cell the load leaves changed is one it wrote.
     HideMouse(app.rig.console);

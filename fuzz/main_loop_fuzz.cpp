@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   HeadlessHost& host = app.Script();
   // Enough empty polls to outlast any wait that does not need input, few enough to stop soon.
   host.patience = 64;
-  // A fast clock: the delay calibration at start-up counts clock readings through a whole tick.
+  // A fast clock, so that whatever watches it through a tick gets there in a few readings.
   host.clockStepNanos = 100'000;
   if ((options & 1) == 0) host.Key(' ', 57);
   DosFaults faults(app.rig.pc.dos, 'C');

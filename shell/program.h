@@ -1,6 +1,6 @@
 // The program-wide state, built once by the program's entry and handed to the shell's procedures:
 // the values every application part reaches (console and DOS services, shared tables, the FILE
-// panel's values and anchors, the pop-up flag, the delay calibration), plus the guide markers, the
+// panel's values and anchors, the pop-up flag), plus the guide markers, the
 // pick-and-paint state and the undo history of the editor, the font store with the copy a font file holds, the help
 // search, the directory to return to and the installed data folder.
 // Everything the program keeps lives here or in the services; there is no other program state.

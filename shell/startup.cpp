@@ -42,7 +42,6 @@ void BuildStartScreen(Program& program) {
   ClearScreen(console);
   ShowCursor(console, 0);
   TitleScreen(console);
-  program.delayCalibration = CalibrateDelay(console);
   FillBackground(program);
   program.markers = StartGuideMarkers(program.tables);
   FillLcfConstants(program.tables);

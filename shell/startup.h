@@ -1,5 +1,4 @@
-// The program's top-level sequence: the shared tables, the title screen, the delay calibration, the
-// background filled row by row, the palette window, the FILE panel, the edit window with its
+// The program's top-level sequence: the shared tables, the title screen, the background filled row by row, the palette window, the FILE panel, the edit window with its
 // markers, the hot zones of the panel's labels and buttons, the font named on the command line,
 // then the main loop and the orderly end.
 #pragma once
@@ -16,7 +15,7 @@ inline constexpr uint16_t kBackgroundRowDelay = 100;
 void FillBackground(Program& program);
 
 // Everything before the main loop: the tables, the title screen (which may end the program), the
-// calibration and the whole start screen, ending with the complete hot-zone table.
+// whole start screen, ending with the complete hot-zone table.
 void BuildStartScreen(Program& program);
 
 // BuildStartScreen, the font named on the command line (fontPath, a Linux path; empty for none),

@@ -1,6 +1,5 @@
-// Delay calibration and delays, on the headless machine's clock: the calibration counts the passes
-// of one whole clock tick, fewer on a slower machine; a delay of 44 units lasts one clock tick on any
-// machine, nothing for 0 units, and keys typed during a wait stay in the type-ahead buffer.
+// Delays, on the headless machine's clock: a delay of 44 units lasts one clock tick on any machine,
+// nothing for 0 units, and keys typed during a wait stay in the type-ahead buffer.
 #include <gtest/gtest.h>
 
 #include "console/delay.h"
@@ -9,16 +8,6 @@
 
 namespace tessalum {
 namespace {
-
-TEST(CalibrateDelay, CountsThePassesOfOneWholeTick) {
-  // Each pass reads the clock once; a machine whose reading takes twice as long counts half as many.
-  for (const uint64_t passNanos : {1'000u, 2'000u, 7'000u}) {
-    test::Rig rig;
-    rig.host.clockStepNanos = passNanos;
-    const uint64_t counted = static_cast<uint64_t>(CalibrateDelay(rig.console)) * passNanos;
-    EXPECT_NEAR(static_cast<double>(counted), static_cast<double>(kTickNanos), 2.0 * passNanos) << passNanos;
-  }
-}
 
 TEST(Delay, ZeroUnitsReturnAtOnce) {
   test::Rig rig;
