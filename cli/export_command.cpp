@@ -10,6 +10,7 @@
 
 #include "formats/flf_font.h"
 #include "cli/font_reader.h"
+#include "formats/font_import.h"
 #include "formats/glyph_font.h"
 #include "formats/tdf_font.h"
 #include "cli/tool_font_file.h"
@@ -25,8 +26,8 @@ extern const std::string_view kExportUsage =
     "the font uses, as a FIGlet font, a TheDraw-style colour font, or both.\n"
     "Characters the font lacks are left out. FONT is a font file (.LCF), a FIGlet\n"
     "or TOIlet font or a TheDraw-style font file, of which the characters a font\n"
-    "file holds are taken. '-' as FONT reads standard input, as an output writes\n"
-    "standard output.\n"
+    "file holds are taken as import takes them, with the same words on what is\n"
+    "left. '-' as FONT reads standard input, as an output writes standard output.\n"
     "\n"
     "  --flf FILE     write a FIGlet font: full width, the glyphs as UTF-8, colours\n"
     "                 not kept, the space as wide as the narrowest glyph. figlet\n"
@@ -37,6 +38,8 @@ extern const std::string_view kExportUsage =
     "  --name TEXT    the TheDraw-style font's name: 1 to 12 printable ASCII\n"
     "                 characters (default: FONT.LCF's base name, cut to 12)\n"
     "  --font N       read the Nth font of a TheDraw-style font file (default 1)\n"
+    "  --strict       refuse a font with a character code page 437 cannot show\n"
+    "  --approximate  show such a cell by its look-alike where there is one\n"
     "  --force        replace an output file that exists (never FONT itself)\n"
     "  -h, --help     show this help and exit\n"
     "\n"
@@ -53,6 +56,8 @@ struct ExportArguments {
   std::optional<std::string> name;
   std::optional<int> fontNumber;
   bool force = false;
+  bool strict = false;
+  bool approximate = false;
 };
 
 // Why text cannot be a TheDraw-style font's name; empty when it can.
@@ -72,6 +77,10 @@ std::string ReadArguments(OptionReader& reader, ExportArguments& parsed) {
   while (reader.Next()) {
     if (reader.Flag("--force")) {
       parsed.force = true;
+    } else if (reader.Flag("--strict")) {
+      parsed.strict = true;
+    } else if (reader.Flag("--approximate")) {
+      parsed.approximate = true;
     } else if (reader.Value("--flf", value)) {
       parsed.flf = value;
       ++flfCount;
@@ -131,6 +140,15 @@ std::string OutputsProblem(const ExportArguments& parsed, std::string& at) {
   return {};
 }
 
+// What export writes of the font read: a font file's glyphs as read (cut as render cuts them); of a
+// font of another format the characters import keeps, cut so, with import's words on what it left.
+FontImport TakenForExport(const ReadFont& font, bool strict) {
+  if (font.format == FontFormat::kLcf) return {ImportedFont{font.glyphs, {}}, {}, {}};
+  FontImport taken = ImportForeignFont(font, strict);
+  taken.kept.font = CutLcfFont(StoreOfGlyphs(taken.kept.font));
+  return taken;
+}
+
 }  // namespace
 
 int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
@@ -138,17 +156,18 @@ int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
   arguments.Refuse(ReadArguments(arguments, parsed));
   if (!arguments.Complete()) return kExitUsage;
   ReadFont font;
-  if (std::string problem = ReadAnyFont(tool, parsed.font, {parsed.fontNumber, false}, font); !problem.empty())
+  if (std::string problem = ReadAnyFont(tool, parsed.font, {parsed.fontNumber, false, parsed.approximate}, font);
+      !problem.empty())
     return tool.Fail(parsed.font, problem);
   if (font.format == FontFormat::kLcf && font.lcf.headerRejected)
     return tool.Fail(parsed.font, "not a font file: its header is not a font file's (the editor refuses it)");
-  ImportedFont taken;
-  if (std::string problem = CharacterSetOf(font, taken); !problem.empty()) return tool.Fail(parsed.font, problem);
-  // A font of another format goes out as its font file would: each glyph cut as render cuts them.
-  const GlyphFont glyphs = font.format == FontFormat::kLcf ? taken.font : CutLcfFont(StoreOfGlyphs(taken.font));
+  const FontImport taken = TakenForExport(font, parsed.strict);
+  if (!taken.refusal.empty()) return tool.Fail(parsed.font, taken.refusal);
+  const GlyphFont& glyphs = taken.kept.font;
   if (!glyphs.AnyVisible()) return tool.Fail(parsed.font, "no stored character has a visible cell: there is nothing to export");
   std::string at;
   if (std::string problem = OutputsProblem(parsed, at); !problem.empty()) return tool.Fail(at, problem);
+  for (const std::string& note : taken.notes) tool.Warn(parsed.font, note);
 
   std::vector<Output> outputs;
   if (!parsed.flf.empty()) {

@@ -1,96 +1,19 @@
 // Reading any font the commands take.
 #include "cli/font_reader.h"
 
+#include <cstdint>
 #include <vector>
-
-#include "formats/flf_font.h"
-#include "font/lcf_format.h"
-#include "platform/host/zip_archive.h"
 
 namespace tessalum {
 
-namespace {
-
-bool StartsWith(std::span<const uint8_t> bytes, std::string_view prefix) {
-  return bytes.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), bytes.begin(), [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; });
-}
-
-bool IsToilet(std::span<const uint8_t> bytes) {
-  if (StartsWith(bytes, "\xEF\xBB\xBF")) bytes = bytes.subspan(3);
-  return StartsWith(bytes, kTlfSignature);
-}
-
-std::string ReadTheDraw(std::span<const uint8_t> bytes, FontChoice choice, ReadFont& font) {
-  font.format = FontFormat::kTheDraw;
-  if (std::string problem = ReadTdfDirectory(bytes, font.directory); !problem.empty()) return problem;
-  const std::vector<TdfFontEntry>& fonts = font.directory.fonts;
-  const bool usable = fonts.front().typeName == "colour" || fonts.front().typeName == "block";
-  if (choice.listOnly && !choice.number && (fonts.size() > 1 || !usable)) {
-    font.number = 0;
-    return {};
-  }
-  font.number = choice.number.value_or(1);
-  return DecodeTdfFont(bytes, font.number, font.glyphs);
-}
-
-std::string ReadBytes(std::span<const uint8_t> bytes, FontChoice choice, ReadFont& font) {
-  if (bytes.empty()) return "the file is empty, not a font";
-  if (HasTdfSignature(bytes)) return ReadTheDraw(bytes, choice, font);
-  if (choice.number && *choice.number != 1)
-    return "there is no font " + std::to_string(*choice.number) + ": only a TheDraw-style font file holds several";
-  if (HasFigletSignature(bytes)) {
-    font.format = IsToilet(bytes) ? FontFormat::kToilet : FontFormat::kFiglet;
-    return DecodeFigletFont(bytes, font.glyphs, choice.approximate);
-  }
-  font.format = FontFormat::kLcf;
-  if (std::string problem = DecodeToolFont(bytes, font.lcf); !problem.empty())
-    return problem + "; nor is it a FIGlet, TOIlet or TheDraw-style font";
-  font.glyphs = CutLcfFont(font.lcf.store);
-  return {};
-}
-
-}  // namespace
-
 std::string ReadAnyFont(const ToolContext& tool, const std::string& path, FontChoice choice, ReadFont& font) {
   font = ReadFont{};
-  if (choice.number && *choice.number < 1) return "there is no font " + std::to_string(*choice.number) + ": fonts are numbered from 1";
   std::vector<uint8_t> bytes;
-  if (std::string problem = ReadToolInput(tool, path, bytes); !problem.empty()) return problem;
-  font.fileBytes = bytes.size();
-  if (!LooksZipped(bytes)) return ReadBytes(bytes, choice, font);
-  font.zipped = true;
-  std::vector<uint8_t> member;
-  if (std::string problem = UnzipFirstMember(bytes, kToolInputLimit, member); !problem.empty()) {
-    // A font file's header may start as an archive does: whole font files are read as fonts.
-    if (bytes.size() < kLcfFileBytes) return problem;
-    font.zipped = false;
-    return ReadBytes(bytes, choice, font);
+  if (std::string problem = ReadToolInput(tool, path, bytes); !problem.empty()) {
+    font.refusal = FontRefusal::kOther;
+    return problem;
   }
-  if (LooksZipped(member)) return "the zip archive's first file is a zip archive too, which is not read";
-  return ReadBytes(member, choice, font);
-}
-
-std::string FormatName(const ReadFont& font) {
-  std::string name = font.zipped ? "zipped " : "";
-  switch (font.format) {
-    case FontFormat::kLcf: return name + "font file (LCF)";
-    case FontFormat::kFiglet: return name + "FIGlet font";
-    case FontFormat::kToilet: return name + "TOIlet font";
-    case FontFormat::kTheDraw: break;
-  }
-  const std::size_t at = static_cast<std::size_t>(font.number - 1);
-  if (at < font.directory.fonts.size()) return name + "TheDraw-style " + font.directory.fonts[at].typeName + " font";
-  return name + "TheDraw-style font file";
-}
-
-std::string CharacterSetOf(const ReadFont& font, ImportedFont& imported) {
-  imported = ImportedFont{};
-  if (font.format == FontFormat::kLcf) {
-    imported.font = font.glyphs;
-    return {};
-  }
-  return ImportCharacterSet(font.glyphs, imported);
+  return DecodeAnyFont(bytes, choice, font);
 }
 
 }  // namespace tessalum

@@ -86,9 +86,9 @@ std::string ReadForeignFont(const ToolContext& tool, const ImportArguments& pars
   FontChoice choice{parsed.fontNumber, false};
   choice.approximate = parsed.approximate;
   const std::string problem = ReadAnyFont(tool, parsed.input, choice, font);
-  if (font.format == FontFormat::kLcf && font.fileBytes > 0 && (problem.empty() || problem.starts_with("not a font file")))
+  if (font.format == FontFormat::kLcf && font.fileBytes > 0 && (problem.empty() || font.refusal == FontRefusal::kNoFormat))
     return std::string(kNotForeign);
-  if (problem.starts_with("the file is empty")) return "the file is empty, not a FIGlet or TheDraw-style font";
+  if (font.refusal == FontRefusal::kEmpty) return "the file is empty, not a FIGlet or TheDraw-style font";
   return problem;
 }
 
@@ -104,7 +104,7 @@ int RunImportCommand(ToolContext& tool, OptionReader& arguments) {
     return tool.Fail(parsed.output, problem);
   ReadFont font;
   if (std::string problem = ReadForeignFont(tool, parsed, font); !problem.empty()) return tool.Fail(parsed.input, problem);
-  const FontImport imported = ImportFont(font.glyphs, parsed.strict, font.format == FontFormat::kTheDraw);
+  const FontImport imported = ImportForeignFont(font, parsed.strict);
   if (!imported.refusal.empty()) return tool.Fail(parsed.input, imported.refusal);
   for (const std::string& note : imported.notes) tool.Warn(parsed.input, note);
   if (std::string problem = WriteToolFont(tool, parsed.output, StoreOfGlyphs(imported.kept.font), parsed.force);

@@ -31,35 +31,6 @@ std::string SameFileProblem(const std::string& input, const std::string& output)
   return "is the file being read (an output never replaces its input, --force or not)";
 }
 
-std::string ReadToolFont(const ToolContext& tool, const std::string& path, ToolFont& font) {
-  std::vector<uint8_t> bytes;
-  if (std::string problem = ReadToolInput(tool, path, bytes); !problem.empty()) return problem;
-  return DecodeToolFont(bytes, font);
-}
-
-std::string DecodeToolFont(std::span<const uint8_t> bytes, ToolFont& font) {
-  font.fileBytes = bytes.size();
-  if (bytes.size() < kLcfFileBytes)
-    return "not a font file: " + std::to_string(bytes.size()) + " bytes, a font file has " +
-           std::to_string(kLcfFileBytes);
-  font.headerRejected = HeaderRejected(bytes, ProgramLcfHeader());
-  font.header = DecodeLcfHeader(bytes);
-  DecodeFontFile(bytes, font.store);
-  return {};
-}
-
-bool ReadAcceptedFont(const ToolContext& tool, const std::string& path, ToolFont& font) {
-  if (std::string problem = ReadToolFont(tool, path, font); !problem.empty()) {
-    tool.Fail(path, problem);
-    return false;
-  }
-  if (font.headerRejected) {
-    tool.Fail(path, "not a font file: its header is not a font file's (the editor refuses it)");
-    return false;
-  }
-  return true;
-}
-
 std::string OutputProblem(const std::string& path, bool replace) {
   if (path == kStandardStream) return {};
   const HostOutput output = InspectHostOutput(path);

@@ -15,18 +15,9 @@
 
 #include "cli/tool_context.h"
 #include "font/font_store.h"
+#include "formats/any_font.h"
 
 namespace tessalum {
-
-// Larger inputs are refused before they are read whole.
-inline constexpr std::size_t kToolInputLimit = 16u << 20;
-
-struct ToolFont {
-  FontStore store;
-  std::size_t fileBytes = 0;
-  bool headerRejected = false;  // the editor would refuse this file
-  LcfHeader header;             // the file's signature, version and check word as found
-};
 
 inline constexpr std::string_view kStandardStream = "-";
 
@@ -37,16 +28,6 @@ std::string ReadToolInput(const ToolContext& tool, const std::string& path, std:
 // Why output may not be written when input is being read: the two are one file (under any names).
 // Empty when they are different files or either is a standard stream.
 std::string SameFileProblem(const std::string& input, const std::string& output);
-
-// Empty when the file was read into font (a rejected header is still read, and flagged, so that
-// info can describe it); otherwise the problem, for "tessalum: PATH: problem".
-std::string ReadToolFont(const ToolContext& tool, const std::string& path, ToolFont& font);
-
-// As ReadToolFont, of a file's bytes.
-std::string DecodeToolFont(std::span<const uint8_t> bytes, ToolFont& font);
-
-// Reads a font the editor would accept; on failure reports it and returns false.
-bool ReadAcceptedFont(const ToolContext& tool, const std::string& path, ToolFont& font);
 
 // Why nothing may be written to the output path (a FIFO, a device, a folder, a dangling link, or
 // an existing file without replace); empty when it may. The write checks again.

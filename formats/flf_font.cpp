@@ -466,11 +466,4 @@ std::string DecodeFigletFont(std::span<const uint8_t> bytes, GlyphFont& font, bo
   return FlfReader(WithoutByteOrderMark(text), font, approximate).Read();
 }
 
-std::string DecodeFlfFont(std::span<const uint8_t> bytes, ImportedFont& font) {
-  font = ImportedFont{};
-  GlyphFont full;
-  if (std::string problem = DecodeFigletFont(bytes, full); !problem.empty()) return problem;
-  return ImportCharacterSet(full, font);
-}
-
 }  // namespace tessalum

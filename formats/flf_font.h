@@ -47,8 +47,4 @@ bool HasFigletSignature(std::span<const uint8_t> bytes);
 // look-alikes has one (formats/look_alikes.h), and the character is noted as approximated.
 std::string DecodeFigletFont(std::span<const uint8_t> bytes, GlyphFont& font, bool approximate = false);
 
-// The characters of the character set in a FIGlet or TOIlet font's bytes, as import takes them: a
-// character of the set that is left out is the problem.
-std::string DecodeFlfFont(std::span<const uint8_t> bytes, ImportedFont& font);
-
 }  // namespace tessalum

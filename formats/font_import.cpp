@@ -181,4 +181,8 @@ FontImport ImportFont(const GlyphFont& full, bool strict, bool spacingOfItsOwn) 
   return result;
 }
 
+FontImport ImportForeignFont(const ReadFont& font, bool strict) {
+  return ImportFont(font.glyphs, strict, font.format == FontFormat::kTheDraw);
+}
+
 }  // namespace tessalum

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/any_font.h"
 #include "formats/imported_font.h"
 
 namespace tessalum {
@@ -26,5 +27,10 @@ struct FontImport {
 // character of the set left out is a reason to refuse; spacingOfItsOwn: the format gives a letter
 // spacing (a TheDraw-style font's; a FIGlet font's glyphs carry their spacing in their own blanks).
 FontImport ImportFont(const GlyphFont& full, bool strict, bool spacingOfItsOwn);
+
+// The one way import and export take the characters of a font of another format than a font
+// file's (FIGlet, TOIlet, TheDraw-style): ImportFont over its glyphs, the letter spacing its own
+// only in a TheDraw-style font.
+FontImport ImportForeignFont(const ReadFont& font, bool strict);
 
 }  // namespace tessalum

@@ -38,25 +38,4 @@ void KeepGlyph(ImportedFont& font, char32_t character, const GlyphBuilder& build
   if (builder.Cut()) font.cutFrom[character] = builder.Size();
 }
 
-std::string ImportCharacterSet(const GlyphFont& full, ImportedFont& imported) {
-  imported = ImportedFont{};
-  imported.font.letterSpacing = full.letterSpacing;
-  imported.font.spaceWidth = full.spaceWidth;
-  imported.font.rightToLeft = full.rightToLeft;
-  imported.font.name = full.name;
-  for (const char set : kCharacterSet) {
-    const auto character = static_cast<char32_t>(static_cast<unsigned char>(set));
-    if (const auto left = full.leftOut.find(character); left != full.leftOut.end()) return left->second;
-    const Glyph* glyph = full.Find(character);
-    if (glyph == nullptr) continue;
-    GlyphBuilder builder;
-    builder.Reach(glyph->height, glyph->width);
-    for (int row = 0; row < std::min(glyph->height, kImageRows); ++row)
-      for (int column = 0; column < std::min(glyph->width, kImageColumns); ++column)
-        builder.Put(row, column, glyph->At(row, column));
-    KeepGlyph(imported, character, builder);
-  }
-  return {};
-}
-
 }  // namespace tessalum

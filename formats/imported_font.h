@@ -46,12 +46,6 @@ class GlyphBuilder {
   bool visible_ = false;
 };
 
-// The characters of the character set in full (a font read at its full size), each at the top left
-// of its image (cut to 14 x 16, with its size noted when it was larger), and the font's spacing,
-// space, direction and name. Empty on success; otherwise the reason the first of them that full
-// leaves out was left out.
-std::string ImportCharacterSet(const GlyphFont& full, ImportedFont& imported);
-
 // Makes the builder's glyph the one of character in font (replacing an earlier one): a glyph with no
 // visible cell leaves the character missing.
 void KeepGlyph(ImportedFont& font, char32_t character, const GlyphBuilder& builder);

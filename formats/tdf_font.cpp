@@ -301,11 +301,4 @@ std::string DecodeTdfFont(std::span<const uint8_t> bytes, int number, GlyphFont&
   return {};
 }
 
-std::string DecodeTdfFont(std::span<const uint8_t> bytes, ImportedFont& font) {
-  font = ImportedFont{};
-  GlyphFont full;
-  if (std::string problem = DecodeTdfFont(bytes, 1, full); !problem.empty()) return problem;
-  return ImportCharacterSet(full, font);
-}
-
 }  // namespace tessalum

@@ -81,7 +81,4 @@ std::string ReadTdfDirectory(std::span<const uint8_t> bytes, TdfDirectory& direc
 // otherwise the problem, in words that name where it is.
 std::string DecodeTdfFont(std::span<const uint8_t> bytes, int number, GlyphFont& font);
 
-// The characters of the character set in the first font, as import takes them.
-std::string DecodeTdfFont(std::span<const uint8_t> bytes, ImportedFont& font);
-
 }  // namespace tessalum

@@ -1,12 +1,13 @@
-// The FIGlet and TOIlet font reader over any bytes (the first file of a zip archive when they are
-// one), and the writer over what it reads.
-// Properties: every character the full reader gives render holds width x height cells of light
-// grey or blank, no higher than the font, within the font's cell limit, none both kept and left
-// out; the import reader accepts only a file the full reader reads with none of the 78 characters
-// left out. A file the import reader accepts gives only glyphs of at most 14 x 16 cells holding width x
-// height cells, each with a visible cell, every cell blank or in attribute 0x07; a glyph is marked
-// as cut only when its size in the file was over 14 x 16 in some direction. Writing the accepted
-// glyphs (cut from a store as export cuts them) gives a font the reader accepts, and reading it back
+// The FIGlet and TOIlet font reader over any bytes as import and export run it: DecodeAnyFont (the
+// first file of a zip archive when they are one), then ImportForeignFont; and the writer over what
+// it keeps.
+// Properties: every character the reader gives render holds width x height cells of light grey or
+// blank, no higher than the font, within the font's cell limit, none both kept and left out.
+// What import keeps is only glyphs of at most 14 x 16 cells holding width x height cells, each with
+// a visible cell, every cell blank or in attribute 0x07, never a character the reader left out; a
+// glyph is marked as cut only when its size in the file was over 14 x 16 in some direction; strictly,
+// a font that leaves out one of the 78 is refused. Writing the kept glyphs (cut from a store as
+// export cuts them) gives a font the reader reads with none of the 78 left out, and importing it
 // gives the same cut glyphs, cell for cell, blank cells matching blank cells whatever their codes.
 //
 // Input: the font file's bytes.
@@ -16,11 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "formats/any_font.h"
 #include "formats/flf_font.h"
+#include "formats/font_import.h"
 #include "formats/glyph_font.h"
 #include "fuzz/support/fuzz_bytes.h"
 #include "fuzz/support/imported_glyphs.h"
-#include "platform/host/zip_archive.h"
 
 namespace tessalum::fuzz {
 namespace {
@@ -40,37 +42,39 @@ bool SameLook(const GlyphFont& a, const GlyphFont& b) {
   return true;
 }
 
+bool LeavesOutOneOfTheSet(const GlyphFont& font) {
+  for (const auto& [character, reason] : font.leftOut)
+    if (CharacterIndexOf(character).has_value()) return true;
+  return false;
+}
+
 }  // namespace
 }  // namespace tessalum::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace tessalum;
   using namespace tessalum::fuzz;
-  std::span<const uint8_t> bytes(data, size);
-  std::vector<uint8_t> member;
-  if (LooksZipped(bytes)) {
-    if (!UnzipFirstMember(bytes, 1u << 20, member).empty()) return 0;
-    Require(member.size() <= 1u << 20, "an unpacked file stays within the limit");
-    bytes = member;
-  }
   const auto plain = [](uint16_t cell) { return cell == kBlankCell || cell >> 8 == kPlainAttribute; };
-  GlyphFont full;
-  const bool fullRead = DecodeFigletFont(bytes, full).empty();
-  if (fullRead) CheckFullFont(full, plain, "a FIGlet cell is blank or light grey on black");
-  ImportedFont font;
-  const bool imported = DecodeFlfFont(bytes, font).empty();
-  Require(!imported || fullRead, "what import reads, the full reader reads");
-  if (!imported) return 0;
-  for (const auto& [character, reason] : full.leftOut)
-    Require(!CharacterIndexOf(character).has_value(), "import refuses a font that leaves out one of the 78");
-  CheckImportedGlyphs(font, plain, "a FIGlet cell is blank or light grey on black");
-  const GlyphFont cut = CutLcfFont(StoreOfGlyphs(font.font));
-  if (!cut.AnyVisible()) return 0;
+  ReadFont read;
+  if (!DecodeAnyFont(std::span<const uint8_t>(data, size), {}, read).empty()) return 0;
+  if (read.format != FontFormat::kFiglet && read.format != FontFormat::kToilet) return 0;
+  CheckFullFont(read.glyphs, plain, "a FIGlet cell is blank or light grey on black");
+  const FontImport taken = ImportForeignFont(read, false);
+  const bool anyLeftOut = LeavesOutOneOfTheSet(read.glyphs);
+  Require(!anyLeftOut || !ImportForeignFont(read, true).refusal.empty(), "strictly, a font leaving out one of the 78 is refused");
+  if (!taken.refusal.empty()) return 0;
+  for (const auto& [character, reason] : read.glyphs.leftOut)
+    Require(taken.kept.font.Find(character) == nullptr, "a character left out is not kept");
+  CheckImportedGlyphs(taken.kept, plain, "a FIGlet cell is blank or light grey on black");
+  const GlyphFont cut = CutLcfFont(StoreOfGlyphs(taken.kept.font));
   std::string text;
   if (!EncodeFlfFont(cut, "FUZZ.LCF", text).empty()) return 0;  // no printable character left for a hardblank
-  ImportedFont again;
+  ReadFont again;
   const std::span<const uint8_t> written(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  Require(DecodeFlfFont(written, again).empty(), "the reader accepts what the writer writes");
-  Require(SameLook(cut, CutLcfFont(StoreOfGlyphs(again.font))), "writing and reading back keeps the cut glyphs");
+  Require(DecodeAnyFont(written, {}, again).empty(), "the reader accepts what the writer writes");
+  Require(!LeavesOutOneOfTheSet(again.glyphs), "the reader leaves out none of what the writer writes");
+  const FontImport back = ImportForeignFont(again, false);
+  Require(back.refusal.empty(), "import takes what the writer writes");
+  Require(SameLook(cut, CutLcfFont(StoreOfGlyphs(back.kept.font))), "writing and reading back keeps the cut glyphs");
   return 0;
 }

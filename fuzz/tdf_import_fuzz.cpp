@@ -1,11 +1,11 @@
-// The TheDraw-style font reader over any bytes, every font of the file, and the writer over what it
-// reads of the first.
+// The TheDraw-style font reader over any bytes, every font of the file; the first as import and
+// export take it (DecodeAnyFont, then ImportForeignFont); and the writer over what import keeps.
 // Properties: the list of fonts numbers them from 1, each within the file; every font of it the
 // full reader accepts gives characters of width x height cells, no cell of code 0 or 13, no higher
-// than the font, within the cell limit. A file the import reader accepts gives only glyphs of at most 14 x 16 cells holding width x
+// than the font, within the cell limit. What import keeps of a file is only glyphs of at most 14 x 16 cells holding width x
 // height cells, each with a visible cell and no cell of code 0 or 13 (they end glyphs and rows); a
-// glyph is marked as cut only when its size in the file was over 14 x 16. Writing the accepted
-// glyphs (cut from a store as export cuts them) gives a file the reader accepts, and reading it back
+// glyph is marked as cut only when its size in the file was over 14 x 16. Writing the kept
+// glyphs (cut from a store as export cuts them) gives a file the reader accepts, and importing it
 // gives the same cut glyphs, cell for cell, attributes included, with no code changed.
 //
 // Input: the font file's bytes.
@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <span>
 
+#include "formats/any_font.h"
+#include "formats/font_import.h"
 #include "formats/glyph_font.h"
 #include "formats/tdf_font.h"
 #include "fuzz/support/fuzz_bytes.h"
@@ -34,15 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         CheckFullFont(full, noTerminator, "no cell has a code that ends a glyph or a row");
     }
   }
-  ImportedFont font;
-  if (!DecodeTdfFont(bytes, font).empty()) return 0;
-  CheckImportedGlyphs(font, noTerminator, "no cell has a code that ends a glyph or a row");
-  const GlyphFont cut = CutLcfFont(StoreOfGlyphs(font.font));
+  ReadFont read;
+  if (!DecodeAnyFont(bytes, {}, read).empty() || read.format != FontFormat::kTheDraw) return 0;
+  const FontImport taken = ImportForeignFont(read, false);
+  if (!taken.refusal.empty()) return 0;
+  CheckImportedGlyphs(taken.kept, noTerminator, "no cell has a code that ends a glyph or a row");
+  const GlyphFont cut = CutLcfFont(StoreOfGlyphs(taken.kept.font));
   const TdfEncoding written = EncodeTdfFont(cut, "FUZZ");
   Require(written.notesChanged.empty(), "no code is changed on the way out");
-  ImportedFont again;
-  Require(DecodeTdfFont(written.bytes, again).empty(), "the reader accepts what the writer writes");
-  const GlyphFont back = CutLcfFont(StoreOfGlyphs(again.font));
-  Require(back.glyphs == cut.glyphs, "writing and reading back keeps the cut glyphs exactly");
+  ReadFont again;
+  Require(DecodeAnyFont(written.bytes, {}, again).empty(), "the reader accepts what the writer writes");
+  const FontImport back = ImportForeignFont(again, false);
+  Require(back.refusal.empty(), "import takes what the writer writes");
+  Require(CutLcfFont(StoreOfGlyphs(back.kept.font)).glyphs == cut.glyphs, "writing and reading back keeps the cut glyphs exactly");
   return 0;
 }

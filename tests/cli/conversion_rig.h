@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "cli/command_line.h"
+#include "formats/any_font.h"
+#include "formats/font_import.h"
 #include "formats/imported_font.h"
 #include "common/shared_tables.h"
 #include "font/lcf_format.h"
@@ -24,6 +27,19 @@
 #include "tests/dos/dos_fixture.h"
 
 namespace tessalum::test::conversion {
+
+// A font's bytes as import and export take them (DecodeAnyFont, then ImportForeignFont) into
+// font: empty, or the reader's problem, or the reason the first of the 78 characters left out was
+// left out.
+inline std::string ImportedOf(std::span<const uint8_t> bytes, ImportedFont& font) {
+  ReadFont read;
+  if (std::string problem = DecodeAnyFont(bytes, {}, read); !problem.empty()) return problem;
+  font = ImportForeignFont(read, false).kept;
+  for (const char set : kCharacterSet)
+    if (const auto left = read.glyphs.leftOut.find(static_cast<unsigned char>(set)); left != read.glyphs.leftOut.end())
+      return left->second;
+  return {};
+}
 
 // Paints text (Unicode glyphs of code page 437, ' ' a blank left as it is) into the image of
 // character c from (row, column), in attribute, and marks it stored.

@@ -138,8 +138,9 @@ TEST_F(CommandsTest, TheInputsFormatIsToldByItsContents) {
 }
 
 // Import keeps what fits and says what it left, a line for each kind of loss; --strict makes a
-// character code page 437 cannot show an error, --approximate puts its look-alike in place.
-TEST_F(CommandsTest, ImportKeepsWhatFitsAndSaysWhatItLeft) {
+// character code page 437 cannot show an error, --approximate puts its look-alike in place. Export
+// takes the font's characters the same way, with the same words.
+TEST_F(CommandsTest, ImportAndExportKeepWhatFitsAndSayWhatTheyLeft) {
   std::vector<std::string> tall(15, "▓@");
   tall.back() += "@";
   std::vector<std::string> margin(15, "▓@");
@@ -166,26 +167,35 @@ TEST_F(CommandsTest, ImportKeepsWhatFitsAndSaysWhatItLeft) {
       {"look-alikes", round, {"--approximate"}, kExitSuccess, {"left out 1 of the 78 characters (--approximate puts look-alikes in place where it has them): " + snowReason, space, "look-alikes put in place of what code page 437 cannot show: ╭ as ┌, ╮ as ┐, ╯ as ┘, ╰ as └"}, "┌┐"},
       {"right to left", FlfText("$ 2 2 8 -1 0 1", 2, {{'A', {"ab@", "cd@@"}}}), {}, kExitSuccess, {space, "the font is printed right to left; render prints the imported font left to right"}, "ab"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    folder.Write("in.flf", c.font);
-    std::vector<std::string> args = {"import", Path("in.flf"), Path("OUT.LCF"), "--force"};
-    args.insert(args.end(), c.options.begin(), c.options.end());
-    const CommandRun run = RunTool(args);
-    EXPECT_EQ(run.code, c.code);
-    std::string expected;
-    for (const std::string& line : c.warnings)
-      expected += c.code == kExitSuccess ? "tessalum: warning: " + Path("in.flf") + ": " + line + "\n" : Failure("in.flf", line);
-    EXPECT_EQ(run.err, expected);
-    if (c.code != kExitSuccess) {
-      EXPECT_FALSE(folder.Exists("OUT.LCF"));
-      continue;
+  for (const bool exporting : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(exporting ? "export: " : "import: ") + c.name);
+      folder.Write("in.flf", c.font);
+      const std::string out = exporting ? "out.flf" : "OUT.LCF";
+      std::vector<std::string> args = exporting ? std::vector<std::string>{"export", Path("in.flf"), "--flf", Path(out)}
+                                                : std::vector<std::string>{"import", Path("in.flf"), Path(out)};
+      args.push_back("--force");
+      args.insert(args.end(), c.options.begin(), c.options.end());
+      const CommandRun run = RunTool(args);
+      EXPECT_EQ(run.code, c.code);
+      std::string expected;
+      for (const std::string& line : c.warnings)
+        expected += c.code == kExitSuccess ? "tessalum: warning: " + Path("in.flf") + ": " + line + "\n" : Failure("in.flf", line);
+      EXPECT_EQ(run.err, expected);
+      if (c.code != kExitSuccess) {
+        EXPECT_FALSE(folder.Exists(out));
+        continue;
+      }
+      ImportedFont exported;
+      if (exporting) {
+        ASSERT_EQ(ImportedOf(BytesOf(folder.Read(out)), exported), "");
+      }
+      const GlyphFont font = exporting ? exported.font : CutLcfFont(StoreOfLcf(folder.Read(out)));
+      ASSERT_NE(font.Find(U'A'), nullptr);
+      EXPECT_EQ(RowsShown(*font.Find(U'A')).front(), c.shown);
+      EXPECT_EQ(font.Find(U'q'), nullptr) << "a character left out is not in the font written";
+      std::filesystem::remove(Path(out));
     }
-    const GlyphFont font = CutLcfFont(StoreOfLcf(folder.Read("OUT.LCF")));
-    ASSERT_NE(font.Find(U'A'), nullptr);
-    EXPECT_EQ(RowsShown(*font.Find(U'A')).front(), c.shown);
-    EXPECT_EQ(font.Find(U'q'), nullptr) << "a character left out is not in the font file";
-    std::filesystem::remove(Path("OUT.LCF"));
   }
 }
 
@@ -351,8 +361,8 @@ TEST_F(CommandsTest, ADashIsStandardInputOrOutput) {
   EXPECT_EQ(run.out, figlet) << "the same FIGlet font, naming its source";
   ImportedFont fromFile;
   ImportedFont fromInput;
-  ASSERT_EQ(DecodeTdfFont(BytesOf(folder.Read("file.tdf")), fromFile), "");
-  ASSERT_EQ(DecodeTdfFont(BytesOf(folder.Read("out.tdf")), fromInput), "");
+  ASSERT_EQ(ImportedOf(BytesOf(folder.Read("file.tdf")), fromFile), "");
+  ASSERT_EQ(ImportedOf(BytesOf(folder.Read("out.tdf")), fromInput), "");
   EXPECT_EQ(fromInput.font.glyphs, fromFile.font.glyphs);
   EXPECT_EQ(fromInput.font.name, "TESSALUM") << "standard input has no name to give";
   run = RunTool({"export", Path("SAMPLE.LCF"), "--tdf", "-"});
@@ -377,7 +387,7 @@ TEST_F(CommandsTest, ExportedSpacingAndNameAreKept) {
       {"given.tdf", 3, "My Font 2"}, {"default.tdf", 1, "SAMPLE"}};
   for (const auto& [name, spacing, fontName] : cases) {
     ImportedFont font;
-    ASSERT_EQ(DecodeTdfFont(BytesOf(folder.Read(name)), font), "");
+    ASSERT_EQ(ImportedOf(BytesOf(folder.Read(name)), font), "");
     EXPECT_EQ(font.font.letterSpacing, spacing);
     EXPECT_EQ(font.font.name, fontName);
     EXPECT_EQ(VisibleGlyphs(font.font).size(), 8u);

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "formats/glyph_cut.h"
-#include "cli/tool_font_file.h"
+#include "cli/font_reader.h"
 #include "tests/cli/conversion_rig.h"
 #include "tests/cli/lcf_tool_rig.h"
 
@@ -38,8 +38,10 @@ TEST_F(SampleFontTest, FontFileIsTheImportOfItsSource) {
 TEST_F(SampleFontTest, HoldsEveryCharacterAndPrintsAWord) {
   std::ostringstream out, err;
   ToolContext tool(out, err, false);
-  ToolFont font;
-  ASSERT_TRUE(ReadAcceptedFont(tool, kFont, font)) << err.str();
+  ReadFont read;
+  ASSERT_EQ(ReadAnyFont(tool, kFont, {}, read), "");
+  ASSERT_FALSE(read.lcf.headerRejected) << "the editor takes the sample font";
+  const ToolFont& font = read.lcf;
   for (int index = 1; index <= kCharacterCount; ++index) {
     const std::optional<Glyph> glyph = CutGlyph(font.store, index, FontRows(font.store));
     ASSERT_TRUE(glyph) << kCharacterSet[static_cast<std::size_t>(index - 1)];

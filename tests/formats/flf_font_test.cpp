@@ -33,7 +33,7 @@ std::string Encoded(const GlyphFont& glyphs) {
   return text;
 }
 
-std::string Decoded(const std::string& text, ImportedFont& font) { return DecodeFlfFont(BytesOf(text), font); }
+std::string Decoded(const std::string& text, ImportedFont& font) { return ImportedOf(BytesOf(text), font); }
 
 TEST(FlfWriterTest, HeaderAndLayoutAreWhatFigletReads) {
   FontStore store;

@@ -65,7 +65,7 @@ TEST(TdfWriterTest, CodesThatEndRowsAndGlyphsAreReplaced) {
   const TdfEncoding encoding = EncodeTdfFont(CutLcfFont(store), "N");
   EXPECT_EQ(encoding.notesChanged, std::vector<char32_t>{U'n'});
   ImportedFont font;
-  ASSERT_EQ(DecodeTdfFont(encoding.bytes, font), "");
+  ASSERT_EQ(ImportedOf(encoding.bytes, font), "");
   const Glyph& n = *font.font.Find(U'n');
   EXPECT_EQ(n.cells, (std::vector<uint16_t>{0x1E0E, 0x1EDB, 0x2020, 0x0DDB}))
       << "the note becomes a double note, code 0 a blank in the same colours; attribute 0x0D stays";
@@ -76,7 +76,7 @@ TEST(TdfReaderTest, ReadsColourAndBlockFontsAndOnlyTheFirstFont) {
   const std::string colour = TdfFile(2, {{'Z', Record(4, 3, std::string("\xDB\x1E\xDB\x4F\r\r\xB0\x07", 8) + '\0')}},
                                      TdfFile(2, {{'Y', Record(1, 1, std::string("\xDB\x1E\0", 3))}}).substr(20));
   ImportedFont font;
-  ASSERT_EQ(DecodeTdfFont(BytesOf(colour), font), "");
+  ASSERT_EQ(ImportedOf(BytesOf(colour), font), "");
   EXPECT_EQ(font.font.glyphs.size(), 1u) << "the second font's 'Y' is not taken";
   const Glyph& z = *font.font.Find(U'Z');
   EXPECT_EQ(z.width, 4);
@@ -86,7 +86,7 @@ TEST(TdfReaderTest, ReadsColourAndBlockFontsAndOnlyTheFirstFont) {
   // Block: light grey cells, blanks (32 and 255) blank; characters outside the set are skipped.
   const std::string block = TdfFile(1, {{'b', Record(3, 1, "\xDB \xFF\xDC\r" + std::string(1, '\0'))},
                                         {'?', Record(1, 1, std::string("\xDB\0", 2))}});
-  ASSERT_EQ(DecodeTdfFont(BytesOf(block), font), "");
+  ASSERT_EQ(ImportedOf(BytesOf(block), font), "");
   EXPECT_EQ(font.font.glyphs.size(), 1u);
   EXPECT_EQ(font.font.Find(U'b')->cells,
             (std::vector<uint16_t>{0x07DB, kBlankCell, kBlankCell, 0x07DC}));
@@ -96,7 +96,7 @@ TEST(TdfReaderTest, GlyphsOverFourteenBySixteenAreCutAndTheirSizeKept) {
   std::string rows;
   for (int row = 0; row < 15; ++row) rows += std::string(20, '\xDB') + "\r";
   ImportedFont font;
-  ASSERT_EQ(DecodeTdfFont(BytesOf(TdfFile(1, {{'W', Record(20, 15, rows + '\0')}, {'w', Record(255, 255, std::string("\xB1\0", 2))}})), font), "");
+  ASSERT_EQ(ImportedOf(BytesOf(TdfFile(1, {{'W', Record(20, 15, rows + '\0')}, {'w', Record(255, 255, std::string("\xB1\0", 2))}})), font), "");
   EXPECT_EQ(font.font.Find(U'W')->width, 16);
   EXPECT_EQ(font.font.Find(U'W')->height, 14);
   EXPECT_EQ(font.cutFrom.at(U'W'), (GlyphSize{15, 20}));
@@ -134,8 +134,8 @@ std::vector<BadFile> BadFiles() {
 TEST(TdfReaderTest, BadFilesAreRefusedWithTheReason) {
   for (const BadFile& bad : BadFiles()) {
     SCOPED_TRACE(bad.name);
-    ImportedFont font;
-    const std::string problem = DecodeTdfFont(BytesOf(bad.bytes), font);
+    GlyphFont font;
+    const std::string problem = DecodeTdfFont(BytesOf(bad.bytes), 1, font);
     EXPECT_NE(problem.find(bad.problem), std::string::npos) << problem;
   }
 }
@@ -147,8 +147,8 @@ TEST(TdfReaderTest, BadFilesGiveNoFontFile) {
     folder.Write("bad.tdf", bad.bytes);
     const CommandRun run = RunTool({"import", folder.Host("bad.tdf"), folder.Host("OUT.LCF")});
     EXPECT_EQ(run.code, kExitFailure);
-    ImportedFont font;
-    const std::string problem = DecodeTdfFont(BytesOf(bad.bytes), font);
+    GlyphFont font;
+    const std::string problem = DecodeTdfFont(BytesOf(bad.bytes), 1, font);
     if (bad.bytes.size() >= kTdfSignature.size()) {
       EXPECT_EQ(run.err, "tessalum: " + folder.Host("bad.tdf") + ": " + problem + "\n");
     }
