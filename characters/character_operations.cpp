@@ -32,8 +32,7 @@ void ShowGrid(AppContext& app, const FontStore& store, int16_t index) {
 }
 
 void NoticeNotSaved(AppContext& app) {
-  int16_t value = 0;
-  ShowNotice(app, notice::kCharacterNotSaved, value);
+  ShowNotice(app, NoticeCode::kCharacterNotSaved);
 }
 
 void EndCharacterOperation(AppContext& app, const FontStore& store) {
@@ -48,11 +47,7 @@ void SaveCharacter(AppContext& app, FontStore& store) {
   int16_t index = 0;
   if (PickCharacter(app, index)) {
     bool storeIt = true;
-    if (store.Flag(index) == -1) {
-      int16_t answer = 0;
-      ShowNotice(app, notice::kCharacterExists, answer);
-      storeIt = answer == -1;
-    }
+    if (store.Flag(index) == -1) storeIt = ShowNotice(app, NoticeCode::kCharacterExists);
     if (storeIt) {
       store.Flag(index) = -1;
       StoreGrid(app, store, index);

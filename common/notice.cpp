@@ -18,16 +18,19 @@ namespace {
 constexpr int16_t kDoubleFrame = 2;
 constexpr std::size_t kDriveLetterColumn = 24;  // 0-based place of "?" in the drive notice
 
-bool KnownCode(int16_t code) { return code >= 1 && code <= static_cast<int16_t>(kNotices.size()); }
+bool KnownCode(NoticeCode code) {
+  const auto number = static_cast<std::size_t>(code);
+  return number >= 1 && number <= kNotices.size();
+}
 
-const NoticeText& TextOf(int16_t code) { return kNotices[static_cast<std::size_t>(code - 1)]; }
+const NoticeText& TextOf(NoticeCode code) { return kNotices[static_cast<std::size_t>(code) - 1]; }
 
 }  // namespace
 
-std::string NoticeFirstLine(int16_t code, int16_t value) {
+std::string NoticeFirstLine(NoticeCode code, char driveLetter) {
   if (!KnownCode(code)) return {};
   std::string line(TextOf(code).first);
-  if (code == notice::kUnableToReadDrive) line[kDriveLetterColumn] = static_cast<char>(value);
+  if (code == NoticeCode::kUnableToReadDrive) line[kDriveLetterColumn] = driveLetter;
   return line;
 }
 
@@ -38,50 +41,45 @@ CellPosition NoticeTextOrigin(const ZoneTable& zones) {
           static_cast<int16_t>(middle - static_cast<int16_t>(kNoticeWidth / 2))};
 }
 
-void ShowNotice(AppContext& app, int16_t code, int16_t& value) {
-  if (!KnownCode(code)) return;
+bool ShowNotice(AppContext& app, NoticeCode code, char driveLetter) {
+  if (!KnownCode(code)) return false;
   Console& console = app.console;
   const NoticeText& text = TextOf(code);
-  const std::string first = NoticeFirstLine(code, value);
+  const std::string first = NoticeFirstLine(code, driveLetter);
   const auto [row, column] = NoticeTextOrigin(app.tables.zoneTable);
   const int16_t width = static_cast<int16_t>(kNoticeWidth);
 
   HideMouse(console);
-  RectBuffer saved;
-  PopupBackground(app, saved, kPopupSave);
+  const RectBuffer saved = SavePopupBackground(app);
   PaintAttributes(console, row, column, row + 3, column + width + 2, kNoticeShadowAttribute);
   DrawFrame(console, row - 1, column - 1, row + 2, column + width, kDoubleFrame, kNoticeAttribute);
   PrintAtPosition(console, row, column, first, kNoticeAttribute);
   PrintAtPosition(console, row + 1, column, text.second, kNoticeAttribute);
 
+  bool yes = false;
   if (text.question) {
-    AskYesNo(console, value);
+    yes = AskYesNo(console);
   } else {
     Delay(console, kNoticeDelay);
   }
-  if (value != -1) {
+  if (!yes) {
     PrintAtPosition(console, row + 1, column, kAbortLine, kNoticeAttribute);
     Delay(console, kNoticeDelay);
   }
   ConsumeMouseReports(console);
-  PopupBackground(app, saved, kPopupRestore);
+  RestorePopupBackground(app, saved);
   FlushKeyboard(console);
   ShowMouse(console);
+  return yes;
 }
 
-void AskYesNo(Console& console, int16_t& answer) {
+bool AskYesNo(Console& console) {
   for (;;) {
     const std::string key = ReadKeyNoWait(console);
     if (key.size() != 1) continue;
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    if (upper == 'Y') {
-      answer = -1;
-      return;
-    }
-    if (upper == 'N' || upper == kEscKey) {
-      answer = 0;
-      return;
-    }
+    if (upper == 'Y') return true;
+    if (upper == 'N' || upper == kEscKey) return false;
   }
 }
 

@@ -15,25 +15,25 @@
 
 namespace tessalum {
 
-namespace notice {
-inline constexpr int16_t kFileExists = 1;
-inline constexpr int16_t kNoSavedCharacters = 2;
-inline constexpr int16_t kCharacterNotSaved = 3;
-inline constexpr int16_t kNoFontFiles = 4;
-inline constexpr int16_t kFormatIncorrect = 5;
-inline constexpr int16_t kCharacterExists = 6;
-inline constexpr int16_t kPathNotFound = 7;
-inline constexpr int16_t kUnableToReadDrive = 8;
-inline constexpr int16_t kDiskFull = 9;
-inline constexpr int16_t kWriteProtected = 10;
-// A save whose font file could not be written, and one whose backup could not be made; in both the
-// font file is left as it was.
-inline constexpr int16_t kSaveFailed = 11;
-inline constexpr int16_t kBackupFailed = 12;
-// The questions before a changed font is thrown away by quitting or by loading another font.
-inline constexpr int16_t kQuitDiscards = 13;
-inline constexpr int16_t kLoadDiscards = 14;
-}  // namespace notice
+enum class NoticeCode : uint8_t {
+  kFileExists = 1,
+  kNoSavedCharacters = 2,
+  kCharacterNotSaved = 3,
+  kNoFontFiles = 4,
+  kFormatIncorrect = 5,
+  kCharacterExists = 6,
+  kPathNotFound = 7,
+  kUnableToReadDrive = 8,
+  kDiskFull = 9,
+  kWriteProtected = 10,
+  // A save whose font file could not be written, and one whose backup could not be made; in both the
+  // font file is left as it was.
+  kSaveFailed = 11,
+  kBackupFailed = 12,
+  // The questions before a changed font is thrown away by quitting or by loading another font.
+  kQuitDiscards = 13,
+  kLoadDiscards = 14,
+};
 
 inline constexpr std::size_t kNoticeWidth = 29;
 inline constexpr std::string_view kAbortLine = "   Aborting This Procedure   ";
@@ -75,20 +75,19 @@ inline constexpr uint16_t kNoticeDelay = 1000;
 inline constexpr uint8_t kNoticeAttribute = 0x4F;        // bright white on red
 inline constexpr uint8_t kNoticeShadowAttribute = 0x08;  // dark grey on black
 
-// The first line of a code; for the drive notice the letter is the character code in value. A code
-// outside the table gives the empty text.
-std::string NoticeFirstLine(int16_t code, int16_t value);
+// The first line of a code, the drive letter in place for the drive notice. A code outside the
+// table gives the empty text.
+std::string NoticeFirstLine(NoticeCode code, char driveLetter = '?');
 
 // Where the text of a notice starts: row T (one below the path label), column S (14 left of the
 // FILE panel's middle column).
 CellPosition NoticeTextOrigin(const ZoneTable& zones);
 
-// Shows the notice. For a question value receives -1 (Yes) or 0 (No); for the drive notice it
-// carries the drive letter's character code; otherwise the caller passes 0. A code outside the
-// table shows nothing.
-void ShowNotice(AppContext& app, int16_t code, int16_t& value);
+// Shows the notice (the drive notice with its drive letter). True when a question was answered Yes;
+// false for No, and for every other notice. A code outside the table shows nothing.
+bool ShowNotice(AppContext& app, NoticeCode code, char driveLetter = '?');
 
-// Reads keys without waiting until Y (-1), N or Esc (0); other keys and the mouse are ignored.
-void AskYesNo(Console& console, int16_t& answer);
+// Reads keys without waiting until Y (true), N or Esc (false); other keys and the mouse are ignored.
+bool AskYesNo(Console& console);
 
 }  // namespace tessalum

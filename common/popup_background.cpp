@@ -12,18 +12,23 @@ PopupArea PopupAreaOf(const ZoneTable& zones) {
           static_cast<int16_t>(panel.bottom + 2), static_cast<int16_t>(panel.right + 3)};
 }
 
-void PopupBackground(AppContext& app, RectBuffer& buffer, int16_t mode) {
+RectBuffer SavePopupBackground(AppContext& app) {
   Console& console = app.console;
-  HideMouse(console);
   const PopupArea area = PopupAreaOf(app.tables.zoneTable);
-  if (mode == kPopupSave) {
-    // Cells 0 to n: one more than the area holds, as the buffer is dimensioned from 0 to n.
-    const uint16_t cells = CellCount(area.top, area.left, area.bottom, area.right);
-    buffer.assign(static_cast<std::size_t>(cells) + 1, 0);
-    SaveRect(console, area.top, area.left, area.bottom, area.right, buffer);
-    app.popup.popupSaved = true;
-  } else if (mode == kPopupRestore && app.popup.popupSaved) {
-    RestoreRect(console, area.top, area.left, area.bottom, area.right, buffer);
+  RectBuffer saved(static_cast<std::size_t>(CellCount(area.top, area.left, area.bottom, area.right)) + 1, 0);
+  HideMouse(console);
+  SaveRect(console, area.top, area.left, area.bottom, area.right, saved);
+  app.popup.popupSaved = true;
+  ShowMouse(console);
+  return saved;
+}
+
+void RestorePopupBackground(AppContext& app, const RectBuffer& saved) {
+  Console& console = app.console;
+  const PopupArea area = PopupAreaOf(app.tables.zoneTable);
+  HideMouse(console);
+  if (app.popup.popupSaved) {
+    RestoreRect(console, area.top, area.left, area.bottom, area.right, saved);
     app.popup.popupSaved = false;
   }
   ShowMouse(console);

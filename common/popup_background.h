@@ -1,8 +1,8 @@
 // Saving and restoring the screen under a pop-up (the notice box, the font-file list): the area is
 // the FILE panel (hot zone 3) with its frame and drop shadow, one row above to two rows below and
-// one column left to three columns right. Mode 1 saves it into the caller's buffer and sets
-// PopupSaved; mode 2 puts it back once and clears the flag; any other mode only hides and shows the
-// pointer. A restore without a pending save changes nothing.
+// one column left to three columns right. A save hands back the area's cells and marks a restore as
+// due (PopupState::popupSaved); a restore puts them back once and clears the mark, so a restore
+// without a pending save changes nothing. Both hide the pointer while they work.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,6 @@
 
 namespace tessalum {
 
-inline constexpr int16_t kPopupSave = 1;
-inline constexpr int16_t kPopupRestore = 2;
-
 struct PopupArea {
   int16_t top, left, bottom, right;
 };
@@ -22,6 +19,9 @@ struct PopupArea {
 // The area a pop-up saves, from hot zone 3.
 PopupArea PopupAreaOf(const ZoneTable& zones);
 
-void PopupBackground(AppContext& app, RectBuffer& buffer, int16_t mode);
+// The cells of the area, 0 to n: one more than the area holds, as the buffer is dimensioned from 0
+// to n.
+RectBuffer SavePopupBackground(AppContext& app);
+void RestorePopupBackground(AppContext& app, const RectBuffer& saved);
 
 }  // namespace tessalum

@@ -43,6 +43,83 @@ bool PutName(Buffer& buffer, const std::string& name) {
   return true;
 }
 
+// Keys typed before a copy are dropped: the copy is the slow step of a save, and what was typed
+// while the program seemed busy is not meant for what follows it.
+void DropKeysTypedAhead(DosServices& services) { services.pc.keyboard.Flush(); }
+
+// One copy's buffer and handles. Each step records its failure and says whether the copy goes on.
+class FileCopy {
+ public:
+  FileCopy(DosCallGuard& guard, std::size_t bufferBytes) : guard_(guard), buffer_(bufferBytes, ' ') {}
+
+  // Opens the source for reading and takes its date and time.
+  bool OpenSource(const std::string& source) {
+    if (!PutName(buffer_, source)) {
+      guard_.Record(dos_index::kBadName);
+      return false;
+    }
+    const DosResult opened = guard_.Call([&](DosKernel& dos) { return dos.Open(buffer_.data(), 0); });
+    if (opened.carry) return false;
+    source_ = static_cast<uint16_t>(opened.value);
+    return !guard_.Call([&](DosKernel& dos) { return dos.GetFileTime(*source_, stamp_); }).carry;
+  }
+
+  // Creates the destination with normal attributes, emptying an existing file.
+  bool CreateDestination(const std::string& destination) {
+    if (!PutName(buffer_, destination)) {
+      guard_.Record(dos_index::kBadName);
+      return false;
+    }
+    const DosResult created = guard_.Call([&](DosKernel& dos) { return dos.Create(buffer_.data(), 0); }, false);
+    if (created.carry) {
+      RecordCreateFailure(guard_, created.value, buffer_.data());
+      return false;
+    }
+    destination_ = static_cast<uint16_t>(created.value);
+    return true;
+  }
+
+  // Reads and writes a buffer at a time to the source's end, then dates the copy and puts it on the
+  // disk: the copy is complete only then, before it may take the backup's name.
+  void CopyContent() {
+    const auto chunk = static_cast<uint16_t>(std::min<std::size_t>(buffer_.size(), 0xFFFF));
+    for (;;) {
+      const DosResult read = guard_.Call([&](DosKernel& dos) { return dos.Read(*source_, buffer_.data(), chunk); });
+      if (read.carry) return;
+      if (read.value == 0) break;
+      const auto count = static_cast<uint16_t>(read.value);
+      const DosResult written =
+          guard_.Call([&](DosKernel& dos) { return dos.Write(*destination_, buffer_.data(), count); });
+      if (written.carry) return;
+      if (written.value < count) {
+        guard_.Record(dos_index::kDiskFull);
+        return;
+      }
+    }
+    complete_ = !guard_.Call([&](DosKernel& dos) { return dos.SetFileTime(*destination_, stamp_); }).carry &&
+                !guard_.Call([&](DosKernel& dos) { return dos.Commit(*destination_); }).carry;
+  }
+
+  // Closes what was opened and deletes a destination that is not a complete copy.
+  void CloseAndCleanUp(const std::string& destination) {
+    if (destination_) {
+      guard_.Call([&](DosKernel& dos) { return dos.Close(*destination_); }, false);
+      if (!complete_ && PutName(buffer_, destination)) {
+        guard_.Call([&](DosKernel& dos) { return dos.Delete(buffer_.data()); }, false);
+      }
+    }
+    if (source_) guard_.Call([&](DosKernel& dos) { return dos.Close(*source_); }, false);
+  }
+
+ private:
+  DosCallGuard& guard_;
+  std::string buffer_;
+  std::optional<uint16_t> source_;
+  std::optional<uint16_t> destination_;
+  DosFileTime stamp_;
+  bool complete_ = false;
+};
+
 }  // namespace
 
 int16_t FileExists(DosServices& services, const std::string& name) {
@@ -75,29 +152,26 @@ int32_t CountMatches(DosServices& services, const std::string& pattern) {
   });
 }
 
-void ListMatches(DosServices& services, std::vector<std::string>& names) {
+std::vector<std::string> ListMatches(DosServices& services, const std::string& pattern, std::size_t entries) {
+  std::vector<std::string> names(entries, std::string(kListedNameWidth, ' '));
   DosCallGuard guard(services);
   guard.Run([&] {
-    if (names.empty()) {
-      guard.Record(dos_index::kLineContinues);
-      return;
-    }
-    if (!ToDosName(services, names[0])) return;
+    if (!ToDosName(services, pattern)) return;
     DosFindData found;
     DosResult match = guard.Call(
         [&](DosKernel& dos) { return dos.FindFirst(services.nameBuffer.data(), kSearchAttributes, found); });
-    for (std::size_t entry = 1; !match.carry; ++entry) {
-      // An entry too short for a name, or none left (files appeared since they were counted).
-      if (entry >= names.size() || names[entry].size() < kListedNameWidth) {
+    for (std::size_t entry = 0; !match.carry; ++entry) {
+      // No entry left: files appeared since they were counted.
+      if (entry >= names.size()) {
         guard.Record(dos_index::kLineContinues);
         return;
       }
-      std::string name = found.FoundName().substr(0, kListedNameWidth);
-      name.resize(kListedNameWidth, ' ');
-      names[entry].replace(0, kListedNameWidth, name);
+      names[entry] = found.FoundName().substr(0, kListedNameWidth);
+      names[entry].resize(kListedNameWidth, ' ');
       match = guard.Call([&](DosKernel& dos) { return dos.FindNext(found); }, false);
     }
   });
+  return names;
 }
 
 void CreateEmptyFile(DosServices& services, const std::string& name) {
@@ -115,73 +189,22 @@ void CreateEmptyFile(DosServices& services, const std::string& name) {
   });
 }
 
-uint16_t CopyFile(DosServices& services, const std::string& source, const std::string& destination,
-                  std::string& buffer, uint16_t& stage) {
+CopyStage CopyFile(DosServices& services, const std::string& source, const std::string& destination,
+                   std::size_t bufferBytes) {
   DosCallGuard guard(services);
-  services.pc.keyboard.Flush();
-  stage = 0;
-  if (buffer.size() <= kDosNameLimit) {
+  DropKeysTypedAhead(services);
+  if (bufferBytes <= kDosNameLimit) {
     guard.Record(dos_index::kLineContinues);
-    return stage;
+    return CopyStage::kBuffer;
   }
-  std::optional<uint16_t> sourceHandle;
-  std::optional<uint16_t> destinationHandle;
-  bool complete = false;
+  FileCopy copy(guard, bufferBytes);
+  CopyStage stage = CopyStage::kSource;
   guard.Run([&] {
-    stage = 1;
-    if (!PutName(buffer, source)) {
-      guard.Record(dos_index::kBadName);
-      return;
-    }
-    const DosResult opened = guard.Call([&](DosKernel& dos) { return dos.Open(buffer.data(), 0); });
-    if (opened.carry) return;
-    sourceHandle = static_cast<uint16_t>(opened.value);
-    DosFileTime stamp;
-    if (guard.Call([&](DosKernel& dos) { return dos.GetFileTime(*sourceHandle, stamp); }).carry) return;
-
-    stage = 2;
-    if (!PutName(buffer, destination)) {
-      guard.Record(dos_index::kBadName);
-      return;
-    }
-    const DosResult created = guard.Call([&](DosKernel& dos) { return dos.Create(buffer.data(), 0); }, false);
-    if (created.carry) {
-      RecordCreateFailure(guard, created.value, buffer.data());
-      return;
-    }
-    destinationHandle = static_cast<uint16_t>(created.value);
-
-    const auto chunk = static_cast<uint16_t>(std::min<std::size_t>(buffer.size(), 0xFFFF));
-    for (;;) {
-      const DosResult read = guard.Call([&](DosKernel& dos) { return dos.Read(*sourceHandle, buffer.data(), chunk); });
-      if (read.carry) return;
-      if (read.value == 0) {
-        // The copy is complete once it is on the disk, before it may take the backup's name.
-        complete = !guard.Call([&](DosKernel& dos) { return dos.SetFileTime(*destinationHandle, stamp); }).carry &&
-                   !guard.Call([&](DosKernel& dos) { return dos.Commit(*destinationHandle); }).carry;
-        return;
-      }
-      const auto count = static_cast<uint16_t>(read.value);
-      const DosResult written =
-          guard.Call([&](DosKernel& dos) { return dos.Write(*destinationHandle, buffer.data(), count); });
-      if (written.carry) return;
-      if (written.value < count) {
-        guard.Record(dos_index::kDiskFull);
-        stage = 3;
-        return;
-      }
-    }
+    if (!copy.OpenSource(source)) return;
+    stage = CopyStage::kDestination;
+    if (copy.CreateDestination(destination)) copy.CopyContent();
   });
-
-  // The end, also after a critical error: close what was opened and leave no partial copy.
-  if (destinationHandle) {
-    guard.Call([&](DosKernel& dos) { return dos.Close(*destinationHandle); }, false);
-    if (!complete && PutName(buffer, destination)) {
-      guard.Call([&](DosKernel& dos) { return dos.Delete(buffer.data()); }, false);
-    }
-  }
-  if (stage == 3) stage = 2;
-  if (sourceHandle) guard.Call([&](DosKernel& dos) { return dos.Close(*sourceHandle); }, false);
+  copy.CloseAndCleanUp(destination);  // also after a critical error
   return stage;
 }
 

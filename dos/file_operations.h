@@ -24,20 +24,26 @@ int16_t FileExists(DosServices& services, const std::string& name);
 // Number of files matching the pattern; 0 when none (a missing directory also records 76).
 int32_t CountMatches(DosServices& services, const std::string& pattern);
 
-// names[0] holds the pattern; entries 1, 2, ... receive the matches, each written into the entry's
-// first 12 characters padded with spaces. An entry shorter than 12 characters records 83 and stops;
-// so does running out of entries (nothing is written past the end of names).
-void ListMatches(DosServices& services, std::vector<std::string>& names);
+// The names of the files matching the pattern, in directory order, in a list of `entries` names of
+// 12 characters (padded with spaces; entries no match reached stay blank). The caller counts the
+// matches just before; more matches than entries (files made since) record 83 and stop there.
+std::vector<std::string> ListMatches(DosServices& services, const std::string& pattern, std::size_t entries);
 
 // Creates the file (an existing one becomes empty) and closes it at once.
 void CreateEmptyFile(DosServices& services, const std::string& name);
 
-// Copies source to destination through buffer (names and data), keeping the source's date and time.
-// stage receives, and the result is: 0 buffer of 64 bytes or less, 1 failed at the source, 2 for
-// everything from the destination on, success included. After a failed write no partial destination
-// is left; no handle is left open.
-uint16_t CopyFile(DosServices& services, const std::string& source, const std::string& destination,
-                  std::string& buffer, uint16_t& stage);
+// How far a copy came; the error number tells success from failure.
+enum class CopyStage : uint8_t {
+  kBuffer,       // the buffer was 64 bytes or less: nothing was tried
+  kSource,       // failed at the source
+  kDestination,  // everything from the destination on, success included
+};
+
+// Empties the keyboard's type-ahead buffer, then copies source to destination through a buffer of
+// bufferBytes (it holds the names, then the data), keeping the source's date and time. After a
+// failed write no partial destination is left; no handle is left open.
+CopyStage CopyFile(DosServices& services, const std::string& source, const std::string& destination,
+                   std::size_t bufferBytes);
 
 // Gives the file `from` the name `to` on the same drive. A file that already carries the new name is
 // replaced in one step when it could be deleted; a directory, a read-only or an open file of that

@@ -35,8 +35,7 @@ void ReadFontFile(AppContext& app, FontStore& store, std::string& name) {
   LcfBytes bytes(kLcfFileBytes, 0);
   const std::size_t got = ReadWholeFile(app, name, bytes);
   if (HeaderRejected(bytes, app.tables.lcfHeader) || got != kLcfFileBytes) {
-    int16_t value = 0;
-    ShowNotice(app, notice::kFormatIncorrect, value);
+    ShowNotice(app, NoticeCode::kFormatIncorrect);
     name.clear();
     return;
   }

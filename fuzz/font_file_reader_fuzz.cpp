@@ -170,15 +170,13 @@ std::vector<DirectRead> CheckDirectReads(test::AppRig& app, const std::vector<Ho
   const std::string pattern = FontFilePattern(path);
   const int32_t count = CountMatches(program.dos, pattern);
   Require(count >= 0 && static_cast<std::size_t>(count) <= files.size(), "the folder lists no more fonts than it holds");
-  std::vector<std::string> names(static_cast<std::size_t>(count) + 1, std::string(kListedNameWidth, ' '));
-  names[0] = pattern;
-  ListMatches(program.dos, names);
+  const std::vector<std::string> names = ListMatches(program.dos, pattern, static_cast<std::size_t>(count));
 
   std::vector<DirectRead> reads;
   std::vector<bool> taken(files.size(), false);
-  for (std::size_t k = 1; k < names.size(); ++k) {
+  for (std::size_t k = 0; k < names.size(); ++k) {
     const Screen before = app.rig.pc.memory.Screen();
-    const FontStore old = SeededStore(static_cast<uint8_t>(seed + k));
+    const FontStore old = SeededStore(static_cast<uint8_t>(seed + k + 1));
     DirectRead read{TrimTrailingSpaces(names[k]), false, old};
     std::string name = FullFileName(path, read.listedName);
     const std::string asked = name;

@@ -30,14 +30,6 @@ constexpr int16_t kListLeftOffset = 6;    // from hot zone 3's left column
 constexpr std::size_t kFileNameTail = 8;  // blanks after the file name wipe a longer one
 constexpr uint8_t kPanelAttribute = 0x30;
 
-// Entry 0 the pattern, entries 1 to count the names, each 12 characters, in directory order.
-std::vector<std::string> NameList(AppContext& app, const std::string& pattern, int16_t count) {
-  std::vector<std::string> names(static_cast<std::size_t>(count) + 1, std::string(kListedNameWidth, ' '));
-  names[0] = pattern;
-  ListMatches(app.dos, names);
-  return names;
-}
-
 void DrawWindow(Console& console, const FontFileListWindow& w) {
   PaintAttributes(console, w.top + 1, w.left + 2, w.bottom + 1, w.right + 2, kListShadowAttribute);
   DrawFrame(console, w.top, w.left, w.bottom, w.right, kDoubleFrame, kListAttribute);
@@ -49,23 +41,23 @@ void DrawWindow(Console& console, const FontFileListWindow& w) {
 
 // Shows the list and reads the chosen file. True when a font was loaded.
 bool ChooseAndRead(AppContext& app, FontStore& store, const std::string& pattern, int16_t count) {
-  const std::vector<std::string> names = NameList(app, pattern, count);
+  // The names, each 12 characters, in directory order.
+  const std::vector<std::string> names = ListMatches(app.dos, pattern, static_cast<std::size_t>(count));
   const FontFileListWindow window = FontFileListWindowOf(app.tables.zoneTable);
   HideMouse(app.console);
-  RectBuffer saved;
-  PopupBackground(app, saved, kPopupSave);
+  const RectBuffer saved = SavePopupBackground(app);
   DrawWindow(app.console, window);
 
   const ListPickerLayout layout{kListRows, kListColumns, kListGap, static_cast<int16_t>(window.top + 1),
                                 static_cast<int16_t>(window.left + 2)};
   int16_t chosen = count;
   int16_t key = 0;
-  ListPicker(app.console, std::span<const std::string>(names).subspan(1), 1, chosen, key, kListAttribute,
+  ListPicker(app.console, names, 1, chosen, key, kListAttribute,
              kListChosenAttribute, layout);
-  PopupBackground(app, saved, kPopupRestore);
+  RestorePopupBackground(app, saved);
 
   const bool loaded =
-      key == kEnterKey && chosen >= 1 && ReadChosenFontFile(app, store, names[static_cast<std::size_t>(chosen)]);
+      key == kEnterKey && chosen >= 1 && ReadChosenFontFile(app, store, names[static_cast<std::size_t>(chosen - 1)]);
   ShowMouse(app.console);
   return loaded;
 }
@@ -104,8 +96,7 @@ bool LoadFontFile(AppContext& app, FontStore& store) {
   const int32_t found = CountMatches(app.dos, pattern);
   bool loaded = false;
   if (found <= 0) {
-    int16_t value = 0;
-    ShowNotice(app, notice::kNoFontFiles, value);
+    ShowNotice(app, NoticeCode::kNoFontFiles);
   } else {
     // A list longer than a 16-bit count shows its first 32,767 names.
     const auto count = static_cast<int16_t>(std::min<int32_t>(found, std::numeric_limits<int16_t>::max()));

@@ -24,11 +24,6 @@ namespace {
 constexpr std::string_view kSavingIndicator = "  SAVING ";
 constexpr std::string_view kFileNameLabelText = "File name :";
 
-void Inform(AppContext& app, int16_t code) {
-  int16_t value = 0;
-  ShowNotice(app, code, value);
-}
-
 // -1 when the path's drive takes a new file: probed for A and B, taken for granted elsewhere.
 int16_t DriveFlag(DosServices& dos, const std::string& path) {
   if (path.empty()) return -1;
@@ -39,8 +34,8 @@ int16_t DriveFlag(DosServices& dos, const std::string& path) {
 
 // A full disk says so; any other failure says the file was not saved (or, for the backup, that the
 // backup failed).
-void ReportFailure(AppContext& app, uint16_t errorNumber, int16_t code) {
-  Inform(app, errorNumber == dos_error::kDiskFull ? notice::kDiskFull : code);
+void ReportFailure(AppContext& app, uint16_t errorNumber, NoticeCode code) {
+  ShowNotice(app, errorNumber == dos_error::kDiskFull ? NoticeCode::kDiskFull : code);
 }
 
 // Copies the font file under the scratch name and puts the copy in the backup's place in one step
@@ -48,9 +43,7 @@ void ReportFailure(AppContext& app, uint16_t errorNumber, int16_t code) {
 // older backup as it was. The copy keeps the font file's date and time. 0, or the first error number.
 uint16_t MakeBackup(DosServices& dos, const std::string& fullName) {
   const std::string scratch = ScratchFileName(fullName);
-  std::string buffer(kBackupBufferBytes, ' ');
-  uint16_t stage = 0;
-  CopyFile(dos, fullName, scratch, buffer, stage);  // a failed copy leaves no part of itself
+  CopyFile(dos, fullName, scratch, kBackupBufferBytes);  // a failed copy leaves no part of itself
   if (ErrorOccurred(dos) != 0) return GetErrorNumber(dos);
   RenameFile(dos, scratch, BackupFileName(fullName));
   const uint16_t error = GetErrorNumber(dos);
@@ -67,12 +60,10 @@ bool SaveWithBackup(AppContext& app, const FontStore& store) {
   DosServices& dos = app.dos;
   const std::string fullName = FullFileName(app.file.currentPath, app.file.currentFileName);
   if (FileExists(dos, fullName) == -1) {
-    int16_t answer = 0;
-    ShowNotice(app, notice::kFileExists, answer);
-    if (answer != -1) return false;
+    if (!ShowNotice(app, NoticeCode::kFileExists)) return false;
     const uint16_t error = MakeBackup(dos, fullName);
     if (error != 0) {
-      ReportFailure(app, error, notice::kBackupFailed);
+      ReportFailure(app, error, NoticeCode::kBackupFailed);
       return false;
     }
   }
@@ -83,7 +74,7 @@ bool SaveWithBackup(AppContext& app, const FontStore& store) {
   if (error == 0) Delay(app.console, kSavingDelay);
   PrintAtLabel(app, kFileNameLabelText, kLabelAttribute);
   ShowMouse(app.console);
-  if (error != 0) ReportFailure(app, error, notice::kSaveFailed);
+  if (error != 0) ReportFailure(app, error, NoticeCode::kSaveFailed);
   return error == 0;
 }
 
@@ -96,11 +87,11 @@ bool SaveFontFile(AppContext& app, const FontStore& store) {
   const bool room = RoomToSave(app.file.freeBytes);
   if (anySaved == -1 && room && driveFlag == -1) return SaveWithBackup(app, store);
   if (anySaved != -1) {
-    Inform(app, notice::kNoSavedCharacters);
+    ShowNotice(app, NoticeCode::kNoSavedCharacters);
   } else if (!room) {
-    Inform(app, notice::kDiskFull);
+    ShowNotice(app, NoticeCode::kDiskFull);
   } else {
-    Inform(app, notice::kWriteProtected);
+    ShowNotice(app, NoticeCode::kWriteProtected);
   }
   return false;
 }

@@ -69,14 +69,13 @@ void TakePath(AppContext& app, const std::string& entry, std::string& currentPat
 }  // namespace
 
 void SetDirectory(AppContext& app, std::string& path) {
-  int16_t drive = path.empty() ? ' ' : static_cast<unsigned char>(path[0]);
+  const char drive = path.empty() ? ' ' : path[0];
   ChangeDirectory(app.dos, path);
   if (ErrorOccurred(app.dos) != -1) return;
   if (GetErrorNumber(app.dos) == dos_error::kPathNotFound) {
-    int16_t none = 0;
-    ShowNotice(app, notice::kPathNotFound, none);
+    ShowNotice(app, NoticeCode::kPathNotFound);
   } else {
-    ShowNotice(app, notice::kUnableToReadDrive, drive);
+    ShowNotice(app, NoticeCode::kUnableToReadDrive, drive);
   }
   path.clear();
 }

@@ -69,10 +69,7 @@ bool ReadFromItsFolder(Program& program, const std::string& hostPath) {
 
 void LoadStartupFont(Program& program, const std::string& hostPath) {
   if (hostPath.empty()) return;
-  if (!ReadFromItsFolder(program, hostPath)) {
-    int16_t none = 0;
-    ShowNotice(program, notice::kFormatIncorrect, none);
-  }
+  if (!ReadFromItsFolder(program, hostPath)) ShowNotice(program, NoticeCode::kFormatIncorrect);
   NewCharacter(program);
   ShowFileNameAndStrip(program, program.fontStore);
 }

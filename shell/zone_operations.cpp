@@ -17,11 +17,9 @@ namespace tessalum {
 namespace {
 
 // True when nothing unsaved would be lost, or the user answered Yes to the question of that code.
-bool MayDiscardFont(Program& program, int16_t question) {
+bool MayDiscardFont(Program& program, NoticeCode question) {
   if (!program.savedFont.Changed(program.fontStore)) return true;
-  int16_t answer = 0;
-  ShowNotice(program, question, answer);
-  return answer == -1;
+  return ShowNotice(program, question);
 }
 
 }  // namespace
@@ -43,14 +41,14 @@ void ClickSaveFile(Program& program) {
   if (SaveFontFile(program, program.fontStore)) program.savedFont.Keep(program.fontStore);
 }
 void ClickLoadFile(Program& program) {
-  if (!MayDiscardFont(program, notice::kLoadDiscards)) return;
+  if (!MayDiscardFont(program, NoticeCode::kLoadDiscards)) return;
   // The blanking of the grid after a load is a step of its own.
   RunAsGridStep(program, [&program] {
     if (LoadFontFile(program, program.fontStore)) program.savedFont.Keep(program.fontStore);
   });
 }
 void RequestQuit(Program& program, bool& running) {
-  if (MayDiscardFont(program, notice::kQuitDiscards)) running = false;
+  if (MayDiscardFont(program, NoticeCode::kQuitDiscards)) running = false;
 }
 void OpenHelp(Program& program) {
   ShowHelp(program, program.helpSearch, HelpFileToShow(program), kHelpWidth, kHelpRows, kHelpAttribute);

@@ -32,6 +32,15 @@ class DosDirectoryView {
   const std::vector<DosDirectoryEntry>& Entries() const { return entries_; }
 
  private:
+  bool HasEntryNamed(const std::string& name) const;
+  // Gives the valid 8.3 names their upper-case form; true when an entry is left without a name.
+  bool NameShortNames();
+  // Gives each entry left its remembered alias while no other name holds it, else the first free
+  // alias of its stem and extension.
+  void NameTheRest(const DosAliasMemory* remembered);
+  // By real name, the entries not shown under their upper-case form.
+  DosAliasMemory AliasesToRemember() const;
+
   std::vector<DosDirectoryEntry> entries_;
 };
 

@@ -61,7 +61,9 @@ class NoticeTest : public ::testing::Test {
     app.WatchWaits();
   }
   ScreenShot Shot() const { return ScreenShot(app.rig.pc); }
-  void Show(int16_t code, int16_t& value) { ShowNotice(app.program, code, value); }
+  bool Show(int16_t code, char driveLetter = '?') {
+    return ShowNotice(app.program, static_cast<NoticeCode>(code), driveLetter);
+  }
 
   AppRig app;
 };
@@ -69,7 +71,7 @@ class NoticeTest : public ::testing::Test {
 struct NoticeCase {
   const char* name;
   int16_t code;
-  int16_t value;  // the drive letter for code 8, else 0
+  char driveLetter;  // for code 8
   const char* first;
   const char* second;
   bool question;
@@ -85,8 +87,7 @@ TEST_P(EveryNoticeTest, ShowsItsLinesInTheFrameAndRestoresTheScreen) {
     app.Look();
     app.Script().Key('n');
   }
-  int16_t value = c.value;
-  Show(c.code, value);
+  const bool yes = Show(c.code, c.driveLetter);
 
   const uint64_t wait = DelayNanos(kNoticeDelay);
   if (c.question) {
@@ -96,7 +97,7 @@ TEST_P(EveryNoticeTest, ShowsItsLinesInTheFrameAndRestoresTheScreen) {
     EXPECT_EQ(app.looks[0].Text(kTextRow + 1, kTextColumn, 29), c.second);
     ASSERT_EQ(app.waits.size(), 1u) << "answered No: one wait with the abort line";
     ExpectOnlyTheAbortLine(app.waits[0].screen, app.looks[0], c.second);
-    EXPECT_EQ(value, 0);
+    EXPECT_FALSE(yes);
   } else {
     ASSERT_EQ(app.waits.size(), 2u);
     EXPECT_TRUE(ShowsNotice(app.waits[0].screen, c.name));
@@ -104,7 +105,7 @@ TEST_P(EveryNoticeTest, ShowsItsLinesInTheFrameAndRestoresTheScreen) {
     EXPECT_EQ(app.waits[0].screen.Text(kTextRow + 1, kTextColumn, 29), c.second);
     ExpectOnlyTheAbortLine(app.waits[1].screen, app.waits[0].screen, c.second);
     EXPECT_EQ(app.waits[0].nanos, wait);
-    EXPECT_EQ(value, c.value);
+    EXPECT_FALSE(yes);
   }
   EXPECT_EQ(app.waits.back().nanos, wait);
   // The panel area (rows 14-24, columns 35-78) and everything else as before, attributes included.
@@ -116,24 +117,24 @@ TEST_P(EveryNoticeTest, ShowsItsLinesInTheFrameAndRestoresTheScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, EveryNoticeTest,
     testing::Values(
-        NoticeCase{"FileExists", 1, 0, "    File Already..EXISTS     ", kQuestion, true},
-        NoticeCase{"NoSavedCharacters", 2, 0, " We have NO Saved Characters ", kAbort, false},
-        NoticeCase{"CharacterNotSaved", 3, 0, "  That Character..NOT Saved  ", kAbort, false},
-        NoticeCase{"NoFontFiles", 4, 0, "   There are NO Font Files   ",
+        NoticeCase{"FileExists", 1, '?', "    File Already..EXISTS     ", kQuestion, true},
+        NoticeCase{"NoSavedCharacters", 2, '?', " We have NO Saved Characters ", kAbort, false},
+        NoticeCase{"CharacterNotSaved", 3, '?', "  That Character..NOT Saved  ", kAbort, false},
+        NoticeCase{"NoFontFiles", 4, '?', "   There are NO Font Files   ",
                    "      in this Directory      ", false},
-        NoticeCase{"FormatIncorrect", 5, 0, "  File format is..INCORRECT  ", kAbort, false},
-        NoticeCase{"CharacterExists", 6, 0, "  Character Already..EXISTS  ", kQuestion, true},
-        NoticeCase{"PathNotFound", 7, 0, " Path as Specified NOT Found ", kAbort, false},
+        NoticeCase{"FormatIncorrect", 5, '?', "  File format is..INCORRECT  ", kAbort, false},
+        NoticeCase{"CharacterExists", 6, '?', "  Character Already..EXISTS  ", kQuestion, true},
+        NoticeCase{"PathNotFound", 7, '?', " Path as Specified NOT Found ", kAbort, false},
         NoticeCase{"UnableToReadDriveA", 8, 'A', "   Unable to Read Drive A:   ", kAbort, false},
         NoticeCase{"UnableToReadDriveQ", 8, 'Q', "   Unable to Read Drive Q:   ", kAbort, false},
-        NoticeCase{"DiskFull", 9, 0, " Disk FULL..Cannot Save File ", kAbort, false},
-        NoticeCase{"WriteProtected", 10, 0, "  Disk is...WRITE Protected  ", kAbort, false}),
+        NoticeCase{"DiskFull", 9, '?', " Disk FULL..Cannot Save File ", kAbort, false},
+        NoticeCase{"WriteProtected", 10, '?', "  Disk is...WRITE Protected  ", kAbort, false}),
     [](const testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
 
 struct AnswerCase {
   const char* name;
   uint8_t key;
-  int16_t answer;
+  bool yes;
 };
 
 class AnswerTest : public NoticeTest, public ::testing::WithParamInterface<AnswerCase> {};
@@ -153,14 +154,13 @@ TEST_P(AnswerTest, OnlyYNOrEscAnswerAndOnlyYesSkipsTheAbortLine) {
       .Key(0, 0x15);  // an extended key whose scan code is Y's
   app.Look();
   app.Script().Key(c.key);
-  int16_t value = 5;
-  Show(notice::kCharacterExists, value);
+  const bool yes = ShowNotice(app.program, NoticeCode::kCharacterExists);
 
-  EXPECT_EQ(value, c.answer);
+  EXPECT_EQ(yes, c.yes);
   EXPECT_EQ(app.rig.host.ScriptLeft(), 0u) << "the answer was the last key read";
   ASSERT_EQ(app.looks.size(), 1u);
   EXPECT_TRUE(ShowsNotice(app.looks[0], "CharacterExists"));
-  if (c.answer == -1) {
+  if (c.yes) {
     EXPECT_TRUE(app.waits.empty()) << "Yes closes at once";
   } else {
     ASSERT_EQ(app.waits.size(), 1u);
@@ -170,28 +170,15 @@ TEST_P(AnswerTest, OnlyYNOrEscAnswerAndOnlyYesSkipsTheAbortLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AnswerTest,
-                         testing::Values(AnswerCase{"LowerY", 'y', -1}, AnswerCase{"UpperY", 'Y', -1},
-                                         AnswerCase{"LowerN", 'n', 0}, AnswerCase{"UpperN", 'N', 0},
-                                         AnswerCase{"Esc", kEsc, 0}),
+                         testing::Values(AnswerCase{"LowerY", 'y', true}, AnswerCase{"UpperY", 'Y', true},
+                                         AnswerCase{"LowerN", 'n', false}, AnswerCase{"UpperN", 'N', false},
+                                         AnswerCase{"Esc", kEsc, false}),
                          [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
-
-TEST_F(NoticeTest, ValueMinusOneForAMessageClosesAfterOneWaitWithoutTheAbortLine) {
-  const ScreenShot before = Shot();
-  int16_t value = -1;
-  Show(notice::kNoFontFiles, value);
-  ASSERT_EQ(app.waits.size(), 1u);
-  EXPECT_EQ(app.waits[0].nanos, DelayNanos(kNoticeDelay));
-  EXPECT_TRUE(ShowsNotice(app.waits[0].screen, "NoFontFiles"));
-  EXPECT_EQ(value, -1);
-  EXPECT_EQ(ChangedCells(Shot(), before), std::vector<std::string>{});
-}
 
 TEST_F(NoticeTest, CodesOutsideTheTableShowNothing) {
   const ScreenShot before = Shot();
   for (int16_t code : {int16_t{0}, static_cast<int16_t>(kNotices.size() + 1), int16_t{-1}}) {
-    int16_t value = 3;
-    Show(code, value);
-    EXPECT_EQ(value, 3) << code;
+    EXPECT_FALSE(Show(code)) << code;
   }
   EXPECT_TRUE(app.waits.empty());
   EXPECT_EQ(ChangedCells(Shot(), before), std::vector<std::string>{});

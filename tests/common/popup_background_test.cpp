@@ -1,7 +1,6 @@
 // The pop-up background save over the start screen: the area follows hot zone 3; a save and a
 // restore give back the FILE panel, its frame and its shadow byte for byte; a restore happens once
-// per save and touches nothing outside the area; a second save replaces the first; any other mode
-// changes nothing but keeps the pointer balanced.
+// per save and touches nothing outside the area; a second save replaces the first.
 #include "common/popup_background.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +51,8 @@ std::vector<std::string> Differences(const AppRig& app, const ScreenShot& shot, 
 class PopupBackgroundTest : public ::testing::Test {
  protected:
   void SetUp() override { app.Start(); }
-  void Popup(int16_t mode) { PopupBackground(app.program, buffer, mode); }
+  void Save() { buffer = SavePopupBackground(app.program); }
+  void Restore() { RestorePopupBackground(app.program, buffer); }
   ScreenShot Shot() const { return ScreenShot(app.rig.pc); }
 
   AppRig app;
@@ -75,14 +75,14 @@ TEST_F(PopupBackgroundTest, SaveAndRestoreGiveBackThePanelExactly) {
   const int visibility = app.rig.pc.mouse.Visibility();
   const ScreenShot before = Shot();
   ASSERT_EQ(before.Text(16, 37, 38), "[ Save ] [ Recall ]  [ New ] [ Erase ]");
-  Popup(kPopupSave);
+  Save();
   EXPECT_TRUE(app.program.popup.popupSaved);
   EXPECT_EQ(buffer.size(), 485u) << "cells 0 to 484 of the 11 x 44 area";
   EXPECT_TRUE(Differences(app, before, true).empty()) << "saving writes nothing";
 
   BlankRect(app.program.console, 1, 1, 25, 80, 0x4F);
   const ScreenShot covered = Shot();
-  Popup(kPopupRestore);
+  Restore();
   EXPECT_FALSE(app.program.popup.popupSaved);
   EXPECT_EQ(Differences(app, before, true), std::vector<std::string>{});
   EXPECT_EQ(Differences(app, covered, false), std::vector<std::string>{})
@@ -91,55 +91,33 @@ TEST_F(PopupBackgroundTest, SaveAndRestoreGiveBackThePanelExactly) {
 }
 
 TEST_F(PopupBackgroundTest, RestoreWithoutAPendingSaveChangesNothing) {
-  Popup(kPopupSave);
-  Popup(kPopupRestore);
+  Save();
+  Restore();
   Scribble(app, 1);
   const ScreenShot scribbled = Shot();
-  Popup(kPopupRestore);  // a second restore after one save
+  Restore();  // a second restore after one save
   EXPECT_EQ(Differences(app, scribbled, true), std::vector<std::string>{});
 
-  RectBuffer fresh(485, 0x4141);
-  PopupBackground(app.program, fresh, kPopupRestore);  // a buffer that never saved
+  const RectBuffer fresh(485, 0x4141);
+  RestorePopupBackground(app.program, fresh);  // a buffer that never saved
   EXPECT_EQ(Differences(app, scribbled, true), std::vector<std::string>{});
   EXPECT_FALSE(app.program.popup.popupSaved);
 }
 
 TEST_F(PopupBackgroundTest, SecondSaveReplacesTheFirstAndOneRestoreBringsItBack) {
-  Popup(kPopupSave);
+  Save();
   Scribble(app, 5);
   const ScreenShot atSecondSave = Shot();
-  Popup(kPopupSave);
+  Save();
   EXPECT_EQ(buffer.size(), 485u);
   Scribble(app, 9);
-  Popup(kPopupRestore);
+  Restore();
   EXPECT_EQ(Differences(app, atSecondSave, true), std::vector<std::string>{});
   EXPECT_FALSE(app.program.popup.popupSaved);
   Scribble(app, 11);
   const ScreenShot later = Shot();
-  Popup(kPopupRestore);
+  Restore();
   EXPECT_EQ(Differences(app, later, true), std::vector<std::string>{}) << "one restore per save";
-}
-
-TEST_F(PopupBackgroundTest, OtherModesOnlyHideAndShowThePointer) {
-  const int visibility = app.rig.pc.mouse.Visibility();
-  for (int16_t mode : {int16_t{0}, int16_t{3}, int16_t{-1}, int16_t{258}}) {
-    Scribble(app, mode);
-    const ScreenShot scribbled = Shot();
-    Popup(mode);
-    EXPECT_EQ(Differences(app, scribbled, true), std::vector<std::string>{}) << mode;
-    EXPECT_FALSE(app.program.popup.popupSaved) << mode;
-    EXPECT_TRUE(buffer.empty()) << mode;
-    EXPECT_EQ(app.rig.pc.mouse.Visibility(), visibility) << mode;
-  }
-  // A pending save survives another mode and is still restored afterwards.
-  const ScreenShot saved = Shot();
-  Popup(kPopupSave);
-  Scribble(app, 3);
-  Popup(7);
-  EXPECT_TRUE(app.program.popup.popupSaved);
-  Popup(kPopupRestore);
-  EXPECT_EQ(Differences(app, saved, true), std::vector<std::string>{});
-  EXPECT_EQ(app.rig.pc.mouse.Visibility(), visibility);
 }
 
 TEST(PopupBackgroundMovedTest, FollowsAMovedHotZoneThree) {
@@ -149,12 +127,11 @@ TEST(PopupBackgroundMovedTest, FollowsAMovedHotZoneThree) {
   const PopupArea area{2, 9, 8, 23};
   Scribble(app, 2);
   const ScreenShot before(app.rig.pc);
-  RectBuffer buffer;
-  PopupBackground(app.program, buffer, kPopupSave);
+  const RectBuffer buffer = SavePopupBackground(app.program);
   EXPECT_EQ(buffer.size(), 7u * 15u + 1u);
   Scribble(app, 4);
   const ScreenShot covered(app.rig.pc);
-  PopupBackground(app.program, buffer, kPopupRestore);
+  RestorePopupBackground(app.program, buffer);
   EXPECT_EQ(Differences(app, before, true, area), std::vector<std::string>{});
   EXPECT_EQ(Differences(app, covered, false, area), std::vector<std::string>{});
 }

@@ -24,11 +24,8 @@ class CopyFileTest : public DosBackendTest {
     };  // 3 February 2001
     utime(folder.Host("FONT.LCF").c_str(), &times);
   }
-  uint16_t Copy(const std::string& source, const std::string& destination, std::size_t bufferSize) {
-    std::string buffer(bufferSize, ' ');
-    uint16_t stage = 99;
-    const uint16_t result = CopyFile(dos, source, destination, buffer, stage);
-    EXPECT_EQ(result, stage);
+  CopyStage Copy(const std::string& source, const std::string& destination, std::size_t bufferSize) {
+    const CopyStage stage = CopyFile(dos, source, destination, bufferSize);
     EXPECT_EQ(rig.pc.dos.OpenHandleCount(), 0u);
     return stage;
   }
@@ -43,7 +40,7 @@ class CopyFileTest : public DosBackendTest {
 TEST_P(CopyFileTest, CopiesAndKeepsDateAndTime) {
   for (std::size_t bufferSize : {65, 4096, 40000}) {
     SCOPED_TRACE(bufferSize);
-    EXPECT_EQ(Copy(Name("FONT.LCF"), Name("FONT.BAK"), bufferSize), 2);
+    EXPECT_EQ(Copy(Name("FONT.LCF"), Name("FONT.BAK"), bufferSize), CopyStage::kDestination);
     EXPECT_EQ(GetErrorNumber(dos), 0);
     EXPECT_EQ(folder.Read("FONT.BAK"), content);
     EXPECT_EQ(ModifiedTime("FONT.BAK"), ModifiedTime("FONT.LCF"));  // an even second survives exactly
@@ -52,7 +49,7 @@ TEST_P(CopyFileTest, CopiesAndKeepsDateAndTime) {
 
 TEST_P(CopyFileTest, ReplacesAnOlderBackup) {
   folder.Write("FONT.BAK", std::string(50000, 'o'));
-  EXPECT_EQ(Copy(Name("FONT.LCF"), Name("FONT.BAK"), 4096), 2);
+  EXPECT_EQ(Copy(Name("FONT.LCF"), Name("FONT.BAK"), 4096), CopyStage::kDestination);
   EXPECT_EQ(GetErrorNumber(dos), 0);
   EXPECT_EQ(folder.Read("FONT.BAK"), content);
 }
@@ -60,14 +57,14 @@ TEST_P(CopyFileTest, ReplacesAnOlderBackup) {
 TEST_P(CopyFileTest, FailuresByStage) {
   folder.Write("LOCKED.BAK", "old backup");
   folder.MakeReadOnly("LOCKED.BAK");
-  const std::vector<std::tuple<const char*, std::string, std::string, std::size_t, uint16_t, uint16_t>> cases = {
-      {"BufferOf64", Name("FONT.LCF"), Name("X.BAK"), 64, 0, dos_error::kLineContinues},
-      {"MissingSource", Name("NOSUCH.LCF"), Name("X.BAK"), 4096, 1, dos_error::kFileNotFound},
-      {"SourceNameTooLong", std::string(65, 'A'), Name("X.BAK"), 4096, 1, dos_error::kBadName},
-      {"DestinationPathMissing", Name("FONT.LCF"), Name("NODIR\\X.BAK"), 4096, 2, dos_error::kPathNotFound},
-      {"DestinationReadOnly", Name("FONT.LCF"), Name("LOCKED.BAK"), 4096, 2, dos_error::kReadOnlyFile},
-      {"DestinationNameEmpty", Name("FONT.LCF"), "", 4096, 2, dos_error::kBadName},
-      {"OntoItself", Name("FONT.LCF"), Name("font.lcf"), 4096, 2, dos_error::kAccessDenied},
+  const std::vector<std::tuple<const char*, std::string, std::string, std::size_t, CopyStage, uint16_t>> cases = {
+      {"BufferOf64", Name("FONT.LCF"), Name("X.BAK"), 64, CopyStage::kBuffer, dos_error::kLineContinues},
+      {"MissingSource", Name("NOSUCH.LCF"), Name("X.BAK"), 4096, CopyStage::kSource, dos_error::kFileNotFound},
+      {"SourceNameTooLong", std::string(65, 'A'), Name("X.BAK"), 4096, CopyStage::kSource, dos_error::kBadName},
+      {"DestinationPathMissing", Name("FONT.LCF"), Name("NODIR\\X.BAK"), 4096, CopyStage::kDestination, dos_error::kPathNotFound},
+      {"DestinationReadOnly", Name("FONT.LCF"), Name("LOCKED.BAK"), 4096, CopyStage::kDestination, dos_error::kReadOnlyFile},
+      {"DestinationNameEmpty", Name("FONT.LCF"), "", 4096, CopyStage::kDestination, dos_error::kBadName},
+      {"OntoItself", Name("FONT.LCF"), Name("font.lcf"), 4096, CopyStage::kDestination, dos_error::kAccessDenied},
   };
   for (const auto& [label, source, destination, bufferSize, stage, error] : cases) {
     SCOPED_TRACE(label);
@@ -82,7 +79,7 @@ TEST_P(CopyFileTest, FailuresByStage) {
 // A read-only source copies: it is only read.
 TEST_P(CopyFileTest, ReadOnlySource) {
   folder.MakeReadOnly("FONT.LCF");
-  EXPECT_EQ(Copy(Name("FONT.LCF"), Name("FONT.BAK"), 4096), 2);
+  EXPECT_EQ(Copy(Name("FONT.LCF"), Name("FONT.BAK"), 4096), CopyStage::kDestination);
   EXPECT_EQ(GetErrorNumber(dos), 0);
   EXPECT_EQ(folder.Read("FONT.BAK"), content);
 }
@@ -97,10 +94,8 @@ class CopyFaultTest : public DosTest {
     folder.MakeDirectory("OTHER");
     rig.pc.dos.MapDrive('E', folder.Host("OTHER"));
   }
-  uint16_t Copy(const std::string& destination) {
-    std::string buffer(4096, ' ');
-    uint16_t stage = 99;
-    CopyFile(dos, "D:\\FONT.LCF", destination, buffer, stage);
+  CopyStage Copy(const std::string& destination) {
+    const CopyStage stage = CopyFile(dos, "D:\\FONT.LCF", destination, 4096);
     EXPECT_EQ(rig.pc.dos.OpenHandleCount(), 0u);
     return stage;
   }
@@ -108,18 +103,18 @@ class CopyFaultTest : public DosTest {
 
 TEST_F(CopyFaultTest, DiskFullLeavesNoDestination) {
   rig.pc.dos.Faults().SetDiskFullAfter('E', 10000);
-  EXPECT_EQ(Copy("E:\\FONT.BAK"), 2);
+  EXPECT_EQ(Copy("E:\\FONT.BAK"), CopyStage::kDestination);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDiskFull);
   EXPECT_EQ(folder.EntryCount("OTHER"), 0u);
 }
 
 TEST_F(CopyFaultTest, CriticalErrorsLeaveNoDestination) {
-  const std::vector<std::tuple<const char*, DosFault, uint16_t, uint16_t>> cases = {
-      {"WriteFault", {0x40, 0, 0, critical_code::kGeneralFailure}, 2, 57},
-      {"ReadFault", {0x3F, 0, 0, critical_code::kGeneralFailure}, 2, 57},
-      {"SourceNotReady", {0x3D, 0, 0, critical_code::kDriveNotReady}, 1, 71},
-      {"DestinationWriteProtected", {0x3C, 0, 0, critical_code::kWriteProtected}, 2, 70},
-      {"WriteFailsPlainly", {0x40, dos_code::kAccessDenied, 0, std::nullopt}, 2, 75},
+  const std::vector<std::tuple<const char*, DosFault, CopyStage, uint16_t>> cases = {
+      {"WriteFault", {0x40, 0, 0, critical_code::kGeneralFailure}, CopyStage::kDestination, 57},
+      {"ReadFault", {0x3F, 0, 0, critical_code::kGeneralFailure}, CopyStage::kDestination, 57},
+      {"SourceNotReady", {0x3D, 0, 0, critical_code::kDriveNotReady}, CopyStage::kSource, 71},
+      {"DestinationWriteProtected", {0x3C, 0, 0, critical_code::kWriteProtected}, CopyStage::kDestination, 70},
+      {"WriteFailsPlainly", {0x40, dos_code::kAccessDenied, 0, std::nullopt}, CopyStage::kDestination, 75},
   };
   for (const auto& [label, fault, stage, error] : cases) {
     SCOPED_TRACE(label);
@@ -132,12 +127,12 @@ TEST_F(CopyFaultTest, CriticalErrorsLeaveNoDestination) {
 
 TEST_F(CopyFaultTest, WriteProtectedAndNotReadyDrives) {
   rig.pc.dos.Faults().SetWriteProtected('E', true);
-  EXPECT_EQ(Copy("E:\\FONT.BAK"), 2);
+  EXPECT_EQ(Copy("E:\\FONT.BAK"), CopyStage::kDestination);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kWriteProtected);
   rig.pc.dos.Faults().SetWriteProtected('E', false);
 
   rig.pc.dos.Faults().SetNotReady('D', true);
-  EXPECT_EQ(Copy("E:\\FONT.BAK"), 1);
+  EXPECT_EQ(Copy("E:\\FONT.BAK"), CopyStage::kSource);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
   EXPECT_EQ(folder.EntryCount("OTHER"), 0u);
 }
@@ -146,7 +141,7 @@ TEST_F(CopyFaultTest, EmptiesTheTypeAhead) {
   rig.pc.keyboard.Push({'y', 0x15});
   rig.pc.keyboard.Push({'n', 0x31});
   ASSERT_TRUE(rig.pc.keyboard.Peek().has_value());
-  EXPECT_EQ(Copy("E:\\FONT.BAK"), 2);
+  EXPECT_EQ(Copy("E:\\FONT.BAK"), CopyStage::kDestination);
   EXPECT_FALSE(rig.pc.keyboard.Peek().has_value());
 }
 
@@ -154,7 +149,7 @@ TEST_F(CopyFaultTest, EmptiesTheTypeAhead) {
 TEST_F(CopyFaultTest, EmptiesATypeAheadBurstLargerThanTheBuffer) {
   for (int i = 0; i < 20; ++i) rig.pc.keyboard.Push({static_cast<uint8_t>('a' + i), 0x1E});
   ASSERT_EQ(rig.pc.keyboard.Pending(), 20u);
-  EXPECT_EQ(Copy("E:\\FONT.BAK"), 2);
+  EXPECT_EQ(Copy("E:\\FONT.BAK"), CopyStage::kDestination);
   EXPECT_EQ(rig.pc.keyboard.Pending(), 0u);
   EXPECT_FALSE(rig.pc.keyboard.Peek().has_value());
 }

@@ -104,10 +104,7 @@ TEST_F(DosTest, GuardInstallsAndRestoresTheCriticalVector) {
 TEST_F(DosTest, CriticalErrorAbandonsTheRestOfTheService) {
   folder.Write("SRC.TXT", "data");
   rig.pc.dos.Faults().InjectFault({0x57, 0, 0, critical_code::kGeneralFailure});  // the source's time stamp
-  std::string buffer(100, ' ');
-  uint16_t stage = 9;
-  EXPECT_EQ(CopyFile(dos, Name("SRC.TXT"), Name("DST.TXT"), buffer, stage), 1);
-  EXPECT_EQ(stage, 1);
+  EXPECT_EQ(CopyFile(dos, Name("SRC.TXT"), Name("DST.TXT"), 100), CopyStage::kSource);
   EXPECT_EQ(GetErrorNumber(dos), 57);
   EXPECT_FALSE(folder.Exists("DST.TXT"));
   EXPECT_EQ(rig.pc.dos.OpenHandleCount(), 0u);

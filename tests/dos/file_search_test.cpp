@@ -24,10 +24,7 @@ class FileSearchTest : public DosBackendTest {
     folder.MakeDirectory("EMPTY");
   }
   std::vector<std::string> List(const std::string& pattern, std::size_t entries) {
-    std::vector<std::string> names(entries + 1, std::string(12, ' '));
-    names[0] = pattern;
-    ListMatches(dos, names);
-    return names;
+    return ListMatches(dos, pattern, entries);
   }
 };
 
@@ -75,28 +72,20 @@ TEST_P(FileSearchTest, CountMatchesCases) {
 
 TEST_P(FileSearchTest, ListMatchesInStableOrderPadded) {
   const std::vector<std::string> names = List(Name("*.LCF"), 4);
-  EXPECT_EQ(names[0], Name("*.LCF"));
-  EXPECT_EQ(names[1], "A.LCF       ");
-  EXPECT_EQ(names[2], "B.LCF       ");
-  EXPECT_EQ(names[3], "FONTFI~1.LCF");
-  EXPECT_EQ(names[4], "HIDDEN~1.LCF");
+  EXPECT_EQ(names, (std::vector<std::string>{"A.LCF       ", "B.LCF       ", "FONTFI~1.LCF", "HIDDEN~1.LCF"}));
   EXPECT_EQ(GetErrorNumber(dos), 0);
   EXPECT_EQ(List(Name("*.LCF"), 4), names);
 }
 
 TEST_P(FileSearchTest, ListMatchesFailures) {
-  List(Name("*.BAK"), 1);
+  EXPECT_EQ(List(Name("*.BAK"), 1), std::vector<std::string>{std::string(12, ' ')});
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kFileNotFound);
 
-  std::vector<std::string> names = {Name("*.LCF"), std::string(12, ' '), "short", std::string(12, ' ')};
-  ListMatches(dos, names);
+  // Fewer entries than matches: the first are filled, then the listing stops.
+  EXPECT_EQ(List(Name("*.LCF"), 1), std::vector<std::string>{"A.LCF       "});
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kLineContinues);
-  EXPECT_EQ(names[1], "A.LCF       ");
-  EXPECT_EQ(names[2], "short");
-  EXPECT_EQ(names[3], std::string(12, ' '));
 
-  std::vector<std::string> nothing;
-  ListMatches(dos, nothing);
+  EXPECT_TRUE(List(Name("*.LCF"), 0).empty());
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kLineContinues);
 }
 
@@ -105,12 +94,10 @@ TEST_P(FileSearchTest, FileCreatedBetweenCountAndListing) {
   const int32_t count = CountMatches(dos, Name("*.LCF"));
   ASSERT_EQ(count, 4);
   folder.Write("0FIRST.LCF", "new");
-  std::vector<std::string> names(static_cast<std::size_t>(count) + 1, std::string(12, ' '));
-  names[0] = Name("*.LCF");
-  ListMatches(dos, names);
-  EXPECT_EQ(names.size(), 5u);
-  EXPECT_EQ(names[1], "0FIRST.LCF  ");
-  EXPECT_EQ(names[4], "FONTFI~1.LCF");
+  const std::vector<std::string> names = List(Name("*.LCF"), static_cast<std::size_t>(count));
+  EXPECT_EQ(names.size(), 4u);
+  EXPECT_EQ(names[0], "0FIRST.LCF  ");
+  EXPECT_EQ(names[3], "FONTFI~1.LCF");
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kLineContinues);
 }
 

@@ -100,7 +100,7 @@ TEST_F(FontFileFormatTest, OnlyAFileWithBothSignatureAndCheckWrongIsOfAnotherFor
     EXPECT_EQ(Read("CASE.LCF"), c.accepted);
     EXPECT_TRUE(SameStore(rig.Store(), c.accepted ? sample : FontStore{}));
     EXPECT_EQ(rig.Notices(), c.accepted ? std::vector<std::string>{}
-                                        : std::vector<std::string>{FirstLine(notice::kFormatIncorrect)});
+                                        : std::vector<std::string>{FirstLine(NoticeCode::kFormatIncorrect)});
   }
 }
 
@@ -130,7 +130,7 @@ TEST_F(FontFileFormatTest, FilesThatAreNotWholeFontsAreRejected) {
     rig.host.pauses.clear();
     EXPECT_FALSE(Read(name));
     EXPECT_TRUE(SameStore(rig.Store(), before));
-    EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(notice::kFormatIncorrect)});
+    EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(NoticeCode::kFormatIncorrect)});
   }
 }
 

@@ -165,6 +165,6 @@ struct FontRig {
   Program program;
 };
 
-inline std::string FirstLine(int16_t code) { return NoticeFirstLine(code, 0); }
+inline std::string FirstLine(NoticeCode code) { return NoticeFirstLine(code); }
 
 }  // namespace tessalum::test::fontfiles

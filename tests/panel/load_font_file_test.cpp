@@ -116,7 +116,7 @@ TEST_F(LoadFontFileTest, EscLeavesEverythingAsItWas) {
 TEST_F(LoadFontFileTest, FolderWithoutFontsShowsItsNoticeAndBlanksTheGrid) {
   rig.WriteFile("NOTES.TXT", "not a font");
   Load();
-  EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(notice::kNoFontFiles)});
+  EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(NoticeCode::kNoFontFiles)});
   EXPECT_TRUE(GridBlanked());
   EXPECT_EQ(rig.program.file.currentFileName, "UNTITLED.LCF");
 }
@@ -130,7 +130,7 @@ TEST_F(LoadFontFileTest, RejectedFileChangesNothing) {
     if (downs > 0) rig.host.ExtendedKey(scan::kDown);
     rig.host.Key(13);
     Load();
-    EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(notice::kFormatIncorrect)});
+    EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(NoticeCode::kFormatIncorrect)});
     EXPECT_TRUE(SameStore(rig.Store(), SampleStore(50)));
     EXPECT_EQ(rig.program.file.currentFileName, "UNTITLED.LCF");
     EXPECT_TRUE(GridKept());
@@ -165,7 +165,7 @@ TEST_F(LoadFontFileTest, ListedFileGoneOrUnreadableAtTheLoadChangesNothing) {
     PrintAtCursor(rig.console, "X", 0x1E);
     rig.host.Call([&](Pc&) { c.change(rig); }).Key(13);
     Load();
-    EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(notice::kFormatIncorrect)});
+    EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(NoticeCode::kFormatIncorrect)});
     EXPECT_TRUE(SameStore(rig.Store(), SampleStore(50)));
     EXPECT_EQ(rig.program.file.currentFileName, "UNTITLED.LCF");
     EXPECT_TRUE(GridKept());

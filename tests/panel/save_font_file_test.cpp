@@ -77,12 +77,12 @@ TEST_F(SaveFontFileTest, PreconditionsShowOneNoticeInOrder) {
     bool saved;
   };
   const std::vector<Case> cases = {
-      {"NothingStored", true, 1'000'000, false, {FirstLine(notice::kNoSavedCharacters)}, false},
-      {"ExactlyTheLimit", false, 36'000, false, {FirstLine(notice::kDiskFull)}, false},
+      {"NothingStored", true, 1'000'000, false, {FirstLine(NoticeCode::kNoSavedCharacters)}, false},
+      {"ExactlyTheLimit", false, 36'000, false, {FirstLine(NoticeCode::kDiskFull)}, false},
       {"OneByteMore", false, 36'001, false, {}, true},
-      {"WriteProtectedFloppy", false, 1'000'000, true, {FirstLine(notice::kWriteProtected)}, false},
-      {"EverythingWrongShowsOnlyTheFirst", true, 0, true, {FirstLine(notice::kNoSavedCharacters)}, false},
-      {"NoRoomOnAProtectedFloppy", false, 0, true, {FirstLine(notice::kDiskFull)}, false},
+      {"WriteProtectedFloppy", false, 1'000'000, true, {FirstLine(NoticeCode::kWriteProtected)}, false},
+      {"EverythingWrongShowsOnlyTheFirst", true, 0, true, {FirstLine(NoticeCode::kNoSavedCharacters)}, false},
+      {"NoRoomOnAProtectedFloppy", false, 0, true, {FirstLine(NoticeCode::kDiskFull)}, false},
   };
   MapFloppy();
   rig.program.file.currentPath = "A:\\";
@@ -106,7 +106,7 @@ TEST_F(SaveFontFileTest, FloppyIsProbedEvenWhenNothingIsStored) {
   rig.program.file.freeBytes = 0;
   rig.Store() = FontStore{};
   Save();
-  EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(notice::kNoSavedCharacters)});
+  EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(NoticeCode::kNoSavedCharacters)});
   EXPECT_EQ(GetErrorNumber(rig.dos), dos_error::kDriveNotReady);
 }
 
@@ -125,7 +125,7 @@ TEST_F(SaveFontFileTest, WritableFloppyLeavesNoProbeFile) {
 TEST_F(SaveFontFileTest, OtherDrivesAreNeverProbed) {
   rig.pc.dos.Faults().SetWriteProtected('C', true);
   Save();
-  EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(notice::kSaveFailed)});
+  EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(NoticeCode::kSaveFailed)});
   rig.pc.dos.Faults().SetWriteProtected('C', false);
   EXPECT_EQ(rig.EntryCount(), 0u);
 }
@@ -173,7 +173,7 @@ TEST_F(SaveFontFileTest, OverwriteAnsweredNoLeavesTheFileAndMakesNoBackup) {
     EXPECT_EQ(rig.ModifiedTime("FONT.LCF"), kOldTime);
     EXPECT_FALSE(rig.Exists("FONT.BAK"));
     EXPECT_EQ(rig.EntryCount(), 1u);
-    EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(notice::kFileExists)});
+    EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(NoticeCode::kFileExists)});
     ASSERT_FALSE(rig.host.pauses.empty());
     EXPECT_EQ(TextOf(rig.host.pauses.back().screen, 20, 41, 29), std::string(kAbortLine));
   }
@@ -187,7 +187,7 @@ TEST_F(SaveFontFileTest, FailuresAreReportedAndLoseNothing) {
     const char* label;
     bool existing;  // an old font and an older backup are there
     std::function<void(FontRig&)> fault;
-    int16_t code;
+    NoticeCode code;
     bool backupMade;
   };
   const auto readOnly = [](const char* name) {
@@ -195,53 +195,53 @@ TEST_F(SaveFontFileTest, FailuresAreReportedAndLoseNothing) {
   };
   const std::vector<Case> cases = {
       {"DiskFullAtTheBackup", true, [](FontRig& r) { r.pc.dos.Faults().SetDiskFullAfter('C', 1000); },
-       notice::kDiskFull, false},
+       NoticeCode::kDiskFull, false},
       {"DiskFullAtTheFont", true, [](FontRig& r) { r.pc.dos.Faults().SetDiskFullAfter('C', 35112 + 1000); },
-       notice::kDiskFull, true},
+       NoticeCode::kDiskFull, true},
       {"DiskFullAtANewFont", false, [](FontRig& r) { r.pc.dos.Faults().SetDiskFullAfter('C', 1000); },
-       notice::kDiskFull, false},
+       NoticeCode::kDiskFull, false},
       {"ReadOnlyFolderAtTheBackup", true,
        [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x3C, dos_code::kAccessDenied, 0, std::nullopt}); },
-       notice::kBackupFailed, false},
+       NoticeCode::kBackupFailed, false},
       {"ReadOnlyFolderAtANewFont", false,
        [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x3C, dos_code::kAccessDenied, 0, std::nullopt}); },
-       notice::kSaveFailed, false},
+       NoticeCode::kSaveFailed, false},
       {"OldFontUnreadable", true,
        [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x3D, dos_code::kAccessDenied, 0, std::nullopt}); },
-       notice::kBackupFailed, false},
-      {"ReadOnlyOldFont", true, readOnly("FONT.LCF"), notice::kSaveFailed, true},
-      {"ReadOnlyBackup", true, readOnly("FONT.BAK"), notice::kBackupFailed, false},
+       NoticeCode::kBackupFailed, false},
+      {"ReadOnlyOldFont", true, readOnly("FONT.LCF"), NoticeCode::kSaveFailed, true},
+      {"ReadOnlyBackup", true, readOnly("FONT.BAK"), NoticeCode::kBackupFailed, false},
       {"BackupWriteFails", true,
        [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x40, 0, 0, critical_code::kGeneralFailure}); },
-       notice::kBackupFailed, false},
+       NoticeCode::kBackupFailed, false},
       {"FontWriteFails", false,
        [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x40, 0, 0, critical_code::kGeneralFailure}); },
-       notice::kSaveFailed, false},
+       NoticeCode::kSaveFailed, false},
       // Each file is committed to the disk before it takes its name: the backup's commit first.
       {"BackupCommitFails", true,
        [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x68, 0, 0, critical_code::kGeneralFailure}); },
-       notice::kBackupFailed, false},
+       NoticeCode::kBackupFailed, false},
       {"FontCommitFails", true,
        [](FontRig& r) {
          DosFault fontCommitFails{0x68, 0, 0, critical_code::kGeneralFailure};
          fontCommitFails.passFirst = 1;  // the backup's
          r.pc.dos.Faults().InjectFault(fontCommitFails);
        },
-       notice::kSaveFailed, true},
+       NoticeCode::kSaveFailed, true},
       {"NewFontCommitFails", false,
        [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x68, 0, 0, critical_code::kGeneralFailure}); },
-       notice::kSaveFailed, false},
+       NoticeCode::kSaveFailed, false},
       // The first rename is the finished backup's.
       {"BackupRenameFails", true,
        [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x56, dos_code::kAccessDenied, 0, std::nullopt}); },
-       notice::kBackupFailed, false},
+       NoticeCode::kBackupFailed, false},
       {"RenameFails", true,
        [](FontRig& r) {
          DosFault fontRenameFails{0x56, dos_code::kAccessDenied, 0, std::nullopt};
          fontRenameFails.passFirst = 1;  // the backup's
          r.pc.dos.Faults().InjectFault(fontRenameFails);
        },
-       notice::kSaveFailed, true},
+       NoticeCode::kSaveFailed, true},
   };
   const std::string older = ExpectedFontFile(SampleStore(4));
   for (const Case& c : cases) {
@@ -325,7 +325,7 @@ TEST_F(SaveFontFileTest, FailedBackupKeepsTheOldBackupWhole) {
   struct Case {
     const char* label;
     std::function<void(FontRig&)> fault;
-    int16_t code;
+    NoticeCode code;
     bool scratchLeft;
   };
   const std::vector<Case> cases = {
@@ -334,17 +334,17 @@ TEST_F(SaveFontFileTest, FailedBackupKeepsTheOldBackupWhole) {
          r.pc.dos.Faults().InjectFault(secondWriteFails);
          r.pc.dos.Faults().InjectFault({0x41, 0, 0, critical_code::kGeneralFailure});
        },
-       notice::kBackupFailed, true},
+       NoticeCode::kBackupFailed, true},
       {"CopyFailsAndItsCloseToo",
        [&](FontRig& r) {
          r.pc.dos.Faults().InjectFault(secondWriteFails);
          r.pc.dos.Faults().InjectFault({0x3E, dos_code::kAccessDenied, 0, std::nullopt});
        },
-       notice::kBackupFailed, false},
+       NoticeCode::kBackupFailed, false},
       {"CopyCannotTakeTheBackupsPlace",
        [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x56, dos_code::kAccessDenied, 0, std::nullopt}); },
-       notice::kBackupFailed, false},
-      {"DiskFullAtTheBackup", [](FontRig& r) { r.pc.dos.Faults().SetDiskFullAfter('C', 5000); }, notice::kDiskFull, false},
+       NoticeCode::kBackupFailed, false},
+      {"DiskFullAtTheBackup", [](FontRig& r) { r.pc.dos.Faults().SetDiskFullAfter('C', 5000); }, NoticeCode::kDiskFull, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -367,7 +367,7 @@ TEST_F(SaveFontFileTest, FailedBackupKeepsTheOldBackupWhole) {
 TEST_F(SaveFontFileTest, FontFileReplacedByAFolderIsNotSaved) {
   std::filesystem::create_directories(rig.HostPath("FONT.LCF/INSIDE"));
   Save();
-  EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(notice::kSaveFailed)});
+  EXPECT_EQ(rig.Notices(), std::vector<std::string>{FirstLine(NoticeCode::kSaveFailed)});
   EXPECT_TRUE(std::filesystem::is_directory(rig.HostPath("FONT.LCF/INSIDE")));
   EXPECT_FALSE(rig.Exists("FONT.$$$"));
   EXPECT_EQ(rig.EntryCount(), 1u);

@@ -199,7 +199,7 @@ TEST(StartupFontFailureTest, FontThatCannotBeLoadedShowsNoticeFiveWithTheStoreEm
     std::filesystem::create_symlink("NOSUCH.LCF", rig.Host("FONTS/GONE.LCF"));
     AppRig& app = rig.app;
     rig.StartAndLoad(rig.Host(c.hostPath));
-    EXPECT_EQ(rig.Notices(), std::vector<std::string>{NoticeFirstLine(notice::kFormatIncorrect, 0)});
+    EXPECT_EQ(rig.Notices(), std::vector<std::string>{NoticeFirstLine(NoticeCode::kFormatIncorrect)});
     EXPECT_TRUE(SameStore(app.program.fontStore, FontStore{}));
     EXPECT_EQ(app.program.file.currentPath, c.path);
     EXPECT_TRUE(Shows(app, kPathRow, kValueColumn, c.path + " ", 0x30));
