@@ -3,13 +3,16 @@
 
 #include <cstring>
 
+#include "common/grid_geometry.h"
+
 namespace tessalum {
 
 namespace {
 
+// The edit grid's row is the grid's own place and size.
 constexpr std::array<std::array<int16_t, 5>, 3> kBuiltInZones{{
     {3, 41, 10, 69, 1},
-    {5, 6, 18, 21, 2},
+    {kGridTop, kGridLeft, kGridTop + kGridRows - 1, kGridLeft + kGridColumns - 1, 2},
     {15, 36, 22, 75, 3},
 }};
 
@@ -90,11 +93,7 @@ void LoadBuiltInZones(ZoneTable& table) {
   }
 }
 
-void ComputeGridGeometry(SharedTables& tables) {
-  const WindowRect& grid = tables.zoneTable[zone::kEditGrid];
-  const int rows = (grid.bottom - grid.top + 1) & 0xFF;
-  const int columns = (grid.right - grid.left + 1) & 0xFF;
-  tables.cellsPerCharacter = static_cast<int16_t>(rows * columns);
+void ComputePaletteOrigin(SharedTables& tables) {
   const WindowRect& palette = tables.zoneTable[zone::kPalette];
   tables.paletteOrigin = {palette.top, palette.left};
 }
@@ -162,8 +161,6 @@ std::string_view PageCharacters(int16_t characterPage) {
   return kCharacterSet.substr(static_cast<std::size_t>(first), kCharactersPerPage);
 }
 
-void CharacterImageOffset(int16_t& k, int16_t cellsPerCharacter) {
-  k = static_cast<int16_t>((k - 1) * cellsPerCharacter);
-}
+int CharacterImageOffset(int k) { return (k - 1) * kGridCells; }
 
 }  // namespace tessalum

@@ -1,7 +1,8 @@
-// The program-wide tables every part reads: the hot-zone table, the palette of paintable codes, the
-// character set of a font, the geometry of the edit grid and the constants of the font-file image,
-// with the small helpers over them. Hot zones 1-3 and the palette never change once built; hot zones
-// 4-40 are filled once from the FILE panel's label anchors. Includes no application part.
+// The program-wide tables every part reads: the hot-zone table (its edit grid row from
+// common/grid_geometry.h), the palette of paintable codes, the character set of a font and the
+// constants of the font-file image, with the small helpers over them. Hot zones 1-3 and the palette
+// never change once built; hot zones 4-40 are filled once from the FILE panel's label anchors.
+// Includes no application part.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/grid_geometry.h"
 #include "console/window_rect.h"
 
 namespace tessalum {
@@ -75,10 +77,10 @@ struct LcfHeader {
 
 // The lengths of the font file's three blocks: the header, the saved flags and the images.
 inline constexpr std::size_t kLcfHeaderBytes = 12;
-inline constexpr std::size_t kLcfFlagBytes = 156;     // a word for each of the 78 characters
-inline constexpr std::size_t kLcfImageBytes = 34944;  // 224 cells of a word for each character
+inline constexpr std::size_t kLcfFlagBytes = 156;                                // a word for each of the 78 characters
+inline constexpr std::size_t kLcfImageBytes = kCharacterCount * kGridCells * 2;  // a word a cell
 inline constexpr std::size_t kLcfFileBytes = kLcfHeaderBytes + kLcfFlagBytes + kLcfImageBytes;
-static_assert(kLcfFlagBytes == kCharacterCount * 2 && kLcfFileBytes == 35112);
+static_assert(kLcfFlagBytes == kCharacterCount * 2 && kLcfImageBytes == 34944 && kLcfFileBytes == 35112);
 
 // The four label positions of the FILE panel that hot zones 4-40 are computed from.
 struct LabelAnchors {
@@ -92,7 +94,6 @@ struct SharedTables {
   ZoneTable zoneTable;
   Palette palette{};
   CellPosition paletteOrigin;
-  int16_t cellsPerCharacter = 0;
   int16_t characterPage = 0;
   LcfHeader lcfHeader;
   int16_t headerLength = 0;
@@ -102,8 +103,8 @@ struct SharedTables {
 
 // The built-in hot zones 1-3.
 void LoadBuiltInZones(ZoneTable& table);
-// CellsPerCharacter from hot zone 2 (each factor taken modulo 256) and PaletteOrigin from hot zone 1.
-void ComputeGridGeometry(SharedTables& tables);
+// PaletteOrigin from hot zone 1.
+void ComputePaletteOrigin(SharedTables& tables);
 // The built-in palette, row by row.
 void LoadPalette(Palette& palette);
 // The header the program writes into every font file and checks files against.
@@ -117,6 +118,7 @@ void NextCharacterPage(int16_t& characterPage);
 // The 26 characters of page 1-3; 26 blanks for any other page.
 std::string_view PageCharacters(int16_t characterPage);
 void ZoneToCharacterIndex(int16_t& n, int16_t characterPage);
-void CharacterImageOffset(int16_t& k, int16_t cellsPerCharacter);
+// The cell offset of character index k's image (1-78) among a font's images: (k - 1) x 224.
+int CharacterImageOffset(int k);
 
 }  // namespace tessalum

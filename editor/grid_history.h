@@ -15,6 +15,7 @@
 #include <deque>
 #include <optional>
 
+#include "common/grid_geometry.h"
 #include "common/shared_tables.h"
 #include "console/console.h"
 #include "editor/direction.h"
@@ -23,7 +24,6 @@
 namespace tessalum {
 
 inline constexpr std::size_t kHistorySteps = 256;
-inline constexpr std::size_t kGridCells = 224;  // 14 rows of 16
 
 struct GridStep {
   std::array<uint16_t, kGridCells> cells{};  // row by row, character low, attribute high

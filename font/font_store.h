@@ -9,11 +9,12 @@
 #include <cstdint>
 #include <span>
 
+#include "common/grid_geometry.h"
 #include "common/shared_tables.h"
 
 namespace tessalum {
 
-inline constexpr int kCellsPerImage = 224;  // 14 rows of 16 cells
+inline constexpr int kCellsPerImage = kGridCells;
 
 struct FontStore {
   std::array<int16_t, kCharacterCount> savedFlags{};
@@ -27,11 +28,11 @@ struct FontStore {
   bool Stored(int index) const { return Flag(index) == -1; }
   std::span<uint16_t> Image(int index) {
     if (!ValidIndex(index)) return scratchImage;
-    return std::span<uint16_t>(images).subspan(Slot(index) * kCellsPerImage, kCellsPerImage);
+    return std::span<uint16_t>(images).subspan(Offset(index), kCellsPerImage);
   }
   std::span<const uint16_t> Image(int index) const {
     if (!ValidIndex(index)) return scratchImage;
-    return std::span<const uint16_t>(images).subspan(Slot(index) * kCellsPerImage, kCellsPerImage);
+    return std::span<const uint16_t>(images).subspan(Offset(index), kCellsPerImage);
   }
 
   int16_t scratchFlag = 0;
@@ -39,6 +40,7 @@ struct FontStore {
 
  private:
   static std::size_t Slot(int index) { return static_cast<std::size_t>(index - 1); }
+  static std::size_t Offset(int index) { return static_cast<std::size_t>(CharacterImageOffset(index)); }
 };
 
 // Sets result to -1 when some slot is stored; leaves it untouched otherwise (the caller sets 0).

@@ -17,8 +17,6 @@
 
 namespace tessalum {
 
-static_assert(kLcfImageBytes == static_cast<std::size_t>(kCharacterCount) * kCellsPerImage * 2);
-
 // A whole font file's bytes, kLcfFileBytes long.
 using LcfBytes = std::vector<uint8_t>;
 

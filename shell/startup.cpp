@@ -20,7 +20,7 @@ namespace {
 
 void BuildTables(SharedTables& tables) {
   LoadBuiltInZones(tables.zoneTable);
-  ComputeGridGeometry(tables);
+  ComputePaletteOrigin(tables);
   LoadPalette(tables.palette);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/grid_geometry.h"
 #include "common/notice.h"
 #include "console/delay.h"
 #include "console/keyboard.h"
@@ -23,7 +24,7 @@ using test::AppRig;
 using test::ScreenShot;
 using Cells = std::vector<uint16_t>;
 
-constexpr int kGridTop = 5, kGridLeft = 6, kGridBottom = 18, kGridRight = 21;
+constexpr int kGridBottom = kGridTop + kGridRows - 1, kGridRight = kGridLeft + kGridColumns - 1;
 constexpr int kBarRow = 16, kBarColumn = 37, kStripRow = 15, kStripColumn = 49;
 constexpr uint8_t kEsc = 27;
 constexpr const char* kBar = "[ Save ] [ Recall ]  [ New ] [ Erase ]";
@@ -34,7 +35,7 @@ constexpr const char* kPage3 = "0123456789.,;:!#$%&*-+=[]\\";
 // 224 cells with characters and attributes (all 256 attribute values among them) of the seed.
 Cells Pattern(int seed) {
   Cells cells;
-  for (int i = 0; i < 224; ++i) {
+  for (int i = 0; i < kGridCells; ++i) {
     const auto character = static_cast<uint16_t>(33 + (i * 5 + seed) % 90);
     const auto attribute = static_cast<uint16_t>((i * 11 + seed * 3) & 0xFF);
     cells.push_back(static_cast<uint16_t>(character | attribute << 8));
@@ -42,7 +43,7 @@ Cells Pattern(int seed) {
   return cells;
 }
 
-const Cells kBlankGrid(224, 0x0020);
+const Cells kBlankGrid(kGridCells, 0x0020);
 
 // Strip column of a character on its own page.
 int StripColumn(char character) {

@@ -40,12 +40,8 @@ TEST(ZoneToCharacterIndexTest, StripCellOfThePageGivesItsIndexInTheSet) {
 }
 
 TEST(CharacterImageOffsetTest, CountsWholeImagesBeforeTheCharacter) {
-  const std::pair<int16_t, int16_t> cases[] = {{1, 0}, {2, 224}, {27, 26 * 224}, {78, 77 * 224}};
-  for (auto [index, offset] : cases) {
-    int16_t k = index;
-    CharacterImageOffset(k, 224);
-    EXPECT_EQ(k, offset) << "index " << index;
-  }
+  const std::pair<int, int> cases[] = {{1, 0}, {2, 224}, {27, 26 * 224}, {78, 77 * 224}};
+  for (auto [index, offset] : cases) EXPECT_EQ(CharacterImageOffset(index), offset) << "index " << index;
 }
 
 TEST(ZoneTableTest, NumbersOutsideTheTableNameTheUnusedRecord) {

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/grid_geometry.h"
 #include "tests/e2e/app_session.h"
 #include "tests/e2e/short_named_folder.h"
 
@@ -33,8 +34,9 @@ std::string ExpectedFont() {
   std::string bytes("TESSALUM\x64\x00\x87\x2B", 12);
   bytes += "\xFF\xFF";
   bytes += std::string(77 * 2, '\0');
-  for (int cell = 0; cell < 224; ++cell) bytes += cell == 17 ? std::string("\xCB\x07") : std::string(" \0", 2);
-  bytes += std::string(77 * 448, '\0');
+  for (int cell = 0; cell < kGridCells; ++cell)
+    bytes += cell == kGridColumns + 1 ? std::string("\xCB\x07") : std::string(" \0", 2);
+  bytes += std::string(77 * kGridCells * 2, '\0');
   return bytes;
 }
 

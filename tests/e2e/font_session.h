@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/grid_geometry.h"
 #include "platform/text/code_page_437.h"
 #include "tests/e2e/app_session.h"
 
@@ -30,8 +31,6 @@ namespace tessalum::e2e::font_session {
 
 // --- Screen places ---
 
-inline constexpr int kGridTop = 5, kGridLeft = 6, kGridRows = 14, kGridColumns = 16;
-inline constexpr int kGridCells = kGridRows * kGridColumns;
 inline constexpr int kStripRow = 15, kStripLeft = 49;
 inline constexpr int kValueColumn = 49;  // where the panel's path and file name stand
 inline constexpr int kNoticeRow = 19, kNoticeColumn = 41;

@@ -29,7 +29,7 @@ inline constexpr uint8_t kBackgroundAttr = 0x30;
 inline SharedTables BuiltTables() {
   SharedTables tables;
   LoadBuiltInZones(tables.zoneTable);
-  ComputeGridGeometry(tables);
+  ComputePaletteOrigin(tables);
   LoadPalette(tables.palette);
   return tables;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "common/grid_geometry.h"
 #include "shell/main_event_loop.h"
 #include "tests/support/app_rig.h"
 #include "tests/support/screen_snapshot.h"
@@ -23,8 +24,8 @@ constexpr uint8_t kDoubleTopTee = 203;   // palette cell (0, 3), at row 3, colum
 // Cells of the grid that hold a non-blank character.
 int PaintedCells(const AppRig& app) {
   int count = 0;
-  for (int row = 5; row <= 18; ++row)
-    for (int column = 6; column <= 21; ++column) count += app.Char(row, column) != ' ';
+  for (int row = kGridTop; row < kGridTop + kGridRows; ++row)
+    for (int column = kGridLeft; column < kGridLeft + kGridColumns; ++column) count += app.Char(row, column) != ' ';
   return count;
 }
 

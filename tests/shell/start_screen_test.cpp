@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "console/rect_save.h"
 #include "tests/support/app_rig.h"
 #include "tests/support/screen_snapshot.h"
 
@@ -62,7 +63,8 @@ TEST_F(StartScreenTest, HotZonesMatchTheDefaultGeometry) {
 
 TEST_F(StartScreenTest, ProgramWideValuesAreSet) {
   const SharedTables& t = app.program.tables;
-  EXPECT_EQ(t.cellsPerCharacter, 224);
+  const WindowRect& grid = t.zoneTable[zone::kEditGrid];
+  EXPECT_EQ(CellCount(grid.top, grid.left, grid.bottom, grid.right), 224);
   EXPECT_EQ(t.characterPage, 1);
   EXPECT_EQ(t.paletteOrigin, (CellPosition{3, 41}));
   EXPECT_EQ(std::string(t.lcfHeader.signature.data(), 8), "TESSALUM");
