@@ -22,21 +22,28 @@ namespace tessalum {
 extern const std::string_view kExportUsage =
     "Usage: tessalum export FONT [--flf OUT.flf] [--tdf OUT.tdf] [OPTION]...\n"
     "\n"
-    "Writes the font's glyphs, each cut to the columns it uses and all to the rows\n"
-    "the font uses, as a FIGlet font, a TheDraw-style colour font, or both.\n"
+    "Writes the font's glyphs as a FIGlet font, a TheDraw-style colour font, or both,\n"
+    "so that figlet, toilet and TheDraw-style renderers draw them as render does:\n"
+    "a font file's glyphs each cut to the columns it uses and all to the rows the\n"
+    "font uses, another font's glyphs as import keeps them.\n"
     "Characters the font lacks are left out. FONT is a font file (.LCF), a FIGlet\n"
     "or TOIlet font or a TheDraw-style font file, of which the characters a font\n"
     "file holds are taken as import takes them, with the same words on what is\n"
     "left. '-' as FONT reads standard input, as an output writes standard output.\n"
     "\n"
-    "  --flf FILE     write a FIGlet font: full width, the glyphs as UTF-8, colours\n"
-    "                 not kept, the space as wide as the narrowest glyph. figlet\n"
-    "                 counts bytes, so give it a wide -w\n"
+    "  --flf FILE     write a FIGlet font: full width, the glyphs as UTF-8 with the\n"
+    "                 letter gap after each, colours not kept. figlet counts\n"
+    "                 bytes, so give it a wide -w\n"
     "                 (figlet -d DIR -f NAME -w 1000 TEXT)\n"
     "  --tdf FILE     write a TheDraw-style colour font, attributes kept\n"
-    "  --spacing N    the TheDraw-style font's letter spacing (0-100, default 1)\n"
+    "  --spacing N    the letter spacing written (0-100; default: the font's own,\n"
+    "                 1 for a font file, as render draws it)\n"
+    "  --space N      the FIGlet font's space is N columns wide (0-100; default:\n"
+    "                 the font's own, for a font file as wide as its narrowest\n"
+    "                 glyph)\n"
     "  --name TEXT    the TheDraw-style font's name: 1 to 12 printable ASCII\n"
-    "                 characters (default: FONT.LCF's base name, cut to 12)\n"
+    "                 characters (default: a TheDraw-style font's own name, else\n"
+    "                 FONT's base name, cut to 12)\n"
     "  --font N       read the Nth font of a TheDraw-style font file (default 1)\n"
     "  --strict       refuse a font with a character code page 437 cannot show\n"
     "  --approximate  show such a cell by its look-alike where there is one\n"
@@ -53,6 +60,7 @@ struct ExportArguments {
   std::string flf;
   std::string tdf;
   std::optional<int> spacing;
+  std::optional<int> spaceWidth;
   std::optional<std::string> name;
   std::optional<int> fontNumber;
   bool force = false;
@@ -89,6 +97,8 @@ std::string ReadArguments(OptionReader& reader, ExportArguments& parsed) {
       ++tdfCount;
     } else if (reader.Number("--spacing", 0, kMostTdfSpacing, number)) {
       parsed.spacing = number;
+    } else if (reader.Number("--space", 0, kMostTdfSpacing, number)) {
+      parsed.spaceWidth = number;
     } else if (reader.Value("--name", value)) {
       parsed.name = value;
     } else if (reader.Number("--font", 1, 65535, number)) {
@@ -108,8 +118,8 @@ std::string ReadArguments(OptionReader& reader, ExportArguments& parsed) {
   if (operands.front().empty()) return EmptyFileName("font");
   if (flfCount + tdfCount == 0) return "export needs an output: --flf OUT.flf, --tdf OUT.tdf or both";
   if (parsed.flf == parsed.tdf) return "--flf and --tdf name the same file '" + parsed.flf + "'";
-  if (tdfCount == 0 && (parsed.spacing || parsed.name))
-    return std::string("option '") + (parsed.spacing ? "--spacing" : "--name") + "' belongs to --tdf, which is not given";
+  if (tdfCount == 0 && parsed.name) return "option '--name' belongs to --tdf, which is not given";
+  if (flfCount == 0 && parsed.spaceWidth) return "option '--space' belongs to --flf, which is not given";
   if (parsed.name)
     if (std::string problem = NameProblem(*parsed.name); !problem.empty()) return problem;
   parsed.font = operands.front();
@@ -141,12 +151,12 @@ std::string OutputsProblem(const ExportArguments& parsed, std::string& at) {
 }
 
 // What export writes of the font read: a font file's glyphs as read (cut as render cuts them); of a
-// font of another format the characters import keeps, cut so, with import's words on what it left.
+// font of another format the characters import keeps (at most 14 x 16, with the blank margins the
+// font gives them, so that with its own spacing and space they draw what render draws of the
+// font), with import's words on what it left.
 FontImport TakenForExport(const ReadFont& font, bool strict) {
-  if (font.format == FontFormat::kLcf) return {ImportedFont{font.glyphs, {}}, {}, {}};
-  FontImport taken = ImportForeignFont(font, strict);
-  taken.kept.font = CutLcfFont(StoreOfGlyphs(taken.kept.font));
-  return taken;
+  if (font.format == FontFormat::kLcf) return {ImportedFont{font.glyphs, {}}, {}, {}, {}};
+  return ImportForeignFont(font, strict);
 }
 
 }  // namespace
@@ -167,20 +177,36 @@ int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
   if (!glyphs.AnyVisible()) return tool.Fail(parsed.font, "no stored character has a visible cell: there is nothing to export");
   std::string at;
   if (std::string problem = OutputsProblem(parsed, at); !problem.empty()) return tool.Fail(at, problem);
-  for (const std::string& note : taken.notes) tool.Warn(parsed.font, note);
+  // What import says of drawing the font file it makes does not concern the export, which keeps it.
+  for (const std::string& note : taken.notes)
+    if (std::find(taken.renderNotes.begin(), taken.renderNotes.end(), note) == taken.renderNotes.end())
+      tool.Warn(parsed.font, note);
 
+  // The letter spacing render draws the font with, unless one is given.
+  const int spacing = parsed.spacing.value_or(font.glyphs.letterSpacing.value_or(1));
   std::vector<Output> outputs;
   if (!parsed.flf.empty()) {
     std::string text;
     const std::string_view source = parsed.font == kStandardStream ? "standard input" : FileNameOf(parsed.font);
-    if (std::string problem = EncodeFlfFont(glyphs, source, text); !problem.empty())
+    const FlfSpacing gaps{spacing, parsed.spaceWidth ? parsed.spaceWidth : font.glyphs.spaceWidth};
+    if (std::string problem = EncodeFlfFont(glyphs, source, text, gaps); !problem.empty())
       return tool.Fail(parsed.flf, problem);
     outputs.push_back({parsed.flf, std::vector<uint8_t>(text.begin(), text.end())});
   }
   if (!parsed.tdf.empty()) {
     // Standard input has no name to give the font: it gets the name of a nameless file.
+    // A TheDraw-style font keeps its own name; any other font is named after its file.
+    const std::string ownName = font.format == FontFormat::kTheDraw ? font.glyphs.name : "";
     const std::string fileName = TdfFontName(parsed.font == kStandardStream ? "" : parsed.font);
-    TdfEncoding tdf = EncodeTdfFont(glyphs, parsed.name.value_or(fileName), parsed.spacing.value_or(1));
+    TdfEncoding tdf = EncodeTdfFont(glyphs, parsed.name.value_or(ownName.empty() ? fileName : ownName), spacing);
+    if (!tdf.markersChanged.empty()) {
+      std::string cells;
+      for (const TdfEncoding::ChangedCells& changed : tdf.markersChanged)
+        cells += (cells.empty() ? "" : ", ") + CharacterLabel(changed.character) + " " + std::to_string(changed.cells);
+      tool.Warn(parsed.tdf, "a '&' cell in colour 0x00 or 0x0D reads back as TheDraw's '&' marker in this format, so "
+                            "those in 0x00 are written as blanks in 0x00 and those in 0x0D in 0x05: " +
+                                cells);
+    }
     for (char32_t character : tdf.notesChanged)
       tool.Warn(parsed.tdf, "character " + CharacterLabel(character) +
                                 ": code 13 (a note) ends a row in this format, so its cells of that code are "

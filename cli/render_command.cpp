@@ -45,6 +45,9 @@ extern const std::string_view kRenderUsage =
     "                  font's own, 1 for a font file)\n"
     "  --space N       a space is N columns wide (0-100; default: the font's own,\n"
     "                  for a font file as wide as its narrowest glyph)\n"
+    "  --fixed[=N]     give every glyph one width: the widest glyph's, or N\n"
+    "                  columns (1-100); a font file's glyphs keep their places\n"
+    "                  in their images, counted from the leftmost column used\n"
     "  --width N       wrap words onto further lines of glyphs so that no row is\n"
     "                  wider than N cells; a longer word is broken between glyphs\n"
     "  --skip-missing  leave out the characters the font lacks instead of failing\n"
@@ -92,6 +95,8 @@ struct RenderRequest {
   std::optional<int> fontNumber;
   std::optional<int> spacing;
   std::optional<int> spaceWidth;
+  bool fixedWidth = false;
+  std::optional<int> fixedColumns;  // with fixedWidth; nothing: as wide as the widest glyph
   LayoutSettings layout;
   ColourChoice colours = ColourChoice::kAuto;
   bool cp437 = false;
@@ -115,6 +120,11 @@ void ReadRequest(OptionReader& reader, RenderRequest& request) {
       request.layout.skipMissing = true;
     } else if (reader.Flag("--cp437")) {
       request.cp437 = true;
+    } else if (reader.Flag("--fixed")) {
+      request.fixedWidth = true;
+    } else if (reader.Number("--fixed", 1, kMostSpacing, number)) {
+      request.fixedWidth = true;
+      request.fixedColumns = number;
     } else if (reader.Flag("--color")) {
       request.colours = ColourChoice::kAlways;
     } else if (reader.Value("--color", value)) {
@@ -239,6 +249,9 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
   const bool fontFile = font.format == FontFormat::kLcf;
   if (fontFile && font.lcf.headerRejected)
     return tool.Fail(path, "not a font file: its header is not a font file's (the editor refuses it)");
+  if (request.fixedWidth)
+    font.glyphs = fontFile ? FixedWidthLcfFont(font.lcf.store, request.fixedColumns)
+                           : FixedWidthFont(std::move(font.glyphs), request.fixedColumns);
   const GlyphFont& glyphs = font.glyphs;
   request.layout.spacing = request.spacing.value_or(glyphs.letterSpacing.value_or(1));
   request.layout.spaceWidth = request.spaceWidth.value_or(glyphs.spaceWidth.value_or(glyphs.Narrowest()));

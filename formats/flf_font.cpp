@@ -410,7 +410,7 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 
 }  // namespace
 
-std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, std::string& bytes) {
+std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, std::string& bytes, FlfSpacing spacing) {
   std::array<Rows, kLastAscii + 1> rows{};
   std::array<bool, 128> shown{};
   int height = 0;
@@ -429,16 +429,24 @@ std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, st
   const std::optional<char32_t> hardblank = ChooseHardblank(shown);
   if (!hardblank) return "the glyphs show every printable ASCII character, and a FIGlet font needs one for its hardblank";
 
+  // Full width puts FIGcharacters side by side as they are: each one carries the letter gap after
+  // it, in hardblanks, which no layout figlet may be asked for takes away.
+  const std::u32string gap(static_cast<std::size_t>(std::max(spacing.letterSpacing, 0)), *hardblank);
+  const int spaceWidth = std::max(spacing.spaceWidth.value_or(narrowest), 0);
   std::string body;
   std::size_t longest = 0;
   const Rows none;
   for (int code = kFirstAscii; code <= kLastAscii; ++code) {
-    if (code == ' ') {
-      const Rows space(static_cast<std::size_t>(height), std::u32string(static_cast<std::size_t>(narrowest), *hardblank));
-      AppendFigCharacter(space, height, *hardblank, body, longest);
-      continue;
+    Rows& glyph = rows[static_cast<std::size_t>(code)];
+    if (code == ' ') glyph.assign(static_cast<std::size_t>(height), std::u32string(static_cast<std::size_t>(spaceWidth), *hardblank));
+    if (!glyph.empty()) {
+      const std::size_t width = std::max_element(glyph.begin(), glyph.end(), [](const auto& a, const auto& b) {
+                                  return a.size() < b.size();
+                                })->size();
+      glyph.resize(static_cast<std::size_t>(height));
+      for (std::u32string& row : glyph) row = row + std::u32string(width - row.size(), U' ') + gap;
     }
-    AppendFigCharacter(rows[static_cast<std::size_t>(code)], height, *hardblank, body, longest);
+    AppendFigCharacter(glyph, height, *hardblank, body, longest);
   }
   for (std::size_t k = 0; k < kDeutschCodes.size(); ++k) AppendFigCharacter(none, height, *hardblank, body, longest);
 

@@ -5,10 +5,12 @@
 // decimal, 0x hex or 0 octal, then the rows). Each row of a FIGcharacter ends with an endmark, its
 // last row with two, and the hardblank stands for a blank that never merges.
 //
-// Written: full width (old layout -1, full layout 0), baseline = height; each cell as the UTF-8 of
-// its code page 437 glyph, a blank cell a space (one of code 255 the no-break space U+00A0); the space a row of hardblanks as wide as the
-// narrowest glyph; a character the font lacks an empty FIGcharacter (endmarks only). Colours are
-// not kept. The longest-line field counts bytes, as figlet reads it.
+// Written: full width (old layout -1, full layout 0), baseline = height, so that figlet and toilet
+// put the FIGcharacters side by side as written; each cell as the UTF-8 of its code page 437 glyph,
+// a blank cell a space (one of code 255 the no-break space U+00A0); every glyph followed by the
+// letter gap in hardblanks; the space a row of hardblanks as wide as the space plus the gap; a
+// character the font lacks an empty FIGcharacter (endmarks only). Colours are not kept. The
+// longest-line field counts bytes, as figlet reads it.
 // Read: FIGlet's "flf2a" and TOIlet's "tlf2a" fonts alike (both UTF-8), after a leading byte-order
 // mark if there is one; LF or CR-LF lines; a hardblank written in UTF-8 is one character. Every
 // FIGcharacter of a code above 0 becomes the glyph of that character at its full size (the header's
@@ -22,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,10 +36,16 @@ namespace tessalum {
 inline constexpr std::string_view kFlfSignature = "flf2a";
 inline constexpr std::string_view kTlfSignature = "tlf2a";
 
-// The FIGlet font of the glyphs of codes 33-126 that show something (as CutLcfFont gives them: one
-// height for all); sourceName goes into the comments. Empty on success, bytes then holding the whole
-// file; otherwise the problem.
-std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, std::string& bytes);
+// The letter gap and space a FIGlet font is written with: what render draws the font with.
+struct FlfSpacing {
+  int letterSpacing = 1;
+  std::optional<int> spaceWidth;  // nothing: as wide as the narrowest glyph
+};
+
+// The FIGlet font of the glyphs of codes 33-126 that show something, each as wide as its widest
+// row and followed by the letter gap, the space that wide plus the gap; sourceName goes into the
+// comments. Empty on success, bytes then holding the whole file; otherwise the problem.
+std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, std::string& bytes, FlfSpacing spacing = {});
 
 // The bytes start with "flf2a" or "tlf2a", after a byte-order mark if there is one.
 bool HasFigletSignature(std::span<const uint8_t> bytes);

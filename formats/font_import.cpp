@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "formats/character_names.h"
+#include "formats/drawing_options.h"
 #include "formats/look_alikes.h"
 #include "common/shared_tables.h"
 #include "platform/text/code_page_437.h"
@@ -93,9 +94,41 @@ std::string GroupedReasons(const std::vector<std::pair<char32_t, std::string>>& 
   return Joined(parts, ", ");
 }
 
+// The line naming the render options that draw the kept glyphs as the font draws itself, where
+// render's defaults do not, or the characters no options draw so; empty when the defaults do.
+std::string DrawingLine(const GlyphFont& full, const GlyphFont& kept, const std::vector<char32_t>& cut) {
+  const DrawingOptions options = DrawingOptionsOf(full, kept, cut);
+  const std::string render = "render" + options.Options();
+  if (options.differences.empty() && options.spaceWider == 0) {
+    if (options.Options().empty()) return {};
+    std::vector<std::string> facts;
+    if (options.fixedWidth) facts.push_back("glyphs are all " + Plural(*options.fixedWidth, "column", "columns") + " wide");
+    if (options.spacingNamed || options.fixedWidth)
+      facts.push_back("letters stand " + Plural(options.spacing, "column", "columns") + " apart");
+    if (options.spaceNamed) facts.push_back("space is " + Plural(options.spaceWidth, "column", "columns") + " wide");
+    return "the font's " + Joined(facts, " and its ") + ", which a font file does not keep: " + render +
+           " draws the imported font so";
+  }
+  std::vector<std::string> differing;
+  for (const MarginDifference& difference : options.differences) {
+    const int columns = difference.narrower != 0 ? difference.narrower : difference.shifted;
+    differing.push_back(CharacterLabel(difference.character) + " " + std::to_string(columns));
+  }
+  std::vector<std::string> except;
+  if (!differing.empty())
+    except.push_back("these characters, drawn narrower by the columns given (negative: wider; shifted right where "
+                     "their width is the same): " +
+                     Joined(differing, ", "));
+  if (options.spaceWider > 0) except.push_back("its space, drawn " + Plural(options.spaceWider, "column", "columns") + " wider");
+  const std::string what = differing.empty() ? "space is narrower than the blank margins beside it"
+                                             : "glyphs have blank margins that differ";
+  return "the font's " + what + ", which a font file does not keep: " + render +
+         " draws the imported font as the font draws itself except " + Joined(except, "; and ");
+}
+
 }  // namespace
 
-FontImport ImportFont(const GlyphFont& full, bool strict, bool spacingOfItsOwn) {
+FontImport ImportFont(const GlyphFont& full, bool strict) {
   const std::map<char32_t, std::string>& leftOut = full.leftOut;
   FontImport result;
   result.kept.font.letterSpacing = full.letterSpacing;
@@ -104,6 +137,7 @@ FontImport ImportFont(const GlyphFont& full, bool strict, bool spacingOfItsOwn) 
   result.kept.font.rightToLeft = full.rightToLeft;
   std::vector<std::pair<char32_t, std::string>> unshown;
   std::vector<std::string> cuts;
+  std::vector<char32_t> cutCharacters;
   for (const char set : kCharacterSet) {
     const auto character = static_cast<char32_t>(static_cast<unsigned char>(set));
     if (const auto left = leftOut.find(character); left != leftOut.end()) {
@@ -115,6 +149,7 @@ FontImport ImportFont(const GlyphFont& full, bool strict, bool spacingOfItsOwn) 
     const VisibleCells cells = CountVisible(*glyph);
     const std::string size = std::to_string(glyph->height) + " x " + std::to_string(glyph->width);
     if (cells.total == 0) continue;  // an empty glyph: the font lacks the character
+    if (cells.beyond > 0) cutCharacters.push_back(character);
     if (cells.beyond == cells.total) {
       cuts.push_back(CharacterLabel(character) + " " + size + ", all " + Plural(cells.total, "cell", "cells") +
                      " lost: left out");
@@ -144,22 +179,9 @@ FontImport ImportFont(const GlyphFont& full, bool strict, bool spacingOfItsOwn) 
   if (!cuts.empty())
     result.notes.push_back("cut to 14 x 16, losing visible cells: " + Joined(cuts, ", "));
   if (!noPlace.empty()) result.notes.push_back(NoPlaceLine(noPlace));
-  // Only what render would not do by itself is worth a word: spacing 1, the narrowest glyph's width.
-  const bool spacing = spacingOfItsOwn && full.letterSpacing && *full.letterSpacing != 1;
-  const bool space = full.spaceWidth && *full.spaceWidth != CutLcfFont(StoreOfGlyphs(result.kept.font)).Narrowest();
-  if (spacing || space) {
-    std::vector<std::string> facts;
-    std::string options;
-    if (spacing) {
-      facts.push_back("letter spacing is " + std::to_string(*full.letterSpacing));
-      options += " --spacing " + std::to_string(*full.letterSpacing);
-    }
-    if (space) {
-      facts.push_back("space is " + Plural(*full.spaceWidth, "column", "columns") + " wide");
-      options += " --space " + std::to_string(*full.spaceWidth);
-    }
-    result.notes.push_back("the font's " + Joined(facts, " and its ") + ", which a font file does not keep: render" +
-                           options + " draws the imported font so");
+  if (std::string line = DrawingLine(full, result.kept.font, cutCharacters); !line.empty()) {
+    result.notes.push_back(line);
+    result.renderNotes.push_back(line);
   }
   if (!full.approximated.empty()) {
     std::string shown;
@@ -171,10 +193,13 @@ FontImport ImportFont(const GlyphFont& full, bool strict, bool spacingOfItsOwn) 
     }
     result.notes.push_back("look-alikes put in place of what code page 437 cannot show: " + shown);
   }
-  if (full.rightToLeft)
+  if (full.rightToLeft) {
     result.notes.push_back("the font is printed right to left; render prints the imported font left to right");
+    result.renderNotes.push_back(result.notes.back());
+  }
   if (!result.kept.font.AnyVisible()) {
     result.notes.clear();
+    result.renderNotes.clear();
     result.refusal = unshown.empty() ? "it holds none of the 78 characters of a font (" + std::string(kCharacterSetInWords) + ")"
                                      : "none of the 78 characters can be kept: " + reasons;
   }
@@ -182,7 +207,7 @@ FontImport ImportFont(const GlyphFont& full, bool strict, bool spacingOfItsOwn) 
 }
 
 FontImport ImportForeignFont(const ReadFont& font, bool strict) {
-  return ImportFont(font.glyphs, strict, font.format == FontFormat::kTheDraw);
+  return ImportFont(font.glyphs, strict);
 }
 
 }  // namespace tessalum

@@ -33,6 +33,46 @@ GlyphFont CutLcfFont(const FontStore& store) {
   return font;
 }
 
+GlyphFont FixedWidthLcfFont(const FontStore& store, std::optional<int> columns) {
+  GlyphFont font;
+  Span used{kImageColumns, -1};
+  for (int index = 1; index <= kCharacterCount; ++index)
+    if (const Span own = GlyphColumns(store.Image(index)); store.Stored(index) && !own.Empty())
+      used = {std::min(used.first, own.first), std::max(used.last, own.last)};
+  const Span rows = FontRows(store);
+  font.height = rows.Length();
+  const int width = columns.value_or(used.Length());
+  for (int index = 1; index <= kCharacterCount; ++index) {
+    if (!store.Stored(index)) continue;
+    const std::span<const uint16_t> image = store.Image(index);
+    Glyph glyph;
+    glyph.height = font.height;
+    glyph.width = GlyphColumns(image).Empty() ? 0 : width;  // nothing visible: width 0, as cut
+    for (int row = rows.first; row <= rows.last; ++row)
+      for (int column = used.first; column < used.first + glyph.width; ++column)
+        glyph.cells.push_back(column < kImageColumns ? image[static_cast<std::size_t>(row * kImageColumns + column)] : kBlankCell);
+    font.glyphs.emplace(static_cast<char32_t>(kCharacterSet[static_cast<std::size_t>(index - 1)]), std::move(glyph));
+  }
+  return font;
+}
+
+GlyphFont FixedWidthFont(GlyphFont font, std::optional<int> columns) {
+  int widest = 0;
+  for (const auto& [character, glyph] : font.glyphs)
+    if (ShowsSomething(glyph)) widest = std::max(widest, glyph.width);
+  const int width = columns.value_or(widest);
+  for (auto& [character, glyph] : font.glyphs) {
+    if (!ShowsSomething(glyph)) continue;
+    Glyph fixed;
+    fixed.width = width;
+    fixed.height = glyph.height;
+    for (int row = 0; row < glyph.height; ++row)
+      for (int column = 0; column < width; ++column) fixed.cells.push_back(glyph.At(row, column));
+    glyph = std::move(fixed);
+  }
+  return font;
+}
+
 FontStore StoreOfGlyphs(const GlyphFont& font) {
   FontStore store;
   store.images.fill(kBlankCell);

@@ -52,6 +52,15 @@ struct GlyphFont {
 // The stored glyphs of store cut as render prints them.
 GlyphFont CutLcfFont(const FontStore& store);
 
+// The stored glyphs of store, each cut to the font's rows and to columns wide from the leftmost
+// column any stored glyph uses (nothing: to the rightmost any uses), so that each keeps its place
+// in a cell of one width for all; a stored glyph without a visible cell has width 0.
+GlyphFont FixedWidthLcfFont(const FontStore& store, std::optional<int> columns);
+
+// The glyphs of font that show something, each made columns wide (nothing: as wide as the widest),
+// cut or widened with blanks at its right.
+GlyphFont FixedWidthFont(GlyphFont font, std::optional<int> columns);
+
 // A store holding the glyph of each of the 78 characters at the top left of its image, every other
 // cell blank; a glyph over 14 x 16 is cut to that, and other characters are left out.
 FontStore StoreOfGlyphs(const GlyphFont& font);

@@ -42,33 +42,47 @@ void PutWord(std::vector<uint8_t>& bytes, std::size_t at, std::size_t value) {
   bytes[at + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
 }
 
-// The character byte a cell is written with: the two codes that end rows and glyphs are replaced.
-uint8_t WrittenCharacter(uint8_t code, bool& noteChanged) {
-  if (code == kGlyphEnd) return ' ';
+// TheDraw's marker byte: directly before a row's or the glyph's end, with no attribute after it,
+// it is no cell.
+constexpr uint8_t kMarker = '&';
+
+// The cell as it is written. The two codes that end rows and glyphs cannot stand as a character:
+// code 0 becomes a blank in the same colours (it shows the same), code 13 (a note) the double note.
+// A '&' whose attribute is one of those codes reads back as the marker, which no byte sequence
+// avoids: in attribute 0x00 it shows nothing, so a blank in 0x00 shows the same; in 0x0D (light
+// magenta) it is written in 0x05, the same glyph without the bright bit.
+uint16_t WrittenCell(uint16_t cell, TdfEncoding& encoding, char32_t character) {
+  auto code = static_cast<uint8_t>(cell & 0xFF);
+  auto attribute = static_cast<uint8_t>(cell >> 8);
+  if (code == kGlyphEnd) code = ' ';
   if (code == kRowEnd) {
-    noteChanged = true;
-    return 0x0E;
+    code = 0x0E;
+    if (encoding.notesChanged.empty() || encoding.notesChanged.back() != character) encoding.notesChanged.push_back(character);
   }
-  return code;
+  if (code == kMarker && (attribute == kRowEnd || attribute == kGlyphEnd)) {
+    if (attribute == kGlyphEnd) code = ' ';
+    else
+      attribute = 0x05;
+    if (encoding.markersChanged.empty() || encoding.markersChanged.back().character != character)
+      encoding.markersChanged.push_back({character, 0});
+    ++encoding.markersChanged.back().cells;
+  }
+  return static_cast<uint16_t>(attribute << 8 | code);
 }
 
-void AppendGlyph(const Glyph& glyph, std::vector<uint8_t>& block, bool& noteChanged) {
+void AppendGlyph(const Glyph& glyph, char32_t character, std::vector<uint8_t>& block, TdfEncoding& encoding) {
   block.push_back(static_cast<uint8_t>(glyph.width));
   block.push_back(static_cast<uint8_t>(glyph.height));
   for (int row = 0; row < glyph.height; ++row) {
     for (int column = 0; column < glyph.width; ++column) {
-      const uint16_t cell = glyph.At(row, column);
-      block.push_back(WrittenCharacter(static_cast<uint8_t>(cell & 0xFF), noteChanged));
+      const uint16_t cell = WrittenCell(glyph.At(row, column), encoding, character);
+      block.push_back(static_cast<uint8_t>(cell & 0xFF));
       block.push_back(static_cast<uint8_t>(cell >> 8));
     }
     block.push_back(kRowEnd);
   }
   block.push_back(kGlyphEnd);
 }
-
-// TheDraw's marker byte: directly before a row's or the glyph's end, with no attribute after it,
-// it is no cell.
-constexpr uint8_t kMarker = '&';
 
 bool MarkerAt(std::span<const uint8_t> block, std::size_t at) {
   return block[at] == kMarker && at + 1 < block.size() && (block[at + 1] == kRowEnd || block[at + 1] == kGlyphEnd);
@@ -163,9 +177,7 @@ TdfEncoding EncodeTdfFont(const GlyphFont& font, std::string_view name, int lett
       continue;
     }
     PutWord(bytes, kOffsetsAt + 2 * static_cast<std::size_t>(slot), block.size());
-    bool noteChanged = false;
-    AppendGlyph(*glyph, block, noteChanged);
-    if (noteChanged) encoding.notesChanged.push_back(character);
+    AppendGlyph(*glyph, character, block, encoding);
   }
   // 78 glyphs of at most 14 rows of 16 cells take at most 36,270 bytes: the word always holds it.
   PutWord(bytes, kBlockSizeAt, block.size());

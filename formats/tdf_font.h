@@ -10,7 +10,9 @@
 // file's base name cut to 12), glyphs as CutLcfFont gives them with their attributes exactly, every row ended by 13,
 // and a 0 after the font, ending the file's list of fonts. Character codes 0 and 13 cannot stand in
 // a cell, since they end a glyph and a row: code 0 is written as 32 (both show a blank in the cell's
-// colours) and code 13 (a note) as 14 (a double note), which the encoder reports.
+// colours) and code 13 (a note) as 14 (a double note), which the encoder reports. A '&' cell in
+// attribute 0x00 or 0x0D would read back as the marker: it is written as a blank in 0x00 (which
+// shows the same) or as '&' in 0x05 (the same glyph, not bright), which the encoder reports too.
 // Read: any font of the file, by its number from 1 (the fonts follow one another, each marked,
 // until a byte that is no font marker: the 0 that ends the list, a SAUCE record, the file's end);
 // colour cells as they are, block cells in attribute 0x07, their blanks (32 and 255) blank cells;
@@ -40,6 +42,13 @@ struct TdfEncoding {
   std::vector<uint8_t> bytes;
   // The characters with a cell of code 13, written as code 14.
   std::vector<char32_t> notesChanged;
+  // The characters with '&' cells that would read back as the marker, and how many each has.
+  struct ChangedCells {
+    char32_t character = 0;
+    int cells = 0;
+    bool operator==(const ChangedCells&) const = default;
+  };
+  std::vector<ChangedCells> markersChanged;
 };
 
 inline constexpr int kMostTdfSpacing = 100;

@@ -43,7 +43,7 @@ TEST_F(CommandsTest, UsageErrorsExitTwoAndPointToTheHelp) {
       {{"export", "@SAMPLE.LCF", "--flf", "@o.x", "--tdf", "@o.x"}, "--flf and --tdf name the same file '@o.x'"},
       {{"export", "@SAMPLE.LCF", "--png", "@o.png"}, "unknown option '--png'"},
       {{"export", "@SAMPLE.LCF", "--flf", "@o.flf", "--forced"}, "unknown option '--forced'"},
-      {{"export", "@SAMPLE.LCF", "--flf", "@o.flf", "--spacing", "2"}, "option '--spacing' belongs to --tdf, which is not given"},
+      {{"export", "@SAMPLE.LCF", "--tdf", "@o.tdf", "--space", "2"}, "option '--space' belongs to --flf, which is not given"},
       {{"export", "@SAMPLE.LCF", "--flf", "@o.flf", "--name=N"}, "option '--name' belongs to --tdf, which is not given"},
       {{"export", "@SAMPLE.LCF", "--tdf", "@o.tdf", "--spacing", "101"},
        "option '--spacing' needs a whole number from 0 to 100, not '101'"},
@@ -148,8 +148,8 @@ TEST_F(CommandsTest, ImportAndExportKeepWhatFitsAndSayWhatTheyLeft) {
   const std::string snow = FlfText("$ 2 2 8 -1 0", 2, {{'A', {"ab@", "cd@@"}}, {'q', {"ab@", "a☃@@"}}});
   const std::string round = FlfText("$ 2 2 8 -1 0", 2, {{'A', {"╭╮@", "╰╯@@"}}, {'q', {"ab@", "a☃@@"}}});
   const std::string space =
-      "the font's space is 0 columns wide, which a font file does not keep: render --space 0 draws the "
-      "imported font so";
+      "the font's letters stand 0 columns apart and its space is 0 columns wide, which a font file does not keep: "
+      "render --spacing 0 --space 0 draws the imported font so";
   struct Case {
     const char* name;
     std::string font;
@@ -160,7 +160,7 @@ TEST_F(CommandsTest, ImportAndExportKeepWhatFitsAndSayWhatTheyLeft) {
   };
   const std::string snowReason = "'q' (character 'q', row 2, column 2: U+2603 has no code page 437 glyph)";
   const std::vector<Case> cases = {
-      {"visible cells cut", FlfText("$ 15 15 20 -1 0", 15, {{'A', tall}, {'i', tall}}), {}, kExitSuccess, {"cut to 14 x 16, losing visible cells: 'A' 15 x 1, 1 cell lost, 'i' 15 x 1, 1 cell lost", space}, "▓"},
+      {"visible cells cut", FlfText("$ 15 15 20 -1 0", 15, {{'A', tall}, {'i', tall}}), {}, kExitSuccess, {"cut to 14 x 16, losing visible cells: 'A' 15 x 1, 1 cell lost, 'i' 15 x 1, 1 cell lost"}, "▓"},
       {"only a blank margin cut", FlfText("$ 15 15 20 -1 0", 15, {{'A', margin}}), {}, kExitSuccess, {space}, "▓"},
       {"unshowable left out", snow, {}, kExitSuccess, {"left out 1 of the 78 characters (--approximate puts look-alikes in place where it has them): " + snowReason, space}, "ab"},
       {"unshowable refused", snow, {"--strict"}, kExitFailure, {"1 of the 78 characters cannot be kept (--strict): " + snowReason}, ""},
@@ -394,6 +394,49 @@ TEST_F(CommandsTest, ExportedSpacingAndNameAreKept) {
   }
 }
 
+// A TheDraw-style font exported again keeps its own spacing and name unless others are given; any
+// other font gets render's spacing and its file's name.
+TEST_F(CommandsTest, TheDrawFontsKeepTheirSpacingAndName) {
+  folder.Write("metal.tdf", std::string(kTdfSignature) +
+                                TdfFont(2, {{'A', Record(2, 1, std::string("\xDB\x1E\xDB\x1E\r\0", 6))}}, 0, "Metal", 2));
+  folder.Write("slim.flf", FlfText("$ 1 1 3 -1 0", 1, {{'A', {"#@@"}}}));
+  struct Case {
+    std::vector<std::string> args;
+    int spacing;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {{"export", Path("metal.tdf"), "--tdf", Path("out.tdf")}, 2, "Metal"},
+      {{"export", Path("metal.tdf"), "--tdf", Path("out.tdf"), "--spacing", "0", "--name", "Other"}, 0, "Other"},
+      {{"export", Path("slim.flf"), "--tdf", Path("out.tdf")}, 0, "slim"},
+      {{"export", Path("SAMPLE.LCF"), "--tdf", Path("out.tdf")}, 1, "SAMPLE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    std::vector<std::string> args = c.args;
+    args.push_back("--force");
+    const CommandRun run = RunTool(args);
+    ASSERT_EQ(run.code, kExitSuccess) << run.err;
+    ImportedFont font;
+    ASSERT_EQ(DecodeTdfFont(BytesOf(folder.Read("out.tdf")), font), "");
+    EXPECT_EQ(font.font.letterSpacing, c.spacing);
+    EXPECT_EQ(font.font.name, c.name);
+  }
+}
+
+// A '&' cell the format would read back as TheDraw's marker is named with the cells changed.
+TEST_F(CommandsTest, ExportNamesTheAmpersandCellsItChanges) {
+  FontStore store = SampleStore();
+  SetCell(store, 'A', 3, 4, 0x0D26);
+  SetCell(store, 'A', 3, 5, 0x0026);
+  folder.Write("AMP.LCF", LcfBytesOf(store));
+  const CommandRun run = RunTool({"export", Path("AMP.LCF"), "--tdf", Path("amp.tdf")});
+  ASSERT_EQ(run.code, kExitSuccess) << run.err;
+  EXPECT_EQ(run.err, "tessalum: warning: " + Path("amp.tdf") +
+                         ": a '&' cell in colour 0x00 or 0x0D reads back as TheDraw's '&' marker in this format, so those in "
+                         "0x00 are written as blanks in 0x00 and those in 0x0D in 0x05: 'A' 2\n");
+}
+
 // A TheDraw-style font exported again with its spacing and name comes out byte for byte, and import
 // names the spacing with the render option that draws it.
 TEST_F(CommandsTest, SpacingAndNameSurviveARoundTrip) {
@@ -404,7 +447,7 @@ TEST_F(CommandsTest, SpacingAndNameSurviveARoundTrip) {
   EXPECT_EQ(folder.Read("b.tdf"), folder.Read("a.tdf"));
   const CommandRun run = RunTool({"import", Path("a.tdf"), Path("BACK.LCF")});
   ASSERT_EQ(run.code, kExitSuccess) << run.err;
-  EXPECT_NE(run.err.find("letter spacing is 3"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("letters stand 3 columns apart"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("render --spacing 3"), std::string::npos) << run.err;
   EXPECT_EQ(VisibleGlyphs(CutLcfFont(StoreOfLcf(folder.Read("BACK.LCF")))), VisibleGlyphs(CutLcfFont(SampleStore())));
 }

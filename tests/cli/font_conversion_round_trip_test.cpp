@@ -83,8 +83,8 @@ std::vector<std::string> RowsPrinted(const Glyph& glyph) {
   return rows;
 }
 
-// What figlet prints for text in the exported font: the glyphs side by side (full width), the space
-// as wide as the narrowest glyph, a character the font lacks as nothing.
+// What figlet prints for text in the exported font, as render draws it: the glyphs one column apart,
+// the space as wide as the narrowest glyph, a character the font lacks as nothing.
 std::vector<std::string> ExpectedRows(const GlyphFont& glyphs, std::string_view text) {
   const std::map<char32_t, Glyph> visible = VisibleGlyphs(glyphs);
   int height = 0;
@@ -98,9 +98,9 @@ std::vector<std::string> ExpectedRows(const GlyphFont& glyphs, std::string_view 
     const auto found = visible.find(static_cast<char32_t>(c));
     for (int row = 0; row < height; ++row) {
       std::string& line = rows[static_cast<std::size_t>(row)];
-      if (c == ' ') line += std::string(static_cast<std::size_t>(narrowest), ' ');
+      if (c == ' ') line += std::string(static_cast<std::size_t>(narrowest) + 1, ' ');
       else if (found != visible.end())
-        line += RowsPrinted(found->second)[static_cast<std::size_t>(row)];
+        line += RowsPrinted(found->second)[static_cast<std::size_t>(row)] + " ";
     }
   }
   for (std::string& row : rows) row = TrimRight(row);

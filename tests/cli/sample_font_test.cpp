@@ -1,8 +1,8 @@
 // The sample font Double: its font file is what the import command makes of its FIGlet source, so
 // the two never drift apart (after changing the source, run
 // `tessalum import fonts/double.flf fonts/DOUBLE.LCF --force`); it holds every character, the
-// README's example prints legibly, and figlet prints the exported font as render does with no gap
-// between letters.
+// README's example prints legibly, and figlet prints the exported font as render does, letter gap
+// and space included.
 #include <fstream>
 #include <iterator>
 
@@ -29,7 +29,7 @@ TEST_F(SampleFontTest, FontFileIsTheImportOfItsSource) {
   const CommandRun run = RunTool({"import", kSource, built});
   ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "tessalum: warning: " + std::string(kSource) +
-                         ": the font's space is 3 columns wide, which a font file does not keep: render --space 3 "
+                         ": the font's space is 2 columns wide, which a font file does not keep: render --space 2 "
                          "draws the imported font so\n")
       << "the only word: the space, which the README's example gives";
   EXPECT_TRUE(Contents(built) == Contents(kFont)) << "fonts/DOUBLE.LCF is out of step with fonts/double.flf";
@@ -64,7 +64,7 @@ TEST_F(SampleFontTest, FigletPrintsTheExportedFontAsRenderDoes) {
   ASSERT_EQ(RunTool({"export", kFont, "--flf", folder.Host("double.flf")}).outcome.exitCode, 0);
   for (const std::string text : {"Hello World", "The quick brown fox; 0123456789", ".,;:!#$%&*-+=[]"}) {
     SCOPED_TRACE(text);
-    const CommandRun run = RunTool({"render", "--color=never", "--spacing", "0", kFont, text});
+    const CommandRun run = RunTool({"render", "--color=never", kFont, text});
     ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
     std::vector<std::string> figlet = conversion::FigletRows(folder.path, "double", text);
     for (std::string& row : figlet) row = conversion::TrimRight(row);

@@ -27,9 +27,9 @@ std::vector<std::string> FigCharacter(const std::vector<std::string>& lines, int
   return {first, first + height};
 }
 
-std::string Encoded(const GlyphFont& glyphs) {
+std::string Encoded(const GlyphFont& glyphs, FlfSpacing spacing = {}) {
   std::string text;
-  EXPECT_EQ(EncodeFlfFont(glyphs, "SAMPLE.LCF", text), "");
+  EXPECT_EQ(EncodeFlfFont(glyphs, "SAMPLE.LCF", text, spacing), "");
   return text;
 }
 
@@ -43,22 +43,28 @@ TEST(FlfWriterTest, HeaderAndLayoutAreWhatFigletReads) {
   Paint(store, 'i', 3, 0, U"║", 0x1E);
   const std::string text = Encoded(CutLcfFont(store));
   const std::vector<std::string> lines = Lines(text);
-  // Longest line: "╠═╣@@", three 3-byte glyphs and two endmarks.
+  // Longest line: "╠═╣$@@", three 3-byte glyphs, the letter gap and two endmarks.
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0], "flf2a$ 2 2 11 -1 3 0 0 0");
+  EXPECT_EQ(lines[0], "flf2a$ 2 2 12 -1 3 0 0 0");
   EXPECT_EQ(lines.size(), 1u + 3 + 102 * 2) << "95 + 7 required FIGcharacters of 2 rows, no code tags";
   EXPECT_TRUE(text.ends_with("@@\n"));
   EXPECT_NE(lines[1].find("SAMPLE.LCF"), std::string::npos);
   std::size_t longest = 0;
   for (std::size_t k = 4; k < lines.size(); ++k) longest = std::max(longest, lines[k].size());
-  EXPECT_EQ(longest, 11u);
+  EXPECT_EQ(longest, 12u);
 
-  EXPECT_EQ(FigCharacter(lines, 3, 2, 0), (std::vector<std::string>{"$@", "$@@"})) << "the space: as wide as 'i'";
-  EXPECT_EQ(FigCharacter(lines, 3, 2, 'A' - 32), (std::vector<std::string>{"╔═╗@", "╠═╣@@"}));
-  EXPECT_EQ(FigCharacter(lines, 3, 2, 'i' - 32), (std::vector<std::string>{" @", "║@@"})) << "rows 2 and 3 of the font";
+  // Every glyph carries render's letter gap (spacing 1) in hardblanks, the space too.
+  EXPECT_EQ(FigCharacter(lines, 3, 2, 0), (std::vector<std::string>{"$$@", "$$@@"})) << "the space: as wide as 'i'";
+  EXPECT_EQ(FigCharacter(lines, 3, 2, 'A' - 32), (std::vector<std::string>{"╔═╗$@", "╠═╣$@@"}));
+  EXPECT_EQ(FigCharacter(lines, 3, 2, 'i' - 32), (std::vector<std::string>{" $@", "║$@@"})) << "rows 2 and 3 of the font";
   EXPECT_EQ(FigCharacter(lines, 3, 2, 'B' - 32), (std::vector<std::string>{"@", "@@"})) << "a missing character is empty";
   EXPECT_EQ(FigCharacter(lines, 3, 2, '~' - 32), (std::vector<std::string>{"@", "@@"}));
   EXPECT_EQ(FigCharacter(lines, 3, 2, 101), (std::vector<std::string>{"@", "@@"})) << "223, the last required";
+
+  // The spacing and the space given: a gap of 3, a space of 2 and the gap after it.
+  const std::vector<std::string> spaced = Lines(Encoded(CutLcfFont(store), {3, 2}));
+  EXPECT_EQ(FigCharacter(spaced, 3, 2, 0), (std::vector<std::string>{"$$$$$@", "$$$$$@@"}));
+  EXPECT_EQ(FigCharacter(spaced, 3, 2, 'i' - 32), (std::vector<std::string>{" $$$@", "║$$$@@"}));
 }
 
 TEST(FlfWriterTest, HardblankAndEndmarksAvoidWhatTheGlyphsShow) {
@@ -68,7 +74,7 @@ TEST(FlfWriterTest, HardblankAndEndmarksAvoidWhatTheGlyphsShow) {
   Paint(store, '$', 1, 0, U"@!", 0x07);
   Paint(store, 'x', 0, 0, U"#", 0x07);
   Paint(store, 'x', 1, 0, U"#", 0x07);
-  const std::string text = Encoded(CutLcfFont(store));
+  const std::string text = Encoded(CutLcfFont(store), {0, std::nullopt});  // no gap: rows end in the glyphs
   const std::vector<std::string> lines = Lines(text);
   ASSERT_FALSE(lines.empty());
   // '$' and '!' are shown: the hardblank is the next printable character no glyph shows.

@@ -71,6 +71,29 @@ TEST(TdfWriterTest, CodesThatEndRowsAndGlyphsAreReplaced) {
       << "the note becomes a double note, code 0 a blank in the same colours; attribute 0x0D stays";
 }
 
+// A '&' cell whose attribute is 0x0D or 0x00 would read back as the marker and take the row's end
+// with it: it is written as the nearest cell that reads back, and counted.
+TEST(TdfWriterTest, AmpersandCellsThatWouldReadAsTheMarkerAreWrittenAsTheNearest) {
+  FontStore store;
+  store.images.fill(kBlankCell);
+  SetCell(store, 'a', 0, 0, 0x0D26);  // '&' in light magenta
+  SetCell(store, 'a', 0, 1, 0x0026);  // '&' in black on black
+  SetCell(store, 'a', 1, 0, 0x0D26);
+  SetCell(store, 'a', 1, 1, 0x1F26);  // '&' in another colour: kept
+  SetCell(store, 'b', 0, 0, 0x0026);
+  SetCell(store, 'b', 0, 1, 0x07DB);
+  for (char32_t c : {U'a', U'b'}) store.Flag(CharacterIndexOf(c).value()) = -1;
+  const TdfEncoding encoding = EncodeTdfFont(CutLcfFont(store), "AMP");
+  EXPECT_EQ(encoding.markersChanged, (std::vector<TdfEncoding::ChangedCells>{{U'a', 3}, {U'b', 1}}));
+  ImportedFont font;
+  ASSERT_EQ(DecodeTdfFont(encoding.bytes, font), "");
+  const Glyph& a = *font.font.Find(U'a');
+  EXPECT_EQ(a.height, 2) << "no row lost to a marker";
+  EXPECT_EQ(a.cells, (std::vector<uint16_t>{0x0526, 0x0020, 0x0526, 0x1F26}))
+      << "in 0x0D the same glyph without the bright bit; in 0x00 a blank, which shows the same";
+  EXPECT_EQ(font.font.Find(U'b')->cells, (std::vector<uint16_t>{0x0020, 0x07DB, 0x0020, 0x0020})) << "the font's two rows";
+}
+
 TEST(TdfReaderTest, ReadsColourAndBlockFontsAndOnlyTheFirstFont) {
   // Colour: rows of different lengths, the last without its CR, a declared size larger than the cells.
   const std::string colour = TdfFile(2, {{'Z', Record(4, 3, std::string("\xDB\x1E\xDB\x4F\r\r\xB0\x07", 8) + '\0')}},

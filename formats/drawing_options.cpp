@@ -1,0 +1,104 @@
+// Finding the render options that draw an imported font as its source draws itself.
+#include "formats/drawing_options.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace tessalum {
+
+namespace {
+
+// A whole glyph's width and the blank columns left and right of what it shows.
+struct Margins {
+  char32_t character = 0;
+  int width = 0;
+  int left = 0;
+  int right = 0;
+  int Visible() const { return width - left - right; }
+};
+
+Margins MarginsOf(char32_t character, const Glyph& glyph) {
+  int first = glyph.width;
+  int last = -1;
+  for (int row = 0; row < glyph.height; ++row)
+    for (int column = 0; column < glyph.width; ++column)
+      if (!CellBlank(glyph.At(row, column))) {
+        first = std::min(first, column);
+        last = std::max(last, column);
+      }
+  return {character, glyph.width, first, glyph.width - 1 - last};
+}
+
+// The margins of the glyphs the font file keeps whole and that show something.
+std::vector<Margins> KeptMargins(const GlyphFont& source, const GlyphFont& kept, const std::vector<char32_t>& cut) {
+  std::vector<Margins> margins;
+  for (const auto& [character, glyph] : kept.glyphs) {
+    const Glyph* whole = source.Find(character);
+    if (whole == nullptr || !ShowsSomething(*whole) || std::find(cut.begin(), cut.end(), character) != cut.end()) continue;
+    margins.push_back(MarginsOf(character, *whole));
+  }
+  return margins;
+}
+
+// The left and right margins most glyphs have (of equally common ones, the narrowest).
+std::pair<int, int> CommonMargins(const std::vector<Margins>& margins) {
+  std::map<std::pair<int, int>, int> counts;
+  for (const Margins& m : margins) ++counts[{m.left, m.right}];
+  return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+}
+
+}  // namespace
+
+std::string DrawingOptions::Options() const {
+  std::string options;
+  if (fixedWidth) options += " --fixed=" + std::to_string(*fixedWidth);
+  if (spacingNamed) options += " --spacing " + std::to_string(spacing);
+  if (spaceNamed) options += " --space " + std::to_string(spaceWidth);
+  return options;
+}
+
+DrawingOptions DrawingOptionsOf(const GlyphFont& source, const GlyphFont& kept, const std::vector<char32_t>& cut) {
+  DrawingOptions options;
+  const std::vector<Margins> margins = KeptMargins(source, kept, cut);
+  if (margins.empty()) return options;
+  const int sourceSpacing = source.letterSpacing.value_or(1);
+  const int sourceSpace = source.spaceWidth.value_or(source.Narrowest());
+  const auto sameAs = [&](auto field) {
+    return std::all_of(margins.begin(), margins.end(), [&](const Margins& m) { return field(m) == field(margins.front()); });
+  };
+  const bool sameMargins = sameAs([](const Margins& m) { return std::pair(m.left, m.right); });
+  const bool sameWidth = sameAs([](const Margins& m) { return m.width; });
+  int defaultSpace = 0;
+  if (sameMargins || !sameWidth) {
+    // The margins of two neighbours and the font's spacing make render's spacing; the space loses
+    // the margins on either side of it.
+    const auto [left, right] = CommonMargins(margins);
+    options.spacing = sourceSpacing + left + right;
+    options.spaceWidth = sourceSpace - left - right;
+    for (const Margins& m : margins) {
+      if (m.left == left && m.right == right) continue;
+      const int narrower = m.left + m.right - left - right;
+      options.differences.push_back({m.character, narrower, narrower == 0 ? m.left - left : 0});
+    }
+    defaultSpace = std::min_element(margins.begin(), margins.end(), [](const Margins& a, const Margins& b) {
+                     return a.Visible() < b.Visible();
+                   })->Visible();
+  } else {
+    // One width for all: each glyph keeps its place in a cell that wide, which render's fixed
+    // width counts from the leftmost column any glyph uses; every cell moves by that alike.
+    options.fixedWidth = margins.front().width;
+    options.spacing = sourceSpacing;
+    options.spaceWidth = sourceSpace;
+    defaultSpace = *options.fixedWidth;
+  }
+  if (options.spaceWidth < 0) {
+    options.spaceWider = -options.spaceWidth;
+    options.spaceWidth = 0;
+  }
+  options.spacingNamed = options.spacing != 1;
+  options.spaceNamed = options.spaceWidth != defaultSpace;
+  return options;
+}
+
+}  // namespace tessalum
