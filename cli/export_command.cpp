@@ -203,9 +203,10 @@ int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
       std::string cells;
       for (const TdfEncoding::ChangedCells& changed : tdf.markersChanged)
         cells += (cells.empty() ? "" : ", ") + CharacterLabel(changed.character) + " " + std::to_string(changed.cells);
-      tool.Warn(parsed.tdf, "a '&' cell in colour 0x00 or 0x0D reads back as TheDraw's '&' marker in this format, so "
-                            "those in 0x00 are written as blanks in 0x00 and those in 0x0D in 0x05: " +
-                                cells);
+      tool.Warn(parsed.tdf,
+                "a '&' cell in colour 0x00 or 0x0D reads back as TheDraw's '&' marker in this format, so "
+                "those in 0x00 are written as blanks in 0x00 and those in 0x0D in 0x05: " +
+                    cells);
     }
     for (char32_t character : tdf.notesChanged)
       tool.Warn(parsed.tdf, "character " + CharacterLabel(character) +

@@ -26,12 +26,12 @@ struct MarginDifference {
 };
 
 struct DrawingOptions {
-  int spacing = 1;                 // --spacing
-  int spaceWidth = 0;              // --space
-  std::optional<int> fixedWidth;   // --fixed=N
-  bool spacingNamed = false;       // render would not use spacing by itself
-  bool spaceNamed = false;         // nor that space width
-  int spaceWider = 0;              // columns the space is drawn wider: the source's is narrower than the margins beside it
+  int spacing = 1;                // --spacing
+  int spaceWidth = 0;             // --space
+  std::optional<int> fixedWidth;  // --fixed=N
+  bool spacingNamed = false;      // render would not use spacing by itself
+  bool spaceNamed = false;        // nor that space width
+  int spaceWider = 0;             // columns the space is drawn wider: the source's is narrower than the margins beside it
   std::vector<MarginDifference> differences;
   // The options render needs, " --spacing 0 --space 7" (empty when its defaults draw the font so).
   std::string Options() const;

@@ -152,7 +152,7 @@ constexpr std::array<std::string_view, 8> kHeaderFields = {
     "height", "baseline", "longest line length", "old layout", "comment line count",
     "print direction", "full layout", "code-tag count"};
 
-std::string ReadHeader(LineReader& lines, FlfHeader& header) {
+std::string ReadHeader(LineReader& lines, bool latin1, FlfHeader& header) {
   std::string_view line;
   if (!lines.Next(line) || !(line.starts_with(kFlfSignature) || line.starts_with(kTlfSignature)))
     return "not a FIGlet font: it does not start with \"flf2a\" (or TOIlet's \"tlf2a\")";
@@ -160,7 +160,7 @@ std::string ReadHeader(LineReader& lines, FlfHeader& header) {
   // The hardblank is one character: its UTF-8 sequence when it starts one, else the byte.
   std::size_t hardblankBytes = 1;
   header.hardblank = static_cast<uint8_t>(line[kFlfSignature.size()]);
-  for (std::size_t length = 2; length <= 4 && kFlfSignature.size() + length <= line.size(); ++length) {
+  for (std::size_t length = 2; !latin1 && length <= 4 && kFlfSignature.size() + length <= line.size(); ++length) {
     std::u32string decoded;
     if (!DecodeUtf8(line.substr(kFlfSignature.size(), length), decoded) && decoded.size() == 1) {
       header.hardblank = decoded.front();
@@ -245,10 +245,15 @@ std::string CharacterName(long long code) {
 class FlfReader {
  public:
   FlfReader(std::string_view text, GlyphFont& font, bool approximate)
-      : lines_(text), font_(font), approximate_(approximate) {}
+      : lines_(text), font_(font), approximate_(approximate) {
+    // A font that is not UTF-8 is Latin-1, as figlet reads it: every byte one character.
+    std::u32string codes;
+    if (const std::optional<std::size_t> bad = DecodeUtf8(text, codes))
+      font_.latin1Line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(*bad), '\n');
+  }
 
   std::string Read() {
-    if (std::string problem = ReadHeader(lines_, header_); !problem.empty()) return problem;
+    if (std::string problem = ReadHeader(lines_, font_.latin1Line.has_value(), header_); !problem.empty()) return problem;
     font_.height = header_.height;
     font_.letterSpacing = 0;
     font_.rightToLeft = header_.printDirection == 1;
@@ -362,7 +367,10 @@ class FlfReader {
   std::string ReadRow(std::string_view line, long long code, int row, std::vector<uint16_t>& cells) {
     // Built only for a message: most rows have none.
     const auto where = [&] { return "character " + CharacterName(code) + ", row " + std::to_string(row + 1); };
-    if (const std::optional<std::size_t> bad = DecodeUtf8(line, codes_))
+    if (font_.latin1Line) {
+      codes_.clear();
+      for (char c : line) codes_.push_back(static_cast<uint8_t>(c));
+    } else if (const std::optional<std::size_t> bad = DecodeUtf8(line, codes_))
       return where() + " (line " + std::to_string(lines_.Number()) + "): malformed UTF-8 at byte " +
              std::to_string(*bad + 1);
     while (!codes_.empty() && BlankCode(codes_.back())) codes_.pop_back();

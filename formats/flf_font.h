@@ -11,12 +11,14 @@
 // letter gap in hardblanks; the space a row of hardblanks as wide as the space plus the gap; a
 // character the font lacks an empty FIGcharacter (endmarks only). Colours are not kept. The
 // longest-line field counts bytes, as figlet reads it.
-// Read: FIGlet's "flf2a" and TOIlet's "tlf2a" fonts alike (both UTF-8), after a leading byte-order
-// mark if there is one; LF or CR-LF lines; a hardblank written in UTF-8 is one character. Every
+// Read: FIGlet's "flf2a" and TOIlet's "tlf2a" fonts alike, after a leading byte-order mark if there
+// is one; LF or CR-LF lines. A font is UTF-8, a hardblank written in UTF-8 one character; a font
+// with any byte that is not UTF-8 is Latin-1, as figlet reads it: every byte one character, the
+// hardblank too (the line of the first such byte is kept, for a word). Every
 // FIGcharacter of a code above 0 becomes the glyph of that character at its full size (the header's
 // height, its longest row wide); blanks and hardblanks become blank cells (the hardblanks noted by
-// position beside the glyphs, with the header's layout, for render's fitting and smushing), every other character the
-// code page 437 code showing it in light grey on black. A character with malformed UTF-8 or a cell
+// position beside the glyphs, with the header's layout, for render's fitting and smushing), every
+// other character the code page 437 code showing it in light grey on black. A character with a cell
 // code page 437 cannot show is left out, with the reason. The space's glyph gives the space width,
 // the header's print direction the direction, and the letter spacing is 0 (glyphs drawn at full
 // width). Every count is checked against the lines the file really has before it is relied on, so

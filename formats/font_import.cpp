@@ -116,9 +116,10 @@ std::string DrawingLine(const GlyphFont& full, const GlyphFont& kept, const std:
   }
   std::vector<std::string> except;
   if (!differing.empty())
-    except.push_back("these characters, drawn narrower by the columns given (negative: wider; shifted right where "
-                     "their width is the same): " +
-                     Joined(differing, ", "));
+    except.push_back(
+        "these characters, drawn narrower by the columns given (negative: wider; shifted right where "
+        "their width is the same): " +
+        Joined(differing, ", "));
   if (options.spaceWider > 0) except.push_back("its space, drawn " + Plural(options.spaceWider, "column", "columns") + " wider");
   const std::string what = differing.empty() ? "space is narrower than the blank margins beside it"
                                              : "glyphs have blank margins that differ";
@@ -193,6 +194,9 @@ FontImport ImportFont(const GlyphFont& full, bool strict) {
     }
     result.notes.push_back("look-alikes put in place of what code page 437 cannot show: " + shown);
   }
+  if (full.latin1Line)
+    result.notes.push_back("the font is not UTF-8 (line " + std::to_string(*full.latin1Line) +
+                           " is not): read as Latin-1, as figlet reads it");
   if (full.rightToLeft) {
     result.notes.push_back("the font is printed right to left; render prints the imported font left to right");
     result.renderNotes.push_back(result.notes.back());

@@ -40,6 +40,8 @@ struct GlyphFont {
   // its cells) that are hardblanks: blank when drawn, but kept apart from other glyphs' cells.
   std::optional<FigletLayout> figletLayout;
   std::map<char32_t, std::vector<uint32_t>> hardblanks;
+  // Read as Latin-1, not being UTF-8: the line of its first byte that is not UTF-8.
+  std::optional<long long> latin1Line;
 
   // The glyph of character; nothing when the font lacks it.
   const Glyph* Find(char32_t character) const;

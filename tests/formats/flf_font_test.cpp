@@ -194,12 +194,47 @@ TEST(FigletFontReaderTest, PrintDirectionAndCharactersLeftOutWithTheReason) {
     EXPECT_EQ(font.rightToLeft, test.rightToLeft);
   }
   GlyphFont font;
-  ASSERT_EQ(DecodeFigletFont(BytesOf(FlfText("$ 1 1 8 -1 0", 1, {{'?', {"\xFF@@"}}, {'|', {"☃@@"}}, {'a', {"a@@"}}})), font), "");
+  ASSERT_EQ(DecodeFigletFont(BytesOf(FlfText("$ 1 1 8 -1 0", 1, {{'|', {"☃@@"}}, {'a', {"a@@"}}})), font), "");
   EXPECT_EQ(font.leftOut, (std::map<char32_t, std::string>{
-                              {U'?', "character '?' (code 63), row 1 (line 33): malformed UTF-8 at byte 1"},
                               {U'|', "character '|' (code 124), row 1, column 1: U+2603 has no code page 437 glyph"}}));
-  EXPECT_EQ(font.Find(U'?'), nullptr);
+  EXPECT_EQ(font.Find(U'|'), nullptr);
   EXPECT_NE(font.Find(U'a'), nullptr);
+  EXPECT_FALSE(font.latin1Line);
+}
+
+// A font with a byte that is not UTF-8 is read as Latin-1, as figlet reads it: every byte one
+// character, a hardblank byte above 127 that hardblank; a UTF-8 font is not.
+TEST(FlfReaderTest, FontsThatAreNotUtf8AreLatin1) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::optional<long long> latin1Line;
+    std::map<char32_t, std::vector<uint16_t>> cells;
+    std::vector<char32_t> leftOut;
+  };
+  const std::vector<Case> cases = {
+      {"Latin-1 letters", FlfText("$ 1 1 8 -1 1", 1, {{'A', {"\xC4\xD6@@"}}, {'b', {"\xC3@@"}}}, {"by nobody"}), 36, {{U'A', {0x078E, 0x0799}}}, {U'b'}},
+      {"a hardblank byte above 127", FlfText("\x81 1 1 8 -1 0", 1, {{' ', {"\x81\x81\x81@@"}}, {'A', {"#\x81#@@"}}}), 1, {{U' ', {kBlankCell, kBlankCell, kBlankCell}}, {U'A', {0x0723, kBlankCell, 0x0723}}}, {}},
+      {"bytes that are no UTF-8 sequence", FlfText("$ 1 1 8 -1 0", 1, {{'a', {"a\xC0\xAF@@"}}, {'c', {"\xE2@@"}}}), 67, {{U'c', {0x0783}}}, {U'a'}},
+      {"UTF-8 stays UTF-8", FlfText("$ 1 1 8 -1 0", 1, {{'A', {"Ä═@@"}}}), std::nullopt, {{U'A', {0x078E, 0x07CD}}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GlyphFont font;
+    ASSERT_EQ(DecodeFigletFont(BytesOf(c.text), font), "");
+    EXPECT_EQ(font.latin1Line, c.latin1Line);
+    for (const auto& [character, cells] : c.cells) {
+      ASSERT_NE(font.Find(character), nullptr);
+      EXPECT_EQ(font.Find(character)->cells, cells);
+    }
+    std::vector<char32_t> leftOut;
+    for (const auto& [character, reason] : font.leftOut) leftOut.push_back(character);
+    EXPECT_EQ(leftOut, c.leftOut);
+  }
+  const CommandRun run = RunTool({"import", "-", "-"}, cases[0].text);
+  EXPECT_NE(run.err.find("tessalum: warning: -: the font is not UTF-8 (line 36 is not): read as Latin-1, as figlet reads it\n"),
+            std::string::npos)
+      << run.err;
 }
 
 struct BadFile {
@@ -228,10 +263,6 @@ std::vector<BadFile> BadFiles() {
       {"ends before the characters", "flf2a$ 2 2 8 -1 0\n", "ends before the FIGcharacter of code 32"},
       {"ends inside a character", truncated, "ends in the FIGcharacter of 'A' (code 65), after 1 of its 2 rows"},
       {"ends between characters", good.substr(0, good.find("ab@")), "ends before the FIGcharacter of 'A' (code 65)"},
-      {"malformed UTF-8", FlfText("$ 1 1 8 -1 0", 1, {{'b', {"\xC3(@@"}}}), "character 'b', row 1 (line 68): malformed UTF-8 at byte 1"},
-      {"overlong UTF-8", FlfText("$ 1 1 8 -1 0", 1, {{'b', {"a\xC0\xAF@@"}}}), "malformed UTF-8 at byte 2"},
-      {"UTF-8 cut short", FlfText("$ 1 1 8 -1 0", 1, {{'b', {"\xE2\x95"}}}), "malformed UTF-8 at byte 1"},
-      {"surrogate in UTF-8", FlfText("$ 1 1 8 -1 0", 1, {{'b', {"\xED\xA0\x80@@"}}}), "malformed UTF-8 at byte 1"},
       {"code tag not a number", good + "sixty-five\nx@\nx@@\n", "a code tag was expected, not 'sixty-five'"},
       {"code tag out of range", good + "0x1FFFFFFFF\nx@\nx@@\n", "code tag '0x1FFFFFFFF' is out of range"},
       {"code-tagged character cut short", good + "0x41\nx@\n", "ends in the FIGcharacter of 'A' (code 65), after 1 of its 2 rows"},

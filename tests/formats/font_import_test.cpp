@@ -57,8 +57,7 @@ std::vector<ImportCase> Cases() {
   GlyphFont fixed = FontOf({{U'A', GlyphWith(2, 4, {{0, 1}, {1, 2}})}, {U'i', GlyphWith(2, 4, {{0, 2}})}, {U'W', GlyphWith(2, 4, {{0, 0}, {1, 3}})}});
   fixed.letterSpacing = 0;
   fixed.spaceWidth = 4;
-  GlyphFont varying = FontOf({{U'A', GlyphWith(2, 3, {{0, 0}, {1, 1}})}, {U'b', GlyphWith(2, 4, {{0, 0}, {1, 2}})},
-                              {U'i', GlyphWith(2, 3, {{0, 0}})}, {U'j', GlyphWith(2, 4, {{0, 1}, {1, 2}})}, {U'l', GlyphWith(2, 3, {{0, 1}})}});
+  GlyphFont varying = FontOf({{U'A', GlyphWith(2, 3, {{0, 0}, {1, 1}})}, {U'b', GlyphWith(2, 4, {{0, 0}, {1, 2}})}, {U'i', GlyphWith(2, 3, {{0, 0}})}, {U'j', GlyphWith(2, 4, {{0, 1}, {1, 2}})}, {U'l', GlyphWith(2, 3, {{0, 1}})}});
   varying.letterSpacing = 1;  // as a TheDraw-style font declaring widths wider than its cells
   GlyphFont narrowSpace = FontOf({{U'A', GlyphWith(2, 3, {{0, 1}})}, {U'b', GlyphWith(2, 4, {{0, 1}, {1, 2}})}});
   narrowSpace.letterSpacing = 0;
@@ -68,9 +67,7 @@ std::vector<ImportCase> Cases() {
       {"unshowable left out", FontOf({{U'A', small}}), {{U'q', snow}, {U'z', bad}}, false, false, {"left out 2 of the 78 characters (--approximate puts look-alikes in place where it has them): 'q' (" + snow + "), 'z' (" + bad + ")"}, "", {U'A'}},
       {"unshowable refused when strict", FontOf({{U'A', small}}), {{U'q', snow}}, false, true, {}, "1 of the 78 characters cannot be kept (--strict): 'q' (" + snow + ")", {}},
       {"nothing showable", FontOf({}), {{U'q', snow}, {U'r', "character 'r', row 1, column 1: U+2603 has no code page 437 glyph"}}, false, false, {}, "none of the 78 characters can be kept: 'q' 'r' (" + snow + ")", {}},
-      {"only blank margins cut: no word of the cut", FontOf({{U'W', GlyphWith(20, 30, {{0, 0}, {13, 15}})}}), {}, false, false,
-       {"the font's letters stand 15 columns apart, which a font file does not keep: render --spacing 15 draws the imported font so"},
-       "", {U'W'}},
+      {"only blank margins cut: no word of the cut", FontOf({{U'W', GlyphWith(20, 30, {{0, 0}, {13, 15}})}}), {}, false, false, {"the font's letters stand 15 columns apart, which a font file does not keep: render --spacing 15 draws the imported font so"}, "", {U'W'}},
       {"visible cells cut, and a glyph wholly outside",
        FontOf({{U'W', GlyphWith(15, 17, {{0, 0}, {14, 0}, {0, 16}})}, {U'.', GlyphWith(16, 2, {{15, 0}, {15, 1}})}, {U',', GlyphWith(2, 2, {})}, {U'A', small}}),
        {},
@@ -92,21 +89,19 @@ std::vector<ImportCase> Cases() {
        "",
        {U'A'}},
       {"glyphs touching: spacing 0 named", touching, {}, false, false, {"the font's letters stand 0 columns apart and its space is 7 columns wide, which a font file does not keep: render "
-                                                       "--spacing 0 --space 7 draws the imported font so"},
-       "", {U'A', U'b'}},
-      {"one margin for all: in the spacing and the space", marginRight, {}, false, false,
-       {"the font's space is 3 columns wide, which a font file does not keep: render --space 3 draws the imported font so"}, "", {U'A', U'b'}},
-      {"one width for all", fixed, {}, false, false,
-       {"the font's glyphs are all 4 columns wide and its letters stand 0 columns apart, which a font file does not keep: render --fixed=4 --spacing 0 draws the imported font so"},
-       "", {U'A', U'i', U'W'}},
-      {"margins that differ: the characters named", varying, {}, false, false,
-       {"the font's glyphs have blank margins that differ, which a font file does not keep: render --spacing 2 --space 2 draws the imported font as the font draws itself "
-        "except these characters, drawn narrower by the columns given (negative: wider; shifted right where their width is the same): 'i' 1, 'j' 1, 'l' 1"},
-       "", {U'A', U'b', U'i', U'j', U'l'}},
-      {"a space narrower than the margins", narrowSpace, {}, false, false,
-       {"the font's space is narrower than the blank margins beside it, which a font file does not keep: render --spacing 2 --space 0 draws the imported font as the font draws itself "
-        "except its space, drawn 1 column wider"},
-       "", {U'A', U'b'}},
+                                                                        "--spacing 0 --space 7 draws the imported font so"},
+       "",
+       {U'A', U'b'}},
+      {"one margin for all: in the spacing and the space", marginRight, {}, false, false, {"the font's space is 3 columns wide, which a font file does not keep: render --space 3 draws the imported font so"}, "", {U'A', U'b'}},
+      {"one width for all", fixed, {}, false, false, {"the font's glyphs are all 4 columns wide and its letters stand 0 columns apart, which a font file does not keep: render --fixed=4 --spacing 0 draws the imported font so"}, "", {U'A', U'i', U'W'}},
+      {"margins that differ: the characters named", varying, {}, false, false, {"the font's glyphs have blank margins that differ, which a font file does not keep: render --spacing 2 --space 2 draws the imported font as the font draws itself "
+                                                                                "except these characters, drawn narrower by the columns given (negative: wider; shifted right where their width is the same): 'i' 1, 'j' 1, 'l' 1"},
+       "",
+       {U'A', U'b', U'i', U'j', U'l'}},
+      {"a space narrower than the margins", narrowSpace, {}, false, false, {"the font's space is narrower than the blank margins beside it, which a font file does not keep: render --spacing 2 --space 0 draws the imported font as the font draws itself "
+                                                                            "except its space, drawn 1 column wider"},
+       "",
+       {U'A', U'b'}},
       {"spacing and space as render draws them anyway", asRender, {}, false, false, {}, "", {U'A'}},
       {"right to left", FontOf({{U'A', small}}), {}, true, false, {"the font is printed right to left; render prints the imported font left to right"}, "", {U'A'}},
       {"nothing to keep", FontOf({{U'"', small}}), {}, false, false, {}, "it holds none of the 78 characters of a font (A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\)", {}},
