@@ -28,6 +28,7 @@ constexpr uint8_t kNineDotFlag = 0x04;
 // What a viewer's pen is at the start and after a reset: light grey on black.
 constexpr uint8_t kPlainPen = 0x07;
 
+constexpr int kScreenColumns = 80;
 // Codes that an ANSI art viewer acts on instead of showing their glyphs.
 bool ControlInAnsiText(uint8_t code) { return code == 9 || code == 10 || code == 13 || code == kEndOfFile || code == 27; }
 
@@ -64,6 +65,9 @@ int UsedColumns(const Glyph& picture, int row) {
   return used;
 }
 
+// The width the SAUCE record gives: the picture's, and at least the 80 columns of the screen.
+int SauceWidth(const Glyph& picture) { return std::max(picture.width, kScreenColumns); }
+
 void AppendRow(const Glyph& picture, int row, uint8_t& pen, AnsiArt& art) {
   const int used = UsedColumns(picture, row);
   for (int column = 0; column < used; ++column) {
@@ -86,7 +90,7 @@ void AppendRow(const Glyph& picture, int row, uint8_t& pen, AnsiArt& art) {
     AppendPen(kPlainPen, art.bytes);
     pen = kPlainPen;
   }
-  if (used < picture.width) art.bytes += "\r\n";
+  if (used != SauceWidth(picture)) art.bytes += "\r\n";
 }
 
 void AppendField(std::string_view text, std::size_t length, char pad, std::string& out) {
@@ -122,7 +126,7 @@ void AppendSauce(const Glyph& picture, const SauceFields& sauce, std::size_t fil
   AppendLittleEndian(static_cast<uint32_t>(fileSize), 4, out);
   out.push_back(static_cast<char>(kCharacterData));
   out.push_back(static_cast<char>(kAnsiFile));
-  AppendLittleEndian(static_cast<uint32_t>(picture.width), 2, out);
+  AppendLittleEndian(static_cast<uint32_t>(SauceWidth(picture)), 2, out);
   AppendLittleEndian(static_cast<uint32_t>(picture.height), 2, out);
   AppendLittleEndian(0, 4, out);  // TInfo3 and TInfo4
   out.push_back(0);               // no comment block

@@ -1,9 +1,10 @@
 // A picture of code page 437 cells as an ANSI art file: the cells' bytes row by row, the colours as
 // the escapes of the PC's ANSI driver (bright foregrounds by bold, so every ANSI art viewer shows
 // them), each row ended by CR LF, then the end-of-file byte and a SAUCE record that names the title,
-// the width in columns and the VGA font. A row that fills the whole width carries no CR LF: the
-// cursor has already wrapped there, as on the PC's console, so viewers that wrap at the width show
-// no blank line. The five codes that ANSI text cannot hold as glyphs (TAB, LF, CR, the end-of-file
+// the width in columns (the picture's, at least the screen's 80) and the VGA font. A row exactly as
+// wide as that width carries no CR LF: the cursor has already wrapped there, as on the PC's console,
+// so viewers that wrap at the width show no blank line; every other row, a row of a picture
+// narrower than 80 columns too, ends with CR LF, as ANSI art does. The five codes that ANSI text cannot hold as glyphs (TAB, LF, CR, the end-of-file
 // byte and Esc) are written as blanks, and counted for a warning.
 #pragma once
 

@@ -1,6 +1,7 @@
 // render --ans/--png and sheet on the small test font: the ANSI art files compared byte for byte with
 // files written by hand, the PNG decoded again, the sheet's layout read back from its ANSI art twin,
 // and the outputs checked before anything is written.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -37,7 +38,7 @@ TEST_F(PictureTest, RenderWritesAnsiArtAsWrittenByHand) {
     std::string text;
     const char* expected;
   };
-  // Full rows carry no line end; the colours' pens, blanks keeping a black background's pen; the
+  // Every row ends with CR LF (the pictures are narrower than 80 columns); the colours' pens, blanks keeping a black background's pen; the
   // rows that show nothing above and below left out.
   for (const Case& c : {Case{{}, "Ab", "render_ab.ans"}, Case{{"--cell-width", "9"}, "-c", "render_colours.ans"}}) {
     std::vector<std::string> args = {"render", "--ans", Out("out.ans"), "--force"};
@@ -107,7 +108,7 @@ TEST_F(PictureTest, SheetPngAndAnsiArtAreTheSamePicture) {
   const DecodedPng image = DecodePng(Read("sheet.png"));
   const ReadAnsiArt art = ReadAnsiArtFile(Read("sheet.ans"));
   ASSERT_EQ(image.problem, "");
-  EXPECT_EQ(image.width, art.width * 8);
+  EXPECT_EQ(std::max(image.width / 8, 80), art.width) << "the SAUCE width: the picture's, at least 80";
   EXPECT_EQ(image.height, static_cast<int>(art.rows.size()) * 16);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -29,7 +30,9 @@ test::DecodedPng Decoded(const std::filesystem::path& path) {
   return test::DecodePng(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
-// Draws the .ans through ansilove and compares its pixels with the binary's own PNG.
+// Draws the .ans through ansilove and compares its pixels with the binary's own PNG. A picture
+// narrower than 80 columns is drawn 80 wide by ansilove (the SAUCE width is at least 80): the
+// picture's own columns hold the same pixels, the rest is black.
 void ExpectAnsiloveDrawsTheSame(const ShortNamedFolder& folder, const std::string& bits) {
   const std::filesystem::path ans = folder.Path() / "out.ans", png = folder.Path() / "out.png";
   const std::filesystem::path theirs = folder.Path() / "ansilove.png";
@@ -39,9 +42,13 @@ void ExpectAnsiloveDrawsTheSame(const ShortNamedFolder& folder, const std::strin
   ASSERT_EQ(ours.problem, "");
   ASSERT_EQ(seen.problem, "");
   EXPECT_GT(ours.width, 0);
-  EXPECT_EQ(ours.width, seen.width);
-  EXPECT_EQ(ours.height, seen.height);
-  EXPECT_TRUE(ours == seen) << "the pixels differ";
+  EXPECT_EQ(seen.width, std::max(ours.width, 80 * std::stoi(bits)));
+  ASSERT_EQ(ours.height, seen.height);
+  int differing = 0;
+  for (int y = 0; y < seen.height; ++y)
+    for (int x = 0; x < seen.width; ++x)
+      if (seen.At(x, y) != (x < ours.width ? ours.At(x, y) : test::Rgb8{})) ++differing;
+  EXPECT_EQ(differing, 0) << "the pixels differ";
 }
 
 TEST(PictureCommands, AnsiloveDrawsRendersAnsiArtAsItsPng) {
@@ -53,6 +60,16 @@ TEST(PictureCommands, AnsiloveDrawsRendersAnsiArtAsItsPng) {
     ASSERT_EQ(RunShell(command), 0) << command;
     ExpectAnsiloveDrawsTheSame(folder, cellWidth);
   }
+}
+
+// Rows of a picture narrower than 80 columns each end with CR LF: ansilove draws them one below the
+// other, not run together on one line.
+TEST(PictureCommands, AnsiloveDrawsANarrowPictureRowByRow) {
+  ShortNamedFolder folder;
+  const std::string command = "'" + TessalumBinary() + "' render --ans '" + (folder.Path() / "out.ans").string() +
+                              "' --png '" + (folder.Path() / "out.png").string() + "' '" + kDouble + "' Hi";
+  ASSERT_EQ(RunShell(command), 0) << command;
+  ExpectAnsiloveDrawsTheSame(folder, "8");
 }
 
 TEST(PictureCommands, AnsiloveDrawsTheSheetsAnsiArtAsItsPng) {

@@ -51,6 +51,29 @@ TEST(AnsiArtTest, WideRowFillsItsWidthWithoutALineEnd) {
   EXPECT_EQ(AnsiArtOf(picture, {"Wide", "19991231", 9}).bytes, ExpectedFile("wide.ans"));
 }
 
+// Every row ends with CR LF but one exactly as wide as the SAUCE width (the picture's, at least 80),
+// after which the cursor has wrapped already.
+TEST(AnsiArtTest, RowsEndAsAnsiArtDoes) {
+  struct Case {
+    int width;
+    std::vector<int> used;  // the columns each row shows
+    std::string lineEnds;   // 'y' for a row ended with CR LF
+    int sauceWidth;
+  };
+  for (const Case& c : {Case{7, {7, 3, 0, 7}, "yyyy", 80}, Case{80, {80, 79, 80}, "nyn", 80}, Case{81, {80, 81}, "yn", 81}}) {
+    SCOPED_TRACE(c.width);
+    Glyph picture = Picture(c.width, static_cast<int>(c.used.size()));
+    for (std::size_t row = 0; row < c.used.size(); ++row)
+      for (int column = 0; column < c.used[row]; ++column) Put(picture, static_cast<int>(row), column, 'x', 0x07);
+    const std::string bytes = AnsiArtOf(picture, {"", "20260101", 8}).bytes;
+    std::string expected;
+    for (std::size_t row = 0; row < c.used.size(); ++row)
+      expected += std::string(static_cast<std::size_t>(c.used[row]), 'x') + (c.lineEnds[row] == 'y' ? "\r\n" : "");
+    EXPECT_EQ(bytes.substr(0, bytes.size() - kSauceRecordBytes - 1), expected);
+    EXPECT_EQ(LittleEndian(Sauce(bytes), 96, 2), static_cast<uint32_t>(c.sauceWidth));
+  }
+}
+
 TEST(AnsiArtTest, SauceRecordNamesSizeWidthHeightAndFont) {
   Glyph picture = Picture(300, 3);
   Put(picture, 2, 299, 'z', 0x07);
@@ -89,7 +112,7 @@ TEST(AnsiArtTest, ControlCodesAreWrittenAsBlanksAndCounted) {
   for (int column = 0; column < 6; ++column) Put(picture, 0, column, codes[column], 0x07);
   const AnsiArt art = AnsiArtOf(picture, {"", "20260101", 8});
   EXPECT_EQ(art.unwritableCells, 5);
-  EXPECT_EQ(art.bytes.substr(0, art.bytes.size() - kSauceRecordBytes - 1), std::string(5, ' ') + "\x18");
+  EXPECT_EQ(art.bytes.substr(0, art.bytes.size() - kSauceRecordBytes - 1), std::string(5, ' ') + "\x18\r\n");
 }
 
 TEST(AnsiArtTest, SauceDateIsTheUtcDay) {
