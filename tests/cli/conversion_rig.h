@@ -217,11 +217,16 @@ inline std::string TdfFont(uint8_t type, const std::vector<std::pair<char, std::
   return header + offsets + block;
 }
 
-inline bool FigletInstalled() { return std::system("command -v figlet >/dev/null 2>&1") == 0; }
+inline bool Installed(const std::string& program) {
+  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+inline bool FigletInstalled() { return Installed("figlet"); }
 
-// figlet's output rows for text (no quotes in it) in font folder/name.flf, 1000 bytes wide.
-inline std::vector<std::string> FigletRows(const std::string& folder, const std::string& name, const std::string& text) {
-  const std::string command = "figlet -d '" + folder + "' -f '" + name + "' -w 1000 '" + text + "' 2>&1";
+// The output rows of figlet (or toilet, which takes the same options) for text (no quotes in it) in
+// font folder/name.flf, 1000 bytes wide.
+inline std::vector<std::string> FigletRows(const std::string& folder, const std::string& name, const std::string& text,
+                                           const std::string& program = "figlet") {
+  const std::string command = program + " -d '" + folder + "' -f '" + name + "' -w 1000 '" + text + "' 2>&1";
   std::FILE* pipe = ::popen(command.c_str(), "r");
   EXPECT_NE(pipe, nullptr);
   std::string output;

@@ -4,7 +4,9 @@
 // the warnings (a glyph cut to 14 x 16, a code changed, glyphs too tall for other editors), the
 // failures that leave no output behind, and outputs that are not regular files (refused, --force or
 // not) or links (followed to the file they lead to, which --force replaces, the link kept).
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -435,6 +437,66 @@ TEST_F(CommandsTest, ExportNamesTheAmpersandCellsItChanges) {
   EXPECT_EQ(run.err, "tessalum: warning: " + Path("amp.tdf") +
                          ": a '&' cell in colour 0x00 or 0x0D reads back as TheDraw's '&' marker in this format, so those in "
                          "0x00 are written as blanks in 0x00 and those in 0x0D in 0x05: 'A' 2\n");
+}
+
+// A picture's rows without the blank rows above and below, the blank columns left of all of them and
+// each row's trailing blanks: what two drawings must share to be the same picture.
+std::vector<std::string> Trimmed(const std::string& text) {
+  std::vector<std::string> rows;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) rows.push_back(TrimRight(line));
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  while (!rows.empty() && rows.front().empty()) rows.erase(rows.begin());
+  std::size_t left = std::string::npos;
+  for (const std::string& row : rows)
+    if (!row.empty()) left = std::min(left, row.find_first_not_of(' '));
+  for (std::string& row : rows) row = row.substr(std::min(left, row.size()));
+  return rows;
+}
+
+// The render options an import's line names ("... render --spacing 0 --space 7 draws ...").
+std::vector<std::string> NamedOptions(const std::string& err) {
+  const std::size_t start = err.find(": render");
+  if (start == std::string::npos) return {};
+  std::istringstream words(err.substr(start + 8, err.find(" draws", start) - start - 8));
+  std::vector<std::string> options;
+  for (std::string word; words >> word;) options.push_back(word);
+  return options;
+}
+
+// The options import names draw the imported font as render draws its source: glyphs touching,
+// one margin for all, glyphs of one width whose margins differ, a TheDraw-style font's declared
+// widths and spacing.
+TEST_F(CommandsTest, TheOptionsImportNamesDrawTheSourcesPicture) {
+  struct Case {
+    const char* name;
+    std::string font;
+    std::vector<std::string> options;
+  };
+  const std::string wideA = std::string("\xDB\x07\xDB\x07\r\xDB\x07\r\0", 9);
+  const std::vector<Case> cases = {
+      {"touching", FlfText("$ 2 2 8 -1 0", 2, {{' ', {"$$$$$$$@", "$$$$$$$@@"}}, {'A', {"/\\@", "||@@"}}, {'b', {"|@", "o@@"}}}), {"--spacing", "0", "--space", "7"}},
+      {"one margin for all", FlfText("$ 2 2 8 -1 0", 2, {{' ', {"$$@", "$$@@"}}, {'A', {"/\\ @", "|| @@"}}, {'b', {"| @", "o @@"}}}), {}},
+      {"one width for all", FlfText("$ 2 2 8 -1 0", 2, {{' ', {"$$$@", "$$$@@"}}, {'A', {"/\\ @", "|| @@"}}, {'i', {" i @", " i @@"}}, {'W', {"WWW@", "W W@@"}}}), {"--fixed=3", "--spacing", "0"}},
+      {"declared widths", std::string(kTdfSignature) + TdfFont(2, {{'A', Record(4, 2, wideA)}, {'b', Record(4, 2, wideA)}}, 0, "W", 2), {"--spacing", "4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.Write("in.fnt", c.font);
+    const CommandRun imported = RunTool({"import", Path("in.fnt"), Path("IN.LCF"), "--force"});
+    ASSERT_EQ(imported.code, kExitSuccess) << imported.err;
+    const std::vector<std::string> options = NamedOptions(imported.err);
+    EXPECT_EQ(options, c.options) << imported.err;
+    for (const std::string text : {"Ab Ab", "bA iW"}) {
+      std::vector<std::string> args = {"render", "--skip-missing", "--color=never"};
+      args.insert(args.end(), options.begin(), options.end());
+      args.insert(args.end(), {Path("IN.LCF"), text});
+      const CommandRun ours = RunTool(args);
+      const CommandRun source = RunTool({"render", "--skip-missing", "--color=never", Path("in.fnt"), text});
+      ASSERT_EQ(ours.code, kExitSuccess) << ours.err;
+      EXPECT_EQ(Trimmed(ours.out), Trimmed(source.out)) << text;
+    }
+  }
 }
 
 // A TheDraw-style font exported again with its spacing and name comes out byte for byte, and import

@@ -55,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The narrowest glyph with a visible cell is 2 wide (the blank '.' does not count).
         RenderCase{"SpaceAsWideAsTheNarrowestGlyph", {}, {"A A"}, Lines({"", " #      #", "###    ###", "# #    # #"})},
         RenderCase{"SpaceOfGivenWidth", {"--space", "0"}, {"A A"}, Lines({"", " #    #", "###  ###", "# #  # #"})},
+        // One width for all: the font's columns 2-4, each glyph where it stands in its image.
+        RenderCase{"FixedWidthOfTheWidestGlyph", {"--fixed"}, {"bA"}, Lines({"#", "#    #", "##  ###", "##  # #"})},
+        RenderCase{"FixedWidthOfGivenColumns", {"--fixed=5", "--space=1"}, {"b A"}, Lines({"#", "#        #", "##      ###", "##      # #"})},
         RenderCase{"ArgumentsJoinedBySpaces", {}, {"A", "A"}, Lines({"", " #      #", "###    ###", "# #    # #"})},
         RenderCase{"TabIsASpace", {}, {"A\tA"}, Lines({"", " #      #", "###    ###", "# #    # #"})},
         RenderCase{"BlankGlyphTakesNoColumns", {}, {"A.A"}, Lines({"", " #    #", "###  ###", "# #  # #"})},

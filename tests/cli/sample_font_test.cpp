@@ -59,16 +59,28 @@ TEST_F(SampleFontTest, HoldsEveryCharacterAndPrintsAWord) {
                             ""}));
 }
 
-TEST_F(SampleFontTest, FigletPrintsTheExportedFontAsRenderDoes) {
-  if (!conversion::FigletInstalled()) GTEST_SKIP() << "figlet is not installed (scripts/ensure-packages installs it)";
-  ASSERT_EQ(RunTool({"export", kFont, "--flf", folder.Host("double.flf")}).outcome.exitCode, 0);
-  for (const std::string text : {"Hello World", "The quick brown fox; 0123456789", ".,;:!#$%&*-+=[]"}) {
-    SCOPED_TRACE(text);
-    const CommandRun run = RunTool({"render", "--color=never", kFont, text});
-    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
-    std::vector<std::string> figlet = conversion::FigletRows(folder.path, "double", text);
-    for (std::string& row : figlet) row = conversion::TrimRight(row);
-    EXPECT_EQ(Lines(figlet), run.out);
+// figlet and toilet draw the exported font, of the font file and of its FIGlet source, as render
+// draws the font: its letter gap and space included.
+TEST_F(SampleFontTest, FigletAndToiletPrintTheExportedFontAsRenderDoes) {
+  for (const std::string peer : {"figlet", "toilet"}) {
+    SCOPED_TRACE(peer);
+    if (!conversion::Installed(peer)) GTEST_SKIP() << peer << " is not installed (scripts/ensure-packages installs it)";
+    for (const std::string& font : {kFont, kSource}) {
+      ASSERT_EQ(RunTool({"export", font, "--flf", folder.Host("double.flf"), "--force"}).outcome.exitCode, 0);
+      for (const std::string text : {"Hello World", "The quick brown fox; 0123456789", ".,;:!#$%&*-+=[]"}) {
+        SCOPED_TRACE(font + ": " + text);
+        const CommandRun run = RunTool({"render", "--color=never", font, text});
+        ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+        std::vector<std::string> drawn = conversion::FigletRows(folder.path, "double", text, peer);
+        for (std::string& row : drawn) row = conversion::TrimRight(row);
+        std::vector<std::string> ours;
+        std::istringstream rows(run.out);
+        for (std::string row; std::getline(rows, row);) ours.push_back(conversion::TrimRight(row));
+        // The font file's picture lacks the source's blank rows above and below.
+        while (font == kFont && drawn.size() > ours.size() && drawn.back().empty()) drawn.pop_back();
+        EXPECT_EQ(drawn, ours);
+      }
+    }
   }
 }
 
