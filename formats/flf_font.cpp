@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formats/character_names.h"
+#include "formats/figlet_layout.h"
 #include "formats/look_alikes.h"
 #include "platform/text/code_page_437.h"
 #include "platform/text/utf8.h"
@@ -465,7 +466,10 @@ std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, st
   const std::string h = std::to_string(height);
   bytes = std::string(kFlfSignature);
   AppendUtf8(*hardblank, bytes);
-  bytes += " " + h + " " + h + " " + std::to_string(longest) + " -1 " + std::to_string(comments.size()) + " 0 0 0\n";
+  // Full width both ways: figlet and toilet put the FIGcharacters side by side as they are written.
+  const FigletLayoutFields layout = EncodeFigletLayout({{FigletFit::kFull}, {FigletFit::kFull}, *hardblank});
+  bytes += " " + h + " " + h + " " + std::to_string(longest) + " " + std::to_string(layout.oldLayout) + " " +
+           std::to_string(comments.size()) + " 0 " + std::to_string(layout.fullLayout) + " 0\n";
   for (const std::string& comment : comments) bytes += comment + "\n";
   bytes += body;
   return {};
