@@ -188,8 +188,13 @@ int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
   if (!parsed.flf.empty()) {
     std::string text;
     const std::string_view source = parsed.font == kStandardStream ? "standard input" : FileNameOf(parsed.font);
-    const FlfSpacing gaps{spacing, parsed.spaceWidth ? parsed.spaceWidth : font.glyphs.spaceWidth};
-    if (std::string problem = EncodeFlfFont(glyphs, source, text, gaps); !problem.empty())
+    // A FIGlet font's own space is drawn as render draws it, when no other width is asked for.
+    const bool figlet = font.format == FontFormat::kFiglet || font.format == FontFormat::kToilet;
+    const Glyph* space = figlet && !parsed.spaceWidth ? font.glyphs.Find(U' ') : nullptr;
+    const bool spaceFits = space != nullptr && space->width <= kImageColumns && space->height <= kImageRows;
+    const FlfDrawing drawing{spacing, parsed.spaceWidth ? parsed.spaceWidth : font.glyphs.spaceWidth,
+                             spaceFits ? space : nullptr, font.glyphs.rightToLeft};
+    if (std::string problem = EncodeFlfFont(glyphs, source, text, drawing); !problem.empty())
       return tool.Fail(parsed.flf, problem);
     outputs.push_back({parsed.flf, std::vector<uint8_t>(text.begin(), text.end())});
   }

@@ -96,6 +96,8 @@ DrawingOptions DrawingOptionsOf(const GlyphFont& source, const GlyphFont& kept, 
     options.spaceWider = -options.spaceWidth;
     options.spaceWidth = 0;
   }
+  const Glyph* space = source.Find(U' ');
+  options.spaceShows = space != nullptr && ShowsSomething(*space);
   options.spacingNamed = options.spacing != 1;
   options.spaceNamed = options.spaceWidth != defaultSpace;
   return options;

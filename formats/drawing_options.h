@@ -32,6 +32,7 @@ struct DrawingOptions {
   bool spacingNamed = false;      // render would not use spacing by itself
   bool spaceNamed = false;        // nor that space width
   int spaceWider = 0;             // columns the space is drawn wider: the source's is narrower than the margins beside it
+  bool spaceShows = false;        // the source's space has a glyph that shows something
   std::vector<MarginDifference> differences;
   // The options render needs, " --spacing 0 --space 7" (empty when its defaults draw the font so).
   std::string Options() const;

@@ -419,16 +419,19 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 
 }  // namespace
 
-std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, std::string& bytes, FlfSpacing spacing) {
+std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, std::string& bytes, FlfDrawing drawing) {
   std::array<Rows, kLastAscii + 1> rows{};
   std::array<bool, 128> shown{};
   int height = 0;
   int narrowest = 0;
-  for (int code = kFirstAscii + 1; code <= kLastAscii; ++code) {
-    const Glyph* glyph = font.Find(static_cast<char32_t>(code));
+  const bool ownSpace = drawing.space != nullptr && ShowsSomething(*drawing.space);
+  for (int code = kFirstAscii; code <= kLastAscii; ++code) {
+    const Glyph* glyph = code == ' ' ? (ownSpace ? drawing.space : nullptr) : font.Find(static_cast<char32_t>(code));
     if (glyph == nullptr || !ShowsSomething(*glyph)) continue;
-    height = std::max(height, glyph->height);
-    narrowest = narrowest == 0 ? glyph->width : std::min(narrowest, glyph->width);
+    if (code != ' ') {
+      height = std::max(height, glyph->height);
+      narrowest = narrowest == 0 ? glyph->width : std::min(narrowest, glyph->width);
+    }
     rows[static_cast<std::size_t>(code)] = RowsOf(*glyph);
     for (const std::u32string& row : rows[static_cast<std::size_t>(code)])
       for (char32_t c : row)
@@ -440,14 +443,15 @@ std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, st
 
   // Full width puts FIGcharacters side by side as they are: each one carries the letter gap after
   // it, in hardblanks, which no layout figlet may be asked for takes away.
-  const std::u32string gap(static_cast<std::size_t>(std::max(spacing.letterSpacing, 0)), *hardblank);
-  const int spaceWidth = std::max(spacing.spaceWidth.value_or(narrowest), 0);
+  const std::u32string gap(static_cast<std::size_t>(std::max(drawing.letterSpacing, 0)), *hardblank);
+  const int spaceWidth = std::max(drawing.spaceWidth.value_or(narrowest), 0);
   std::string body;
   std::size_t longest = 0;
   const Rows none;
   for (int code = kFirstAscii; code <= kLastAscii; ++code) {
     Rows& glyph = rows[static_cast<std::size_t>(code)];
-    if (code == ' ') glyph.assign(static_cast<std::size_t>(height), std::u32string(static_cast<std::size_t>(spaceWidth), *hardblank));
+    if (code == ' ' && !ownSpace)
+      glyph.assign(static_cast<std::size_t>(height), std::u32string(static_cast<std::size_t>(spaceWidth), *hardblank));
     if (!glyph.empty()) {
       const std::size_t width = std::max_element(glyph.begin(), glyph.end(), [](const auto& a, const auto& b) {
                                   return a.size() < b.size();
@@ -469,7 +473,7 @@ std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, st
   // Full width both ways: figlet and toilet put the FIGcharacters side by side as they are written.
   const FigletLayoutFields layout = EncodeFigletLayout({{FigletFit::kFull}, {FigletFit::kFull}, *hardblank});
   bytes += " " + h + " " + h + " " + std::to_string(longest) + " " + std::to_string(layout.oldLayout) + " " +
-           std::to_string(comments.size()) + " 0 " + std::to_string(layout.fullLayout) + " 0\n";
+           std::to_string(comments.size()) + (drawing.rightToLeft ? " 1 " : " 0 ") + std::to_string(layout.fullLayout) + " 0\n";
   for (const std::string& comment : comments) bytes += comment + "\n";
   bytes += body;
   return {};

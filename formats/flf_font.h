@@ -8,7 +8,7 @@
 // Written: full width (old layout -1, full layout 0), baseline = height, so that figlet and toilet
 // put the FIGcharacters side by side as written; each cell as the UTF-8 of its code page 437 glyph,
 // a blank cell a space (one of code 255 the no-break space U+00A0); every glyph followed by the
-// letter gap in hardblanks; the space a row of hardblanks as wide as the space plus the gap; a
+// letter gap in hardblanks; the space its own glyph or a row of hardblanks, and the gap; a
 // character the font lacks an empty FIGcharacter (endmarks only). Colours are not kept. The
 // longest-line field counts bytes, as figlet reads it.
 // Read: FIGlet's "flf2a" and TOIlet's "tlf2a" fonts alike, after a leading byte-order mark if there
@@ -38,16 +38,19 @@ namespace tessalum {
 inline constexpr std::string_view kFlfSignature = "flf2a";
 inline constexpr std::string_view kTlfSignature = "tlf2a";
 
-// The letter gap and space a FIGlet font is written with: what render draws the font with.
-struct FlfSpacing {
+// How the FIGlet font written is to be drawn: as render draws the font it comes from.
+struct FlfDrawing {
   int letterSpacing = 1;
   std::optional<int> spaceWidth;  // nothing: as wide as the narrowest glyph
+  const Glyph* space = nullptr;   // the space's own glyph, drawn when it shows something
+  bool rightToLeft = false;       // printed right to left (print direction 1)
 };
 
 // The FIGlet font of the glyphs of codes 33-126 that show something, each as wide as its widest
-// row and followed by the letter gap, the space that wide plus the gap; sourceName goes into the
-// comments. Empty on success, bytes then holding the whole file; otherwise the problem.
-std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, std::string& bytes, FlfSpacing spacing = {});
+// row and followed by the letter gap, the space (its own glyph, or blanks that wide) plus the gap;
+// sourceName goes into the comments. Empty on success, bytes then holding the whole file; otherwise
+// the problem.
+std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, std::string& bytes, FlfDrawing drawing = {});
 
 // The bytes start with "flf2a" or "tlf2a", after a byte-order mark if there is one.
 bool HasFigletSignature(std::span<const uint8_t> bytes);

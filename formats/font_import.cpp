@@ -99,7 +99,7 @@ std::string GroupedReasons(const std::vector<std::pair<char32_t, std::string>>& 
 std::string DrawingLine(const GlyphFont& full, const GlyphFont& kept, const std::vector<char32_t>& cut) {
   const DrawingOptions options = DrawingOptionsOf(full, kept, cut);
   const std::string render = "render" + options.Options();
-  if (options.differences.empty() && options.spaceWider == 0) {
+  if (options.differences.empty() && options.spaceWider == 0 && !options.spaceShows) {
     if (options.Options().empty()) return {};
     std::vector<std::string> facts;
     if (options.fixedWidth) facts.push_back("glyphs are all " + Plural(*options.fixedWidth, "column", "columns") + " wide");
@@ -121,8 +121,10 @@ std::string DrawingLine(const GlyphFont& full, const GlyphFont& kept, const std:
         "their width is the same): " +
         Joined(differing, ", "));
   if (options.spaceWider > 0) except.push_back("its space, drawn " + Plural(options.spaceWider, "column", "columns") + " wider");
-  const std::string what = differing.empty() ? "space is narrower than the blank margins beside it"
-                                             : "glyphs have blank margins that differ";
+  if (options.spaceShows) except.push_back("its space, whose glyph shows something (render draws blanks)");
+  const std::string what = !differing.empty()       ? "glyphs have blank margins that differ"
+                           : options.spaceWider > 0 ? "space is narrower than the blank margins beside it"
+                                                    : "space has a glyph of its own";
   return "the font's " + what + ", which a font file does not keep: " + render +
          " draws the imported font as the font draws itself except " + Joined(except, "; and ");
 }

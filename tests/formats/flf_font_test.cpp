@@ -27,9 +27,9 @@ std::vector<std::string> FigCharacter(const std::vector<std::string>& lines, int
   return {first, first + height};
 }
 
-std::string Encoded(const GlyphFont& glyphs, FlfSpacing spacing = {}) {
+std::string Encoded(const GlyphFont& glyphs, FlfDrawing drawing = {}) {
   std::string text;
-  EXPECT_EQ(EncodeFlfFont(glyphs, "SAMPLE.LCF", text, spacing), "");
+  EXPECT_EQ(EncodeFlfFont(glyphs, "SAMPLE.LCF", text, drawing), "");
   return text;
 }
 
@@ -65,6 +65,12 @@ TEST(FlfWriterTest, HeaderAndLayoutAreWhatFigletReads) {
   const std::vector<std::string> spaced = Lines(Encoded(CutLcfFont(store), {3, 2}));
   EXPECT_EQ(FigCharacter(spaced, 3, 2, 0), (std::vector<std::string>{"$$$$$@", "$$$$$@@"}));
   EXPECT_EQ(FigCharacter(spaced, 3, 2, 'i' - 32), (std::vector<std::string>{" $$$@", "║$$$@@"}));
+
+  // A space of its own, drawn as it is with the gap after it, and the print direction.
+  const Glyph space{2, 1, {0x077E, 0x077E}};
+  const std::vector<std::string> own = Lines(Encoded(CutLcfFont(store), {1, std::nullopt, &space, true}));
+  EXPECT_EQ(own[0], "flf2a$ 2 2 12 -1 3 1 0 0") << "printed right to left";
+  EXPECT_EQ(FigCharacter(own, 3, 2, 0), (std::vector<std::string>{"~~$@", "  $@@"}));
 }
 
 TEST(FlfWriterTest, HardblankAndEndmarksAvoidWhatTheGlyphsShow) {
@@ -74,7 +80,7 @@ TEST(FlfWriterTest, HardblankAndEndmarksAvoidWhatTheGlyphsShow) {
   Paint(store, '$', 1, 0, U"@!", 0x07);
   Paint(store, 'x', 0, 0, U"#", 0x07);
   Paint(store, 'x', 1, 0, U"#", 0x07);
-  const std::string text = Encoded(CutLcfFont(store), {0, std::nullopt});  // no gap: rows end in the glyphs
+  const std::string text = Encoded(CutLcfFont(store), {0, std::nullopt, nullptr, false});  // no gap: rows end in the glyphs
   const std::vector<std::string> lines = Lines(text);
   ASSERT_FALSE(lines.empty());
   // '$' and '!' are shown: the hardblank is the next printable character no glyph shows.

@@ -59,6 +59,9 @@ std::vector<ImportCase> Cases() {
   fixed.spaceWidth = 4;
   GlyphFont varying = FontOf({{U'A', GlyphWith(2, 3, {{0, 0}, {1, 1}})}, {U'b', GlyphWith(2, 4, {{0, 0}, {1, 2}})}, {U'i', GlyphWith(2, 3, {{0, 0}})}, {U'j', GlyphWith(2, 4, {{0, 1}, {1, 2}})}, {U'l', GlyphWith(2, 3, {{0, 1}})}});
   varying.letterSpacing = 1;  // as a TheDraw-style font declaring widths wider than its cells
+  GlyphFont ownSpace = FontOf({{U'A', small}, {U' ', GlyphWith(2, 3, {{1, 0}, {1, 1}, {1, 2}})}});
+  ownSpace.letterSpacing = 0;
+  ownSpace.spaceWidth = 3;
   GlyphFont narrowSpace = FontOf({{U'A', GlyphWith(2, 3, {{0, 1}})}, {U'b', GlyphWith(2, 4, {{0, 1}, {1, 2}})}});
   narrowSpace.letterSpacing = 0;
   narrowSpace.spaceWidth = 1;
@@ -81,7 +84,9 @@ std::vector<ImportCase> Cases() {
        {{U'?', "character '?', row 1, column 1: U+2602 has no code page 437 glyph"}},
        false,
        false,
-       {"5 characters have no place among the 78 of a font and are left out: \"?| and 2 others (U+00C4 to U+2603)"},
+       {"5 characters have no place among the 78 of a font and are left out: \"?| and 2 others (U+00C4 to U+2603)",
+        "the font's space has a glyph of its own, which a font file does not keep: render draws the imported font as the font "
+        "draws itself except its space, whose glyph shows something (render draws blanks)"},
        "",
        {U'A'}},
       {"spacing and space", spaced, {}, false, false, {"the font's letters stand 2 columns apart and its space is 5 columns wide, which a font file does not keep: render "
@@ -98,6 +103,10 @@ std::vector<ImportCase> Cases() {
                                                                                 "except these characters, drawn narrower by the columns given (negative: wider; shifted right where their width is the same): 'i' 1, 'j' 1, 'l' 1"},
        "",
        {U'A', U'b', U'i', U'j', U'l'}},
+      {"a space of its own", ownSpace, {}, false, false, {"the font's space has a glyph of its own, which a font file does not keep: render --spacing 0 --space 3 draws the imported font as the font draws itself "
+                                                          "except its space, whose glyph shows something (render draws blanks)"},
+       "",
+       {U'A'}},
       {"a space narrower than the margins", narrowSpace, {}, false, false, {"the font's space is narrower than the blank margins beside it, which a font file does not keep: render --spacing 2 --space 0 draws the imported font as the font draws itself "
                                                                             "except its space, drawn 1 column wider"},
        "",
