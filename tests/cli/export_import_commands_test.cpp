@@ -181,8 +181,12 @@ TEST_F(CommandsTest, ImportAndExportKeepWhatFitsAndSayWhatTheyLeft) {
       const CommandRun run = RunTool(args);
       EXPECT_EQ(run.code, c.code);
       std::string expected;
+      // How render draws the font file import makes is no word of export's, which writes the font's
+      // spacing, space and direction itself.
+      const std::string rightToLeft = "the font is printed right to left; render prints the imported font left to right";
       for (const std::string& line : c.warnings)
-        expected += c.code == kExitSuccess ? "tessalum: warning: " + Path("in.flf") + ": " + line + "\n" : Failure("in.flf", line);
+        if (!exporting || (line != space && line != rightToLeft))
+          expected += c.code == kExitSuccess ? "tessalum: warning: " + Path("in.flf") + ": " + line + "\n" : Failure("in.flf", line);
       EXPECT_EQ(run.err, expected);
       if (c.code != kExitSuccess) {
         EXPECT_FALSE(folder.Exists(out));
@@ -419,10 +423,10 @@ TEST_F(CommandsTest, TheDrawFontsKeepTheirSpacingAndName) {
     args.push_back("--force");
     const CommandRun run = RunTool(args);
     ASSERT_EQ(run.code, kExitSuccess) << run.err;
-    ImportedFont font;
-    ASSERT_EQ(DecodeTdfFont(BytesOf(folder.Read("out.tdf")), font), "");
-    EXPECT_EQ(font.font.letterSpacing, c.spacing);
-    EXPECT_EQ(font.font.name, c.name);
+    GlyphFont font;
+    ASSERT_EQ(DecodeTdfFont(BytesOf(folder.Read("out.tdf")), 1, font), "");
+    EXPECT_EQ(font.letterSpacing, c.spacing);
+    EXPECT_EQ(font.name, c.name);
   }
 }
 

@@ -85,13 +85,13 @@ TEST(TdfWriterTest, AmpersandCellsThatWouldReadAsTheMarkerAreWrittenAsTheNearest
   for (char32_t c : {U'a', U'b'}) store.Flag(CharacterIndexOf(c).value()) = -1;
   const TdfEncoding encoding = EncodeTdfFont(CutLcfFont(store), "AMP");
   EXPECT_EQ(encoding.markersChanged, (std::vector<TdfEncoding::ChangedCells>{{U'a', 3}, {U'b', 1}}));
-  ImportedFont font;
-  ASSERT_EQ(DecodeTdfFont(encoding.bytes, font), "");
-  const Glyph& a = *font.font.Find(U'a');
+  GlyphFont font;
+  ASSERT_EQ(DecodeTdfFont(encoding.bytes, 1, font), "");
+  const Glyph& a = *font.Find(U'a');
   EXPECT_EQ(a.height, 2) << "no row lost to a marker";
   EXPECT_EQ(a.cells, (std::vector<uint16_t>{0x0526, 0x0020, 0x0526, 0x1F26}))
       << "in 0x0D the same glyph without the bright bit; in 0x00 a blank, which shows the same";
-  EXPECT_EQ(font.font.Find(U'b')->cells, (std::vector<uint16_t>{0x0020, 0x07DB, 0x0020, 0x0020})) << "the font's two rows";
+  EXPECT_EQ(font.Find(U'b')->cells, (std::vector<uint16_t>{0x0020, 0x07DB, 0x0020, 0x0020})) << "the font's two rows";
 }
 
 TEST(TdfReaderTest, ReadsColourAndBlockFontsAndOnlyTheFirstFont) {
