@@ -11,9 +11,8 @@ CriticalAction CriticalErrorHandler(DosServices& services, const CriticalError& 
   uint16_t number = CriticalTableNumber(error.code);
   if (services.dosMajorVersion >= 3) {
     // Sharing and lock violations also arrive as critical errors; the extended error tells them.
-    const uint16_t extended = services.pc.dos.ExtendedError().code;
-    if (extended == dos_code::kSharingViolation) number = MainTableNumber(dos_index::kSharingViolation);
-    if (extended == dos_code::kLockViolation) number = MainTableNumber(dos_index::kLockViolation);
+    if (const std::optional<uint16_t> index = ViolationIndex(services.pc.dos.ExtendedError().code))
+      number = MainTableNumber(*index);
   }
   services.dosErrorNumber = number;
   services.criticalFlag = 1;

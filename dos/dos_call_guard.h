@@ -70,7 +70,7 @@ class DosCallGuard {
     });
   }
 
-  // DosErrorNumber = main table [min(index, 33)].
+  // The error number = main table [min(index, 33)].
   void Record(uint32_t index);
 
  private:

@@ -16,6 +16,16 @@ constexpr std::array<uint16_t, 14> kCriticalTable = {70, 68, 71, 57, 57, 57, 57,
 
 uint16_t MainTableNumber(uint16_t index) { return kMainTable[std::min<std::size_t>(index, 33)]; }
 
+std::optional<uint16_t> ViolationIndex(uint16_t extendedCode) {
+  constexpr uint16_t kLockViolationIndex = 30;
+  constexpr uint16_t kSharingViolationIndex = 31;
+  switch (extendedCode) {
+    case dos_code::kSharingViolation: return kSharingViolationIndex;
+    case dos_code::kLockViolation: return kLockViolationIndex;
+    default: return std::nullopt;
+  }
+}
+
 uint16_t CriticalTableNumber(uint16_t code) { return kCriticalTable[std::min<std::size_t>(code, 13)]; }
 
 int16_t ErrorOccurred(const DosServices& services) { return services.dosErrorNumber != 0 ? -1 : 0; }

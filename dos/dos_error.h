@@ -1,29 +1,26 @@
 // The error number of the DOS services and the two tables that produce it: the main table, indexed
-// by a DOS error code or an internal reason (indexes above 33 count as 33), and the critical table,
-// indexed by the critical-error code (codes above 13 count as 13).
+// by an error index (indexes above 33 count as 33), and the critical table, indexed by the
+// critical-error code (codes above 13 count as 13). Three numberings meet here, one a layer: the DOS
+// stand-in answers with its error codes (dos_code); the services index the main table with those
+// codes or with reasons of their own (dos_index); callers see only the error number (dos_error).
+// The tables are the one mapping from the first two to the third.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "dos/dos_services.h"
 
 namespace tessalum {
 
-// Error indexes of the main table that the services record for reasons of their own.
+// Error indexes for the services' own reasons. A DOS error code (dos_code, up to 18) is the index of
+// its own number.
 namespace dos_index {
-inline constexpr uint16_t kSuccess = 0;
-inline constexpr uint16_t kFileNotFound = 2;
-inline constexpr uint16_t kPathNotFound = 3;
-inline constexpr uint16_t kAccessDenied = 5;
-inline constexpr uint16_t kInvalidHandle = 6;
-inline constexpr uint16_t kInvalidDrive = 15;
 inline constexpr uint16_t kBadName = 19;        // empty or longer than 64 characters
 inline constexpr uint16_t kDiskFull = 21;       // a write stored fewer bytes than asked
 inline constexpr uint16_t kDirectoryFull = 22;  // access denied creating a file that does not exist
 inline constexpr uint16_t kEndOfFile = 23;      // a read returned fewer bytes than asked
-inline constexpr uint16_t kLineContinues = 27;  // also: count 0, short list entry, small buffer
-inline constexpr uint16_t kLockViolation = 30;
-inline constexpr uint16_t kSharingViolation = 31;
+inline constexpr uint16_t kLineContinues = 27;  // also: count 0, too many list entries, small buffer
 inline constexpr uint16_t kReadOnlyFile = 32;
 }  // namespace dos_index
 
@@ -46,16 +43,19 @@ inline constexpr uint16_t kReadOnlyFile = 87;
 
 // Main table [min(index, 33)].
 uint16_t MainTableNumber(uint16_t index);
+// The index of a sharing or lock violation (DOS codes 32 and 33, which lie past the codes that index
+// the table themselves) named by DOS's extended error; none for any other code.
+std::optional<uint16_t> ViolationIndex(uint16_t extendedCode);
 // Critical table [min(code, 13)].
 uint16_t CriticalTableNumber(uint16_t code);
 
-// -1 when DosErrorNumber is not 0, else 0.
+// -1 when the error number (DosServices::dosErrorNumber) is not 0, else 0.
 int16_t ErrorOccurred(const DosServices& services);
-// DosErrorNumber.
+// The error number.
 uint16_t GetErrorNumber(const DosServices& services);
-// Stores value into DosErrorNumber.
+// Stores value into the error number.
 void SetErrorNumber(DosServices& services, const uint16_t& value);
-// DosErrorNumber = main table [min(index, 33)].
+// The error number = main table [min(index, 33)].
 void RecordErrorIndex(DosServices& services, uint16_t index);
 
 }  // namespace tessalum

@@ -26,7 +26,7 @@ int32_t FreeDiskBytes(DosServices& services, const std::string& drive) {
   return guard.Run<int32_t>(0, [&]() -> int32_t {
     const DosFreeSpace space = guard.Call([&](DosKernel& dos) { return dos.FreeSpace(DriveNumber(drive)); });
     if (space.sectorsPerCluster == 0xFFFF) {
-      guard.Record(dos_index::kInvalidDrive);
+      guard.Record(dos_code::kInvalidDrive);
       return 0;
     }
     // Bytes per cluster in 16 bits, times the clusters as an unsigned 16 x 16 product.

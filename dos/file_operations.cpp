@@ -281,7 +281,7 @@ int16_t ProbeDrive(DosServices& services, const std::string& drive) {
       return -1;
     }
     if (created.value == dos_code::kPathNotFound) {
-      guard.Record(dos_index::kInvalidDrive);
+      guard.Record(dos_code::kInvalidDrive);
       return 0;
     }
     RecordCreateFailure(guard, created.value, dosName);

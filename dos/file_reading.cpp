@@ -43,8 +43,7 @@ void OpenFile(DosServices& services, const std::string& name, int16_t& handle, O
     uint32_t index = opened.value;
     if (index == dos_code::kAccessDenied && services.dosMajorVersion >= 3) {
       const uint16_t extended = guard.Call([](DosKernel& dos) { return dos.ExtendedError(); }).code;
-      if (extended == dos_code::kSharingViolation) index = dos_index::kSharingViolation;
-      if (extended == dos_code::kLockViolation) index = dos_index::kLockViolation;
+      index = ViolationIndex(extended).value_or(index);
     }
     guard.Record(index);
   });
@@ -55,7 +54,7 @@ void CloseFile(DosServices& services, const int16_t& handle) {
   guard.Run([&] {
     // The standard devices' handles are never closed.
     if (Unsigned(handle) <= 4) {
-      guard.Record(dos_index::kInvalidHandle);
+      guard.Record(dos_code::kInvalidHandle);
       return;
     }
     guard.Call([&](DosKernel& dos) { return dos.Close(Unsigned(handle)); });
@@ -165,7 +164,7 @@ void SeekFile(DosServices& services, const int16_t& handle, const int32_t& posit
   DosCallGuard guard(services);
   guard.Run([&] {
     if (handle == 0) {
-      guard.Record(dos_index::kInvalidHandle);
+      guard.Record(dos_code::kInvalidHandle);
       return;
     }
     guard.Call([&](DosKernel& dos) { return dos.Seek(Unsigned(handle), 0, position); });

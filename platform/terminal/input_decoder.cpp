@@ -13,71 +13,7 @@ namespace {
 
 constexpr char kEsc = '\x1B';
 
-struct BuiltinSequence {
-  const char* bytes;
-  NamedKey key;
-  KeyModifiers modifiers;
-};
-
-// The common variants; any modifier form (ESC [1;5D, ESC [5~ with ;3, ESC [7^) is read by grammar.
-const BuiltinSequence kBuiltinSequences[] = {
-    // xterm and relatives, normal and application cursor keys
-    {"\x1B[A", NamedKey::kUp, {}},
-    {"\x1B[B", NamedKey::kDown, {}},
-    {"\x1B[C", NamedKey::kRight, {}},
-    {"\x1B[D", NamedKey::kLeft, {}},
-    {"\x1B[H", NamedKey::kHome, {}},
-    {"\x1B[F", NamedKey::kEnd, {}},
-    {"\x1BOA", NamedKey::kUp, {}},
-    {"\x1BOB", NamedKey::kDown, {}},
-    {"\x1BOC", NamedKey::kRight, {}},
-    {"\x1BOD", NamedKey::kLeft, {}},
-    {"\x1BOH", NamedKey::kHome, {}},
-    {"\x1BOF", NamedKey::kEnd, {}},
-    {"\x1BOP", NamedKey::kF1, {}},
-    {"\x1BOQ", NamedKey::kF2, {}},
-    {"\x1BOR", NamedKey::kF3, {}},
-    {"\x1BOS", NamedKey::kF4, {}},
-    {"\x1B[2~", NamedKey::kInsert, {}},
-    {"\x1B[3~", NamedKey::kDelete, {}},
-    {"\x1B[5~", NamedKey::kPageUp, {}},
-    {"\x1B[6~", NamedKey::kPageDown, {}},
-    {"\x1B[15~", NamedKey::kF5, {}},
-    {"\x1B[17~", NamedKey::kF6, {}},
-    {"\x1B[18~", NamedKey::kF7, {}},
-    {"\x1B[19~", NamedKey::kF8, {}},
-    {"\x1B[20~", NamedKey::kF9, {}},
-    {"\x1B[21~", NamedKey::kF10, {}},
-    {"\x1B[23~", NamedKey::kF11, {}},
-    {"\x1B[24~", NamedKey::kF12, {}},
-    // Linux console, tmux and screen
-    {"\x1B[1~", NamedKey::kHome, {}},
-    {"\x1B[4~", NamedKey::kEnd, {}},
-    {"\x1B[[A", NamedKey::kF1, {}},
-    {"\x1B[[B", NamedKey::kF2, {}},
-    {"\x1B[[C", NamedKey::kF3, {}},
-    {"\x1B[[D", NamedKey::kF4, {}},
-    {"\x1B[[E", NamedKey::kF5, {}},
-    // rxvt
-    {"\x1B[7~", NamedKey::kHome, {}},
-    {"\x1B[8~", NamedKey::kEnd, {}},
-    {"\x1B[11~", NamedKey::kF1, {}},
-    {"\x1B[12~", NamedKey::kF2, {}},
-    {"\x1B[13~", NamedKey::kF3, {}},
-    {"\x1B[14~", NamedKey::kF4, {}},
-    {"\x1B[a", NamedKey::kUp, {true, false, false}},
-    {"\x1B[b", NamedKey::kDown, {true, false, false}},
-    {"\x1B[c", NamedKey::kRight, {true, false, false}},
-    {"\x1B[d", NamedKey::kLeft, {true, false, false}},
-    {"\x1BOa", NamedKey::kUp, {false, false, true}},
-    {"\x1BOb", NamedKey::kDown, {false, false, true}},
-    {"\x1BOc", NamedKey::kRight, {false, false, true}},
-    {"\x1BOd", NamedKey::kLeft, {false, false, true}},
-    // the ctrl-modified xterm forms named outright, as the terminal's own entry would
-    {"\x1B[1;5D", NamedKey::kLeft, {false, false, true}},
-    {"\x1B[1;5C", NamedKey::kRight, {false, false, true}},
-};
-
+// The key of a CSI or SS3 sequence ending in a letter (the cursor keys, Home, End and F1-F4).
 std::optional<NamedKey> LetterFinalKey(char final) {
   switch (final) {
     case 'A': return NamedKey::kUp;
@@ -92,6 +28,12 @@ std::optional<NamedKey> LetterFinalKey(char final) {
     case 'S': return NamedKey::kF4;
     default: return std::nullopt;
   }
+}
+
+// rxvt's modified cursor keys end in a lower-case letter: ESC [ a-d with Shift, ESC O a-d with Ctrl.
+std::optional<NamedKey> LowerFinalKey(char final) {
+  if (final < 'a' || final > 'd') return std::nullopt;
+  return LetterFinalKey(static_cast<char>(final - 'a' + 'A'));
 }
 
 // The key of ESC [ n ~ (also ^ $ @ in rxvt); rxvt's F13-F20 are Shift with F3-F10.
@@ -185,8 +127,6 @@ InputDecoder::InputDecoder(std::vector<KeySequence> fromTerminfo) {
     if (sequence.bytes.size() < 2 || sequence.bytes[0] != kEsc) continue;
     sequences_.emplace(std::move(sequence.bytes), sequence.key);  // the first one of equal bytes wins
   }
-  for (const BuiltinSequence& builtin : kBuiltinSequences)
-    sequences_.emplace(builtin.bytes, NamedKeyCode(builtin.key, builtin.modifiers));
   for (const auto& entry : sequences_) longestSequence_ = std::max(longestSequence_, entry.first.size());
 }
 
@@ -253,10 +193,7 @@ std::size_t InputDecoder::DecodeEscape(std::string_view s, bool timedOut,
   // The start of a longer sequence the table names waits for it, even when a shorter one matches,
   // so that a sequence reads the same whether it arrives whole or in pieces.
   if (wait && !timedOut) return 0;
-  if (length != 0) {
-    events.push_back(KeyEvent(key));
-    return length;
-  }
+  if (length != 0) return TakeEntry(s, length, key, timedOut, events);
   if (s.starts_with("\x1B[M")) return DecodeX10Mouse(s, timedOut, events);
   if (s[1] == '[') return DecodeCsi(s, timedOut, events);
   if (s[1] == 'O') return DecodeSs3(s, timedOut, events);
@@ -267,6 +204,23 @@ std::size_t InputDecoder::DecodeEscape(std::string_view s, bool timedOut,
   // Esc followed by Esc or by anything that is not an Alt key: the Esc stands alone.
   events.push_back(KeyEvent(ByteKey(27)));
   return 1;
+}
+
+std::size_t InputDecoder::TakeEntry(std::string_view s, std::size_t length, BiosKey key, bool timedOut,
+                                    std::vector<InputEvent>& events) {
+  if (s[1] == '[' || s[1] == 'O') {
+    std::vector<InputEvent> read;
+    const uint16_t buttons = buttons_;
+    const std::size_t used = s[1] == '[' ? DecodeCsi(s, timedOut, read) : DecodeSs3(s, timedOut, read);
+    if (used == 0) return 0;  // the grammar's sequence is unfinished: wait for the rest
+    if (used > length && !read.empty()) {
+      events.insert(events.end(), read.begin(), read.end());
+      return used;
+    }
+    buttons_ = buttons;
+  }
+  events.push_back(KeyEvent(key));
+  return length;
 }
 
 std::size_t InputDecoder::DecodeCsi(std::string_view s, bool timedOut,
@@ -305,6 +259,8 @@ std::size_t InputDecoder::DecodeCsi(std::string_view s, bool timedOut,
     int modifier = Parameter(params, 1, 1);
     if (params.size() == 1 && params[0] >= 2) modifier = params[0];
     events.push_back(KeyEvent(NamedKeyCode(*key, KeyModifiers::FromParameter(modifier))));
+  } else if (std::optional<NamedKey> shifted = LowerFinalKey(final); shifted && body.empty()) {
+    events.push_back(KeyEvent(NamedKeyCode(*shifted, {true, false, false})));
   } else if (final == '~' || final == '^' || final == '$' || final == '@') {
     const int n = Parameter(params, 0, 0);
     if (n == 27 && params.size() >= 3) {  // modifyOtherKeys: ESC [ 27 ; modifier ; code ~
@@ -355,6 +311,8 @@ std::size_t InputDecoder::DecodeSs3(std::string_view s, bool timedOut,
   const KeyModifiers modifiers = KeyModifiers::FromParameter(params.back());
   if (std::optional<NamedKey> key = LetterFinalKey(final)) {
     events.push_back(KeyEvent(NamedKeyCode(*key, modifiers)));
+  } else if (std::optional<NamedKey> controlled = LowerFinalKey(final); controlled && end == 2) {
+    events.push_back(KeyEvent(NamedKeyCode(*controlled, {false, false, true})));
   } else if (final == 'M') {
     events.push_back(KeyEvent(ByteKey(13)));  // keypad Enter
   } else if (final >= 'j' && final <= 'y') {  // keypad characters in application mode

@@ -2,10 +2,10 @@
 // elapsed time: no terminal, no I/O, so it is tested by feeding it bytes.
 //
 // Keys: printable characters (UTF-8, or single Latin-1 bytes, mapped to code page 437), control
-// bytes, Alt as an Esc prefix, and the escape sequences of the named keys. Sequences come from a
-// table (the terminal's own terminfo strings first, then the common variants of xterm and its
-// relatives, rxvt, the Linux console and tmux/screen), and any other CSI or SS3 sequence is read by
-// its grammar, modifier parameters included; a sequence that names no key is dropped whole, never
+// bytes, Alt as an Esc prefix, and the escape sequences of the named keys. The terminal's own
+// terminfo strings come first, from a table; every other sequence is read by the CSI and SS3
+// grammar, which holds the variants of xterm and its relatives, rxvt, the Linux console and
+// tmux/screen, modifier parameters included; a sequence that names no key is dropped whole, never
 // typed as characters. Bytes that may begin a longer sequence wait for the rest up to
 // kSequenceWaitNanos; then a lone Esc is Esc, Esc with one byte is Alt with it, and an unfinished
 // sequence is dropped.
@@ -61,6 +61,10 @@ class InputDecoder {
   // unfinished and may still be completed (never 0 when timedOut).
   std::size_t DecodeOne(std::string_view s, bool timedOut, std::vector<InputEvent>& events);
   std::size_t DecodeEscape(std::string_view s, bool timedOut, std::vector<InputEvent>& events);
+  // A table entry that only begins a longer sequence the grammar reads gives way to it, as to a
+  // longer entry, whether its bytes arrive whole or in pieces; the entry is taken when they do not.
+  std::size_t TakeEntry(std::string_view s, std::size_t length, BiosKey key, bool timedOut,
+                        std::vector<InputEvent>& events);
   std::size_t DecodeCsi(std::string_view s, bool timedOut, std::vector<InputEvent>& events);
   std::size_t DecodeSs3(std::string_view s, bool timedOut, std::vector<InputEvent>& events);
   std::size_t DecodeSgrMouse(std::string_view s, bool timedOut, std::vector<InputEvent>& events);

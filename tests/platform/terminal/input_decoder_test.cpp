@@ -215,7 +215,7 @@ TEST(InputDecoder, TerminfoSequenceOfItsOwnShapeWaitsForItsEnd) {
 }
 
 TEST(InputDecoder, SequenceThatBeginsALongerOneWaitsForIt) {
-  // A terminfo entry that begins a longer built-in sequence (Insert): the longer one wins whether
+  // A terminfo entry that begins a longer sequence of the grammar (Insert): the longer one wins whether
   // its bytes arrive whole or in pieces, and the shorter one is taken once the wait is over.
   InputDecoder decoder({{"\x1B[2", Ext(59)}});
   EXPECT_EQ(Show(Keys(decoder.Feed("\x1B[2~", 0))), Show({Ext(82)}));
