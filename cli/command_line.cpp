@@ -2,7 +2,9 @@
 #include "cli/command_line.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "cli/export_command.h"
@@ -10,8 +12,10 @@
 #include "cli/info_command.h"
 #include "cli/program_usage.h"
 #include "cli/render_command.h"
+#include "cli/command_suggestion.h"
 #include "cli/sheet_command.h"
 #include "platform/host/data_folder.h"
+#include "platform/host/host_files.h"
 
 namespace tessalum {
 
@@ -33,6 +37,30 @@ int RunCommand(ToolContext& tool, const Command& command, std::span<const std::s
   }
   if (arguments.Failed()) return tool.Usage(command.name, arguments.Problem());
   return code;
+}
+
+// The command (or help) a word is within two letters of.
+std::optional<std::string_view> NearCommand(std::string_view word) {
+  std::vector<std::string_view> names;
+  for (const Command& command : Commands()) names.push_back(command.name);
+  names.push_back("help");
+  return NearestName(word, names);
+}
+
+// "unknown command 'rendr'", with the command it was near to.
+std::string UnknownCommand(const std::string& word) {
+  const std::optional<std::string_view> near = NearCommand(word);
+  return "unknown command '" + word + "'" + (near ? "; did you mean '" + std::string(*near) + "'?" : "");
+}
+
+// A lone word (no folder, no extension) that names nothing there was meant as a command, not as
+// a new font: the usage problem, or nothing when the word is a font's name.
+std::string WordMeantAsCommand(const std::string& word) {
+  if (word.find_first_of("./") != std::string::npos) return {};
+  const HostOutput there = InspectHostOutput(word);
+  if (there.exists || !there.problem.empty()) return {};
+  if (NearCommand(word)) return UnknownCommand(word);
+  return "'" + word + "' is neither a command nor a font file (a new font is named NAME.LCF)";
 }
 
 }  // namespace
@@ -65,10 +93,12 @@ CommandLineOutcome RunCommandLine(ToolContext& tool, std::span<const std::string
   const bool dashed = first == "--";
   const std::span<const std::string> operands = dashed ? args.subspan(1) : args;
   if (operands.size() == 1 && operands.front().empty()) return Exit(tool.Usage("", EmptyFileName("font")));
-  if (operands.size() == 1 && (dashed || !operands.front().starts_with('-')))
+  if (operands.size() == 1 && (dashed || !operands.front().starts_with('-'))) {
+    if (std::string problem = dashed ? std::string() : WordMeantAsCommand(first); !problem.empty())
+      return Exit(tool.Usage("", problem));
     return {true, operands.front(), kExitSuccess};
-  if (operands.size() > 1 && (dashed || !first.starts_with('-')))
-    return Exit(tool.Usage("", "unknown command '" + first + "'"));
+  }
+  if (operands.size() > 1 && (dashed || !first.starts_with('-'))) return Exit(tool.Usage("", UnknownCommand(first)));
   return Exit(tool.Usage("", operands.empty() ? "no font file after '--'" : "unknown option '" + first + "'"));
 }
 

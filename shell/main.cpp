@@ -3,9 +3,11 @@
 // loading the font the command line named, if any.
 // When the program stopped to say why (a requirement not met), that screen is printed again on the
 // terminal's normal screen once the terminal has been handed back, so the reason stays readable
-// after the program has ended.
+// after the program has ended, and standard error says which requirement failed, the TERM seen
+// and what to try; the exit status is then 1.
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/terminal/run_on_terminal.h"
 #include "platform/text/code_page_437.h"
 #include "platform/text/utf8.h"
+#include "shell/requirement_advice.h"
 #include "shell/run_program.h"
 
 namespace {
@@ -49,6 +52,10 @@ int main(int argc, char** argv) {
     end = tessalum::RunProgram(pc, outcome.fontPath, data.found ? data.path : std::string());
     return end.exitCode;
   });
-  if (status == 0 && end.keepScreen) PrintScreen(end.screenRows);
+  if (end.keepScreen) PrintScreen(end.screenRows);
+  if (end.unmet != tessalum::UnmetRequirement::kNone) {
+    const char* term = std::getenv("TERM");
+    std::cerr << tessalum::RequirementAdvice(end.unmet, term ? std::optional<std::string_view>(term) : std::nullopt);
+  }
   return status;
 }

@@ -27,14 +27,14 @@ void QuitProgram(Program& program) {
   throw ProgramEnd{0, false, {}};
 }
 
-void AbortProgram(Console& console) {
+void AbortProgram(Console& console, UnmetRequirement unmet) {
   PrintText(console, kAborting, 1);
   PrintText(console, "", 1);
   PrintText(console, "", 1);
   MoveCursor(console, std::nullopt, static_cast<int16_t>((80 - kSystemPrompt.size()) / 2));
   PrintText(console, kSystemPrompt, 1);
   WaitForSpaceBar(console);
-  throw ProgramEnd{0, true, ScreenText(console)};
+  throw ProgramEnd{1, true, ScreenText(console), unmet};
 }
 
 }  // namespace tessalum

@@ -24,7 +24,7 @@ void EmptyLines(Console& console, int count) {
 }
 
 // One requirement line: the check and the "met." text, or the "NOT met." text and the abort.
-void ReportRequirement(Console& console, bool met, std::string_view what) {
+void ReportRequirement(Console& console, bool met, std::string_view what, UnmetRequirement unmet) {
   if (met) {
     SetColours(console, kYellow);
     PrintText(console, kCheckMark);
@@ -34,7 +34,7 @@ void ReportRequirement(Console& console, bool met, std::string_view what) {
   }
   SetColours(console, kLightGrey);
   PrintText(console, std::string(what) + " requirements NOT met.", 1);
-  AbortProgram(console);
+  AbortProgram(console, unmet);
 }
 
 }  // namespace
@@ -70,8 +70,8 @@ void TitleScreen(Console& console) {
   PrintText(console, kCreditLine, 1);
   EmptyLines(console, 1);
 
-  ReportRequirement(console, videoMet, "Video");
-  ReportRequirement(console, mouseStatus == -1, "Mouse");
+  ReportRequirement(console, videoMet, "Video", UnmetRequirement::kColours);
+  ReportRequirement(console, mouseStatus == -1, "Mouse", UnmetRequirement::kMouse);
   EmptyLines(console, 3);
 
   MoveCursor(console, std::nullopt, static_cast<int16_t>((80 - kContinuePrompt.size()) / 2));

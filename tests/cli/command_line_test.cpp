@@ -3,11 +3,14 @@
 // of render and of info: exit code 2, the problem and a pointer to the help on standard error,
 // nothing on standard output.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/command_suggestion.h"
 #include "platform/host/data_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/cli/lcf_tool_rig.h"
 
 namespace tessalum::test::lcftools {
@@ -18,6 +21,40 @@ TEST(CommandLineTest, NoArgumentsStartTheEditor) {
   EXPECT_TRUE(run.outcome.startEditor);
   EXPECT_EQ(run.outcome.fontPath, "");
   EXPECT_EQ(run.out + run.err, "");
+}
+
+// A lone word is a font only when a file of that name is there, or after '--'; a name with an
+// extension or a folder is a font, there or not.
+TEST(CommandLineTest, AWordIsAFontOnlyWhenItIsThere) {
+  const test::TempFolder folder;
+  folder.Write("rendr", "x");
+  for (const std::string& operand : {folder.Host("rendr"), std::string("rendr.lcf"), std::string("sub/rendr")}) {
+    const CommandRun run = RunTool({operand});
+    EXPECT_TRUE(run.outcome.startEditor) << operand;
+    EXPECT_EQ(run.outcome.fontPath, operand);
+  }
+  EXPECT_TRUE(RunTool({"--", "rendr"}).outcome.startEditor);
+  EXPECT_TRUE(RunTool({"--", "list"}).outcome.startEditor);
+}
+
+TEST(CommandLineTest, ANearCommandIsWithinTwoLetters) {
+  const std::string_view names[] = {"render", "info", "export", "import", "sheet", "help"};
+  const struct {
+    std::string_view word;
+    std::optional<std::string_view> near;
+  } cases[] = {
+      {"rendr", "render"},
+      {"redner", "render"},
+      {"rendering", std::nullopt},
+      {"ifno", "info"},
+      {"sheets", "sheet"},
+      {"exprot", "export"},
+      {"imprt", "import"},
+      {"list", std::nullopt},
+      {"render", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NearestName(c.word, names), c.near) << c.word;
 }
 
 TEST(CommandLineTest, OneOperandStartsTheEditorWithThatFont) {
@@ -114,6 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UsageCase{"UnknownProgramOption", {"--frobnicate"}, "unknown option '--frobnicate'", ""},
         UsageCase{"UnknownCommand", {"paint", "FONT.LCF"}, "unknown command 'paint'", ""},
+        UsageCase{"MistypedCommand", {"rendr"}, "unknown command 'rendr'; did you mean 'render'?", ""},
+        UsageCase{"MistypedCommandWithOperands", {"rnder", "F.LCF", "A"}, "unknown command 'rnder'; did you mean 'render'?", ""},
+        UsageCase{"MistypedHelp", {"hepl"}, "unknown command 'hepl'; did you mean 'help'?", ""},
+        UsageCase{"WordNamingNothing", {"list"}, "'list' is neither a command nor a font file (a new font is named NAME.LCF)", ""},
         UsageCase{"NothingAfterDoubleDash", {"--"}, "no font file after '--'", ""},
         UsageCase{"RenderWithoutOperands", {"render"}, "missing font and text", "render"},
         UsageCase{"RenderWithoutText", {"render", "F.LCF"}, "missing text after 'F.LCF'", "render"},

@@ -1,7 +1,8 @@
 // How the editor ends in a terminal: every way out ([Quit], Alt+X, the abort screen, termination
 // signals, the terminal going away) ends with the right status, hands the terminal back as it was
 // found and leaves no process behind; a terminal without colours, or one without mouse reporting,
-// gets the refusal and the abort screen, which stays readable after the program has ended.
+// gets the refusal and the abort screen, which stays readable after the program has ended, followed
+// on standard error by the requirement that failed, the TERM seen and what to try; the status is 1.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/app_session.h"
@@ -38,6 +39,7 @@ struct RefusalCase {
   const char* term;
   int notMetRow;
   const char* notMet;
+  const char* why;  // the first line on standard error
 };
 
 class AppRefusal : public testing::TestWithParam<RefusalCase> {};
@@ -57,21 +59,33 @@ TEST_P(AppRefusal, ShowsWhyAndStaysReadableAfterTheEnd) {
   t.Settle();
   EXPECT_FALSE(t.Exited()) << "only the Space bar ends the abort screen";
   t.Send(" ");
-  EXPECT_EQ(t.WaitExit(10s), 0);
+  EXPECT_EQ(t.WaitExit(10s), 1);
   ExpectTerminalHandedBack(t);
-  bool notMetShown = false, abortShown = false;
+  t.Settle();
+  int notMetRow = 0, abortRow = 0, whyRow = 0, termRow = 0, tryRow = 0;
   for (int row = 1; row <= t.Rows(); ++row) {
-    notMetShown = notMetShown || t.ScreenText(row).find(c.notMet) != std::string::npos;
-    abortShown = abortShown || t.ScreenText(row).find("Aborting program...") != std::string::npos;
+    const std::string text = t.ScreenText(row);
+    if (text.find(c.notMet) != std::string::npos) notMetRow = row;
+    if (text.find("Aborting program...") != std::string::npos) abortRow = row;
+    if (text.starts_with(c.why)) whyRow = row;
+    if (text.starts_with("TERM seen: " + std::string(c.term) + " ")) termRow = row;
+    if (text.starts_with("Try a terminal ")) tryRow = row;
   }
-  EXPECT_TRUE(notMetShown);
-  EXPECT_TRUE(abortShown);
+  EXPECT_NE(notMetRow, 0);
+  EXPECT_NE(abortRow, 0);
+  EXPECT_GT(whyRow, abortRow) << "the reason follows the screen printed again";
+  EXPECT_EQ(termRow, whyRow + 1);
+  EXPECT_EQ(tryRow, whyRow + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, AppRefusal,
-    testing::Values(RefusalCase{"NoColours", "vt100", 17, "Video requirements NOT met."},
-                    RefusalCase{"NoMouse", "ansi", 18, "Mouse requirements NOT met."}),
+    testing::Values(RefusalCase{"NoColours", "vt100", 17, "Video requirements NOT met.",
+                                "tessalum: this terminal has no colours, and the editor needs them."},
+                    RefusalCase{"Monochrome", "xterm-mono", 17, "Video requirements NOT met.",
+                                "tessalum: this terminal has no colours, and the editor needs them."},
+                    RefusalCase{"NoMouse", "ansi", 18, "Mouse requirements NOT met.",
+                                "tessalum: this terminal reports no mouse, and the editor needs one."}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 }  // namespace

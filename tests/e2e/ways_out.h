@@ -34,7 +34,7 @@ inline std::vector<WayOut> WaysOut() {
   return {
       {.name = "QuitButton", .take = [](AppSession& app) { app.Click(21, 70); }, .status = 0},
       {.name = "AltX", .take = [](AppSession& app) { app.Terminal().Send("\033x"); }, .status = 0},
-      {.name = "AbortScreen", .take = [](AppSession& app) { app.Terminal().Send(" "); }, .status = 0, .refused = true},
+      {.name = "AbortScreen", .take = [](AppSession& app) { app.Terminal().Send(" "); }, .status = 1, .refused = true},
       {.name = "Sigterm", .take = signal(SIGTERM), .status = 128 + SIGTERM, .whileModal = true},
       {.name = "Sighup", .take = signal(SIGHUP), .status = 128 + SIGHUP, .whileModal = true},
       {.name = "TerminalGone", .take = hangUp, .status = 128 + SIGHUP, .terminalRemains = false, .whileModal = true},

@@ -54,6 +54,7 @@ struct RefusalCase {
   bool mouse;
   int notMetRow;
   const char* notMetText;
+  UnmetRequirement unmet;
 };
 
 class TitleRefusalTest : public testing::TestWithParam<RefusalCase> {};
@@ -66,8 +67,9 @@ TEST_P(TitleRefusalTest, EndsThroughTheAbortScreen) {
     TitleScreen(rig.console);
     FAIL() << "the title screen returned";
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_EQ(end.exitCode, 1);
     EXPECT_TRUE(end.keepScreen);
+    EXPECT_EQ(end.unmet, c.unmet);
     // The screen as the user last saw it, kept to be shown again after the terminal is restored.
     ASSERT_EQ(end.screenRows.size(), static_cast<std::size_t>(c.notMetRow + 4));
     EXPECT_EQ(end.screenRows[static_cast<std::size_t>(c.notMetRow - 1)], c.notMetText);
@@ -81,11 +83,11 @@ TEST_P(TitleRefusalTest, EndsThroughTheAbortScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Requirements, TitleRefusalTest,
     testing::Values(RefusalCase{"Monochrome", AdapterProfile::Monochrome(), true, 17,
-                                "Video requirements NOT met."},
+                                "Video requirements NOT met.", UnmetRequirement::kColours},
                     RefusalCase{"MonochromeWithoutMouse", AdapterProfile::Monochrome(), false, 17,
-                                "Video requirements NOT met."},
+                                "Video requirements NOT met.", UnmetRequirement::kColours},
                     RefusalCase{"NoMouse", AdapterProfile::VgaColour(), false, 18,
-                                "Mouse requirements NOT met."}),
+                                "Mouse requirements NOT met.", UnmetRequirement::kMouse}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST(TitleRefusalTest, ColourAdapterWithoutMouseStillPassesTheVideoCheck) {

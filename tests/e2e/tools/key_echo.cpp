@@ -1,6 +1,6 @@
 // Test tool: runs on the real terminal and shows every BIOS key and every change the mouse driver
 // reports, one numbered line each, so end-to-end tests can read what the program received.
-//   row 1:  "KEY ECHO mouse=<-1|0> events=<n>"
+//   row 1:  "KEY ECHO mouse=<-1|0> events=<n>   Ctrl+Q ends it"
 //   rows 3-25, newest at the bottom:  "<n> K <character>,<scan>"  a key read with the BIOS read
 //                                     "<n> DOWN <buttons> <x>,<y>" buttons went from none to some
 //                                     "<n> UP <x>,<y>"             all buttons released
@@ -29,7 +29,8 @@ class Log {
   explicit Log(Pc& pc) : pc_(pc) {}
 
   void Header(int16_t mouseStatus) {
-    Write(1, "KEY ECHO mouse=" + std::to_string(mouseStatus) + " events=" + std::to_string(count_));
+    Write(1, "KEY ECHO mouse=" + std::to_string(mouseStatus) + " events=" + std::to_string(count_) +
+                 "   Ctrl+Q ends it");
   }
   void Add(const std::string& line) {
     lines_.push_back(std::to_string(++count_) + " " + line);
