@@ -57,9 +57,16 @@ int main() {
     }
   }
   {
+    // The idle polls wait for a key: one comes half a second after the busy passes have ended, so
+    // the idle passes take about that long, where busy ones return at once.
     e2e::PtyTerminal term(e2e::TestTool("poll_pace"), {"20000", "50"});
-    if (term.WaitForText("PACE", std::chrono::milliseconds(60000))) {
-      std::printf("poll pace: %s\n", term.ScreenText(1).c_str());
+    if (term.WaitForText("WORKED", std::chrono::milliseconds(60000))) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      term.Send("q");
+    }
+    if (term.WaitForText("PACE", std::chrono::milliseconds(10000))) {
+      std::printf("poll pace: %s (the idle polls waited for a key sent after 0.5 s)\n",
+                  term.ScreenText(1).c_str());
       term.Send("q");
       term.WaitExit();
     } else {

@@ -2,7 +2,8 @@
 // start-up, the title screen, the main loop and its operations, and quitting. A run ends by Alt+X
 // or [Quit], by the title screen's checks, or when the script is spent; the script is bounded, so
 // no run hangs.
-// Properties: the program ends with exit code 0 and no file open; every font file and backup on the
+// Properties: the program ends with exit code 0 (1 when the title screen refused the machine) and no
+// file open; every font file and backup on the
 // disk is a whole font (35,112 bytes under the program's header), whatever failed while it was
 // written.
 //
@@ -144,7 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   try {
     StartUp(app.program);
   } catch (const ProgramEnd& end) {
-    Require(end.exitCode == 0, "the program ends with exit code 0");
+    const bool refused = end.unmet != UnmetRequirement::kNone;
+    Require(end.exitCode == (refused ? 1 : 0), "the program ends with exit code 0, or 1 when refused");
     ended = true;
   } catch (const ScriptExhausted&) {
   }

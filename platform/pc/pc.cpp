@@ -7,19 +7,20 @@ Pc::Pc(Host& hostIn, AdapterProfile adapter, bool mousePresent)
     : host(hostIn), video(memory, adapter), keyboard(memory), mouse(memory), clock(hostIn) {
   memory.SetTickSource([this] { return clock.Ticks(); });
   mouse.Install(mousePresent);
+  activityAtMouseQuery_ = Activity();
 }
 
 uint64_t Pc::Activity() const {
   return memory.WriteCount() + dos.CallCount() + mouse.ChangesSeen() + timedCalls_;
 }
 
-void Pc::ServeInput() {
+void Pc::ServeInput(bool workSinceMouseQuery) {
   // A program that did nothing but poll since its previous poll would do the same again until
   // input comes: block in the backend instead of spinning. Input it has not taken yet ends that;
   // queued mouse reports count only while it reads the mouse (the main loop makes one keyboard
   // poll between its mouse polls, a window that ignores the mouse makes more).
   const bool readingMouse = keyPollsSinceMouseQuery_ <= 1;
-  const bool idle = Activity() == lastActivity_ && keyboard.Pending() == 0 &&
+  const bool idle = !workSinceMouseQuery && Activity() == lastActivity_ && keyboard.Pending() == 0 &&
                     !(readingMouse && mouse.HasQueuedReports());
   uint64_t wait = 0;
   if (idle) wait = clock.Reads() != lastClockReads_ ? clock.NanosToNextTick() : kWaitForInput;
@@ -43,8 +44,10 @@ BiosKey Pc::ReadKey() {
 
 MouseReport Pc::MouseQuery() {
   keyPollsSinceMouseQuery_ = 0;
-  ServeInput();
-  return mouse.Query();
+  ServeInput(Activity() != activityAtMouseQuery_);
+  const MouseReport report = mouse.Query();
+  activityAtMouseQuery_ = Activity();
+  return report;
 }
 
 void Pc::Sleep(uint64_t nanos) {

@@ -50,8 +50,10 @@ class Pc {
  private:
   // Hands input to the keyboard and mouse; when the program did nothing but poll since its previous
   // poll, blocks until input comes (or, if it read the clock meanwhile, until the next tick).
-  // ReadKey always blocks until a key comes.
-  void ServeInput();
+  // A mouse query after work done since the previous mouse query (a window opened by what that
+  // query answered, and closed) never blocks: the program sees the mouse as it is now, a button
+  // still held included, before waiting. ReadKey always blocks until a key comes.
+  void ServeInput(bool workSinceMouseQuery = false);
 
   // Everything by which a program's state can move on between two polls: memory writes, DOS
   // calls, sleeps and bells, and every change of the mouse state a query returned.
@@ -62,6 +64,8 @@ class Pc {
   // Keyboard polls since the last mouse query: the main loop makes one between its mouse polls, a
   // window that reads only the keyboard makes more.
   int keyPollsSinceMouseQuery_ = 0;
+  // Activity as the last mouse query left it.
+  uint64_t activityAtMouseQuery_ = 0;
   // What the screen looked like at the last TakeScreenChange.
   uint64_t shownWrites_ = UINT64_MAX;
   int shownPointer_ = -1;

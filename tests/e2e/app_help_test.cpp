@@ -1,7 +1,7 @@
 // The help viewer in a terminal: F1 opens the help file of the start-up folder, Page Down and End
 // move through it, F3 finds a word (wrapping round from the last page), and Esc gives the editor
 // screen back exactly as it was, every cell's text and colours. An open viewer costs no processor
-// time while it waits.
+// time while it waits; the right button held through the viewer opens it again.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -51,6 +51,32 @@ bool RowStarts(PtyTerminal& t, int row, const std::string& text) {
     if (t.CellText(row, 7 + static_cast<int>(i)) != std::string(1, text[i])) return false;
   }
   return true;
+}
+
+bool Shows(const PtyTerminal& t, const std::string& text) {
+  for (int row = 1; row <= t.Rows(); ++row)
+    if (t.ScreenText(row).find(text) != std::string::npos) return true;
+  return false;
+}
+
+// The right button held while the viewer closes opens it again at once, a fresh viewer from the
+// first line; once the button is let go, Esc closes the viewer for good.
+TEST(AppHelp, TheRightButtonHeldThroughTheViewerOpensItAgain) {
+  AppSession app;
+  WriteHelpFile(app.Folder());
+  ASSERT_TRUE(app.StartEditing());
+  PtyTerminal& t = app.Terminal();
+  app.MousePress(12, 12, 2);
+  ASSERT_TRUE(t.WaitFor([&] { return RowStarts(t, 5, "Help line 1 "); }));
+  t.Send("\x1B[6~");  // Page Down
+  ASSERT_TRUE(t.WaitFor([&] { return RowStarts(t, 5, "Help line 16 "); }));
+  t.Send("\x1B");  // Esc, the button still down
+  EXPECT_TRUE(t.WaitFor([&] { return RowStarts(t, 5, "Help line 1 "); }, 5s)) << "not opened again";
+  app.MouseRelease(12, 12, 2);
+  t.Send("\x1B");
+  ASSERT_TRUE(t.WaitFor([&] { return !Shows(t, "[F3=Search]"); }));
+  t.Settle(500ms);
+  EXPECT_FALSE(Shows(t, "[F3=Search]")) << "opened again after the button was let go";
 }
 
 TEST(AppHelp, BrowseSearchAndCloseGiveTheEditorScreenBack) {

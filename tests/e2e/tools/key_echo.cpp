@@ -60,9 +60,12 @@ int EchoInput(Pc& pc) {
   int16_t mouseStatus = 0;
   DetectMouse(console, mouseStatus);
   ShowMouse(console);
+  // The state to compare with is taken before the header shows: the header is what tells a test
+  // that the tool is ready for input, and a report that came with the query that took the state
+  // would never count as a change.
+  MouseReport last = pc.MouseQuery();
   Log log(pc);
   log.Header(mouseStatus);
-  MouseReport last = pc.MouseQuery();
   for (;;) {
     if (mouseStatus != 0) {
       const MouseReport now = pc.MouseQuery();

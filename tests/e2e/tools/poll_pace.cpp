@@ -1,8 +1,11 @@
 // Test tool: measures how fast polls return on the real terminal. First `work` passes that each
-// change a screen cell and then check the keyboard (a program busy between polls), then `idle`
-// passes that only check the keyboard (a program waiting for input), and shows on row 1
+// change a screen cell and then check the keyboard (a program busy between polls), shown on row 1 as
+//   "WORKED work=<n> <microseconds> us"
+// then `idle` passes that only check the keyboard (a program waiting for input): the first of them
+// waits until a key comes, and the rest return at once while that key waits to be read. Then the key
+// is read and row 1 shows
 //   "PACE work=<n> <microseconds> us idle=<n> <microseconds> us"
-// then waits for any key and exits with code 0. Arguments: [work passes] [idle passes].
+// and the tool waits for one more key and exits with code 0. Arguments: [work passes] [idle passes].
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -36,11 +39,13 @@ int Pace(Pc& pc) {
     pc.KeyWaiting();
   }
   const long long work = Microseconds(start);
+  const std::string worked = "work=" + std::to_string(passesOfWork) + " " + std::to_string(work) + " us";
+  Show(pc, "WORKED " + worked);
   start = std::chrono::steady_clock::now();
   for (int i = 0; i < passesIdle; ++i) pc.KeyWaiting();
   const long long idle = Microseconds(start);
-  Show(pc, "PACE work=" + std::to_string(passesOfWork) + " " + std::to_string(work) +
-               " us idle=" + std::to_string(passesIdle) + " " + std::to_string(idle) + " us ");
+  pc.ReadKey();
+  Show(pc, "PACE " + worked + " idle=" + std::to_string(passesIdle) + " " + std::to_string(idle) + " us ");
   pc.ReadKey();
   return 0;
 }

@@ -91,6 +91,28 @@ TEST(PollIdle, AWindowThatReadsOnlyTheKeyboardBlocksWithMouseReportsQueued) {
   EXPECT_EQ(host.timedWaits, 0);
 }
 
+// The main loop's order (a mouse query, then a keyboard poll): work the answer of a query led to
+// (a window opened on a held button, and closed) makes the next mouse query look again at once,
+// whatever keyboard polls came between, so a button still held is seen as held.
+TEST(PollIdle, AMouseQueryAfterWorkSinceThePreviousOneReturnsAtOnce) {
+  WaitRecordingHost host;
+  host.Idle(6);
+  Pc pc(host, AdapterProfile::VgaColour(), true);
+  pc.mouse.Reset();
+  pc.MouseQuery();
+  pc.KeyWaiting();
+  pc.MouseQuery();                          // idle: waits
+  pc.memory.Poke(kColourScreenStart, 'x');  // the window, up and gone
+  pc.KeyWaiting();                          // returns at once after the work
+  pc.MouseQuery();                          // and so does this one
+  pc.KeyWaiting();
+  ASSERT_EQ(host.waits.size(), 6u);
+  EXPECT_EQ(KindOf(host.waits[2]), Wait::kUntilInput);
+  EXPECT_EQ(KindOf(host.waits[3]), Wait::kNone);
+  EXPECT_EQ(KindOf(host.waits[4]), Wait::kNone);
+  EXPECT_EQ(KindOf(host.waits[5]), Wait::kUntilInput);
+}
+
 TEST(PollIdle, AFrameIsTakenOnlyAfterTheScreenMayHaveChanged) {
   HeadlessHost host;
   host.Idle(20);
