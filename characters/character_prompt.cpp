@@ -13,8 +13,7 @@ namespace tessalum {
 
 namespace {
 
-constexpr int16_t kNewButtonOffset = 21;  // "[ New ]" within the bar
-constexpr std::string_view kNewButton = "[ New ]";
+constexpr auto kNewButtonOffset = static_cast<int16_t>(kCharacterButtonBar.find(kNewCharacterButton));
 constexpr std::string_view kChoose = "Choose Character to ";
 constexpr std::string_view kEscLabel = "Esc ";
 constexpr std::string_view kAborts = "aborts";
@@ -56,7 +55,7 @@ void ShowCharacterPrompt(AppContext& app, int16_t mode) {
   HideMouse(console);
   if (mode == prompt::kNew) {
     MoveCursor(console, bar.row, static_cast<int16_t>(bar.column + kNewButtonOffset));
-    PrintAtCursor(console, kNewButton, kPromptAttribute);
+    PrintAtCursor(console, kNewCharacterButton, kPromptAttribute);
   } else {
     const PromptWords words = WordsOf(mode);
     MoveCursor(console, bar.row, bar.column);

@@ -1,5 +1,5 @@
 // The fixed texts of the FILE and CHARACTER panel: the two section titles, the four 12-character
-// labels, the two button bars and the version line that closes the panel.
+// labels, the two button bars with the buttons in them and the version line that closes the panel.
 #pragma once
 
 #include <string_view>
@@ -16,6 +16,15 @@ inline constexpr std::string_view kFileNameLabel = "File name : ";
 inline constexpr std::string_view kBytesFreeLabel = "Bytes free: ";
 inline constexpr std::string_view kCharacterButtonBar = "[ Save ] [ Recall ]  [ New ] [ Erase ]";
 inline constexpr std::string_view kFileButtonBar = "[Save File] [Load File]  [Help] [Quit]";
+// The buttons as they stand in the bars; their hot zones are found from where they stand.
+inline constexpr std::string_view kSaveCharacterButton = "[ Save ]";
+inline constexpr std::string_view kRecallCharacterButton = "[ Recall ]";
+inline constexpr std::string_view kNewCharacterButton = "[ New ]";
+inline constexpr std::string_view kEraseCharacterButton = "[ Erase ]";
+inline constexpr std::string_view kSaveFileButton = "[Save File]";
+inline constexpr std::string_view kLoadFileButton = "[Load File]";
+inline constexpr std::string_view kHelpButton = "[Help]";
+inline constexpr std::string_view kQuitButton = "[Quit]";
 inline constexpr std::string_view kVersionLine = "Tessalum LARGE font editor version " TESSALUM_VERSION;
 
 // The name a font starts with, before it is put into the form BASE.LCF.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/grid_geometry.h"
+#include "common/panel_texts.h"
 
 namespace tessalum {
 
@@ -79,6 +80,41 @@ constexpr PaletteEntry kPaletteEntries[] = {
     {7, 27, 254},
 };
 
+enum class ButtonBar { kCharacter,
+                       kFile };
+
+constexpr std::string_view BarText(ButtonBar bar) {
+  return bar == ButtonBar::kCharacter ? kCharacterButtonBar : kFileButtonBar;
+}
+
+// A button's hot zone: the columns of its text in its bar, and extraColumns more.
+struct ButtonZone {
+  int zone;
+  ButtonBar bar;
+  std::string_view button;
+  int extraColumns;
+};
+
+// The character bar's buttons cover their texts but for the last, which reaches the panel's edge;
+// each file button takes the column after its text as well.
+constexpr ButtonZone kButtonZones[] = {
+    {zone::kSaveCharacter, ButtonBar::kCharacter, kSaveCharacterButton, 0},
+    {zone::kRecallCharacter, ButtonBar::kCharacter, kRecallCharacterButton, 0},
+    {zone::kNewCharacter, ButtonBar::kCharacter, kNewCharacterButton, 0},
+    {zone::kEraseCharacter, ButtonBar::kCharacter, kEraseCharacterButton, 1},
+    {zone::kSaveFile, ButtonBar::kFile, kSaveFileButton, 1},
+    {zone::kLoadFile, ButtonBar::kFile, kLoadFileButton, 1},
+    {zone::kHelp, ButtonBar::kFile, kHelpButton, 1},
+    {zone::kQuit, ButtonBar::kFile, kQuitButton, 1},
+};
+
+constexpr bool EveryButtonInItsBar() {
+  for (const ButtonZone& b : kButtonZones)
+    if (BarText(b.bar).find(b.button) == std::string_view::npos) return false;
+  return true;
+}
+static_assert(EveryButtonInItsBar());
+
 WindowRect Rect(int top, int left, int bottom, int right, int id) {
   return {static_cast<int16_t>(top), static_cast<int16_t>(left), static_cast<int16_t>(bottom),
           static_cast<int16_t>(right), static_cast<int16_t>(id)};
@@ -114,9 +150,6 @@ LcfHeader ProgramLcfHeader() {
 
 void FillLcfConstants(SharedTables& tables) {
   tables.lcfHeader = ProgramLcfHeader();
-  tables.headerLength = static_cast<int16_t>(kLcfHeaderBytes);
-  tables.savedFlagTableLength = static_cast<int16_t>(kLcfFlagBytes);
-  tables.imageAreaLength = static_cast<int32_t>(kLcfImageBytes);
 }
 
 void BuildZoneTable(ZoneTable& table, const LabelAnchors& anchors) {
@@ -131,15 +164,14 @@ void BuildZoneTable(ZoneTable& table, const LabelAnchors& anchors) {
   const WindowRect r6 = table[6];
   for (int n = zone::kFirstStripCell; n <= zone::kLastStripCell; ++n)
     table[n] = Rect(r6.top, r6.left + n + 5, r6.top, r6.left + n + 5, n);
-  const int row = r3.top + 1;
-  table[33] = Rect(row, r3.left + 1, row, r3.left + 8, 33);
-  table[34] = Rect(row, r3.left + 10, row, r3.left + 19, 34);
-  table[35] = Rect(row, r3.left + 22, row, r3.left + 28, 35);
-  table[36] = Rect(row, r3.right - 9, row, r3.right, 36);
-  table[37] = Rect(b.row, b.column, b.row, b.column + 11, 37);
-  table[38] = Rect(b.row, b.column + 12, b.row, b.column + 23, 38);
-  table[39] = Rect(b.row, b.column + 25, b.row, b.column + 31, 39);
-  table[40] = Rect(b.row, b.column + 32, b.row, b.column + 38, 40);
+  // The character bar stands on the panel's first row inside, one column in.
+  const CellPosition characterBar{static_cast<int16_t>(r3.top + 1), static_cast<int16_t>(r3.left + 1)};
+  for (const ButtonZone& button : kButtonZones) {
+    const CellPosition& bar = button.bar == ButtonBar::kCharacter ? characterBar : b;
+    const int first = bar.column + static_cast<int>(BarText(button.bar).find(button.button));
+    const int last = first + static_cast<int>(button.button.size()) - 1 + button.extraColumns;
+    table[button.zone] = Rect(bar.row, first, bar.row, last, button.zone);
+  }
 }
 
 void NextCharacterPage(int16_t& characterPage) {

@@ -96,9 +96,6 @@ struct SharedTables {
   CellPosition paletteOrigin;
   int16_t characterPage = 0;
   LcfHeader lcfHeader;
-  int16_t headerLength = 0;
-  int16_t savedFlagTableLength = 0;
-  int32_t imageAreaLength = 0;
 };
 
 // The built-in hot zones 1-3.
@@ -109,7 +106,7 @@ void ComputePaletteOrigin(SharedTables& tables);
 void LoadPalette(Palette& palette);
 // The header the program writes into every font file and checks files against.
 LcfHeader ProgramLcfHeader();
-// The font-file header and the three lengths.
+// The font-file header (the blocks' lengths are the constants above).
 void FillLcfConstants(SharedTables& tables);
 // Hot zones 4-40 from hot zone 3 and the label anchors.
 void BuildZoneTable(ZoneTable& table, const LabelAnchors& anchors);

@@ -19,7 +19,7 @@ std::size_t ReadWholeFile(AppContext& app, const std::string& name, LcfBytes& by
   OpenFile(dos, name, handle, OpenAccess::kRead);
   if (handle == -1) return 0;
   std::size_t got = 0;
-  for (std::span<uint8_t> block : LcfBlocks(app.tables, bytes)) {
+  for (std::span<uint8_t> block : LcfBlocks(bytes)) {
     const auto count = static_cast<uint16_t>(std::min<std::size_t>(block.size(), 0xFFFF));
     const uint16_t read = ReadBlock(dos, handle, block.data(), count);
     got += read;

@@ -18,7 +18,7 @@ uint16_t WriteFontFile(AppContext& app, const FontStore& store, const std::strin
   OpenFile(dos, name, handle, OpenAccess::kReadWrite);
   if (handle == -1) return GetErrorNumber(dos);
   uint16_t error = 0;
-  for (std::span<uint8_t> block : LcfBlocks(app.tables, bytes)) {
+  for (std::span<uint8_t> block : LcfBlocks(bytes)) {
     const auto count = static_cast<uint16_t>(std::min<std::size_t>(block.size(), 0xFFFF));
     WriteBlock(dos, handle, block.data(), count);
     error = GetErrorNumber(dos);

@@ -1,15 +1,12 @@
 // Questions asked of the whole store.
 #include "font/font_store.h"
 
+#include <algorithm>
+
 namespace tessalum {
 
-void AnyCharacterSaved(const FontStore& store, int16_t& result) {
-  for (int16_t flag : store.savedFlags) {
-    if (flag == -1) {
-      result = -1;
-      return;
-    }
-  }
+bool AnyCharacterSaved(const FontStore& store) {
+  return std::ranges::any_of(store.savedFlags, [](int16_t flag) { return flag == -1; });
 }
 
 }  // namespace tessalum

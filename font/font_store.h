@@ -43,7 +43,7 @@ struct FontStore {
   static std::size_t Offset(int index) { return static_cast<std::size_t>(CharacterImageOffset(index)); }
 };
 
-// Sets result to -1 when some slot is stored; leaves it untouched otherwise (the caller sets 0).
-void AnyCharacterSaved(const FontStore& store, int16_t& result);
+// True when some slot is stored.
+bool AnyCharacterSaved(const FontStore& store);
 
 }  // namespace tessalum

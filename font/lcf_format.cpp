@@ -66,11 +66,8 @@ void DecodeFontFile(std::span<const uint8_t> bytes, FontStore& store) {
   }
 }
 
-std::array<std::span<uint8_t>, 3> LcfBlocks(const SharedTables& tables, LcfBytes& bytes) {
-  const std::array<std::size_t, 3> lengths = {
-      static_cast<std::size_t>(std::max<int32_t>(tables.headerLength, 0)),
-      static_cast<std::size_t>(std::max<int32_t>(tables.savedFlagTableLength, 0)),
-      static_cast<std::size_t>(std::max<int32_t>(tables.imageAreaLength, 0))};
+std::array<std::span<uint8_t>, 3> LcfBlocks(LcfBytes& bytes) {
+  constexpr std::array<std::size_t, 3> lengths = {kLcfHeaderBytes, kLcfFlagBytes, kLcfImageBytes};
   std::array<std::span<uint8_t>, 3> blocks;
   std::span<uint8_t> rest(bytes);
   for (std::size_t i = 0; i < blocks.size(); ++i) {

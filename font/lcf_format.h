@@ -33,8 +33,9 @@ bool HeaderRejected(std::span<const uint8_t> bytes, const LcfHeader& header);
 // The store's flags and images from a whole file's bytes; fewer than kLcfFileBytes change nothing.
 void DecodeFontFile(std::span<const uint8_t> bytes, FontStore& store);
 
-// The header, flag and image blocks of bytes in file order, as long as the tables' lengths say, each
-// kept within bytes: the counts the reader and the writer pass to the DOS services.
-std::array<std::span<uint8_t>, 3> LcfBlocks(const SharedTables& tables, LcfBytes& bytes);
+// The header, flag and image blocks of bytes in file order, kLcfHeaderBytes, kLcfFlagBytes and
+// kLcfImageBytes long, each kept within bytes: the counts the reader and the writer pass to the DOS
+// services.
+std::array<std::span<uint8_t>, 3> LcfBlocks(LcfBytes& bytes);
 
 }  // namespace tessalum

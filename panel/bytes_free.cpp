@@ -1,7 +1,7 @@
 // Refreshing the free-space figure.
 #include "panel/bytes_free.h"
 
-#include "common/save_space.h"
+#include "common/save_free_space_limit.h"
 #include "console/mouse.h"
 #include "console/text_output.h"
 #include "dos/drive_queries.h"

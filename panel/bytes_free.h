@@ -1,5 +1,5 @@
 // The free-space figure of the FILE panel. It is red when the drive has too little room to save a
-// font file (common/save_space.h), so the user sees a save will not start.
+// font file (common/save_free_space_limit.h), so the user sees a save will not start.
 #pragma once
 
 #include <cstdint>

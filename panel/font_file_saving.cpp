@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "common/notice.h"
-#include "common/save_space.h"
+#include "common/save_free_space_limit.h"
 #include "console/delay.h"
 #include "console/direct_output.h"
 #include "console/mouse.h"
@@ -24,12 +24,12 @@ namespace {
 constexpr std::string_view kSavingIndicator = "  SAVING ";
 constexpr std::string_view kFileNameLabelText = "File name :";
 
-// -1 when the path's drive takes a new file: probed for A and B, taken for granted elsewhere.
-int16_t DriveFlag(DosServices& dos, const std::string& path) {
-  if (path.empty()) return -1;
+// Whether the path's drive takes a new file: probed for A and B, taken for granted elsewhere.
+bool DriveTakesNewFile(DosServices& dos, const std::string& path) {
+  if (path.empty()) return true;
   const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(path.front())));
-  if (letter != 'A' && letter != 'B') return -1;
-  return ProbeDrive(dos, std::string(1, letter));
+  if (letter != 'A' && letter != 'B') return true;
+  return ProbeDrive(dos, std::string(1, letter)) == -1;
 }
 
 // A full disk says so; any other failure says the file was not saved (or, for the backup, that the
@@ -81,12 +81,11 @@ bool SaveWithBackup(AppContext& app, const FontStore& store) {
 }  // namespace
 
 bool SaveFontFile(AppContext& app, const FontStore& store) {
-  const int16_t driveFlag = DriveFlag(app.dos, app.file.currentPath);
-  int16_t anySaved = 0;
-  AnyCharacterSaved(store, anySaved);
+  const bool writable = DriveTakesNewFile(app.dos, app.file.currentPath);
+  const bool anySaved = AnyCharacterSaved(store);
   const bool room = RoomToSave(app.file.freeBytes);
-  if (anySaved == -1 && room && driveFlag == -1) return SaveWithBackup(app, store);
-  if (anySaved != -1) {
+  if (anySaved && room && writable) return SaveWithBackup(app, store);
+  if (!anySaved) {
     ShowNotice(app, NoticeCode::kNoSavedCharacters);
   } else if (!room) {
     ShowNotice(app, NoticeCode::kDiskFull);

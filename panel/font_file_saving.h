@@ -1,7 +1,7 @@
 // The [Save File] button: writing the whole store to the font file named by the FILE panel's path
 // and file name. A floppy drive (A or B) is probed for a writable disk first, whatever else holds;
 // then the store must hold a character and the free-space figure the panel shows must leave room to
-// save (common/save_space.h), each refusal being one notice (no character, then no room, then a
+// save (common/save_free_space_limit.h), each refusal being one notice (no character, then no room, then a
 // write-protected disk).
 // An existing file is overwritten only after the user says Yes, and its old content is first
 // copied to the backup name (extension "BAK"), keeping its date and time; the copy is made under the

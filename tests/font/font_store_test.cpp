@@ -1,6 +1,6 @@
-// The font store's question "is anything stored?": only a flag of -1 counts, wherever it stands,
-// and the answer is only ever set, never cleared; every character has an image and a flag of its own,
-// and an index outside the set reaches none of them.
+// The font store's question "is anything stored?": only a flag of -1 counts, wherever it stands;
+// every character has an image and a flag of its own, and an index outside the set reaches none of
+// them.
 #include "font/font_store.h"
 
 #include <gtest/gtest.h>
@@ -14,27 +14,23 @@ struct AnyCase {
   const char* name;
   int index;  // the one slot given a flag, 0 for none
   int16_t flag;
-  int16_t start;  // the caller's value before the question
-  int16_t result;
+  bool anySaved;
 };
 
 class AnyCharacterSavedTest : public ::testing::TestWithParam<AnyCase> {};
 
-TEST_P(AnyCharacterSavedTest, SetsMinusOneOnlyForAStoredSlot) {
+TEST_P(AnyCharacterSavedTest, TrueOnlyForAStoredSlot) {
   const AnyCase& c = GetParam();
   FontStore store;
   if (c.index != 0) store.Flag(c.index) = c.flag;
-  int16_t result = c.start;
-  AnyCharacterSaved(store, result);
-  EXPECT_EQ(result, c.result);
+  EXPECT_EQ(AnyCharacterSaved(store), c.anySaved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, AnyCharacterSavedTest,
-    testing::Values(AnyCase{"Empty", 0, 0, 0, 0}, AnyCase{"EmptyKeepsTheCallersValue", 0, 0, 7, 7},
-                    AnyCase{"FirstSlot", 1, -1, 0, -1}, AnyCase{"LastSlot", 78, -1, 0, -1},
-                    AnyCase{"OtherValuesAreEmpty", 40, 1, 0, 0},
-                    AnyCase{"MinusTwoIsEmpty", 40, -2, 0, 0}),
+    testing::Values(AnyCase{"Empty", 0, 0, false}, AnyCase{"FirstSlot", 1, -1, true},
+                    AnyCase{"LastSlot", 78, -1, true}, AnyCase{"OtherValuesAreEmpty", 40, 1, false},
+                    AnyCase{"MinusTwoIsEmpty", 40, -2, false}),
     [](const testing::TestParamInfo<AnyCase>& info) { return info.param.name; });
 
 TEST(FontStoreTest, EveryCharacterKeepsItsOwnImageAndFlag) {
@@ -60,9 +56,7 @@ TEST(FontStoreTest, AnIndexOutsideTheSetReachesNothingOfTheFont) {
     for (uint16_t& cell : store.Image(index)) cell = 0xFFFF;
     EXPECT_FALSE(store.Stored(index));
   }
-  int16_t any = 0;
-  AnyCharacterSaved(store, any);
-  EXPECT_EQ(any, 0);
+  EXPECT_FALSE(AnyCharacterSaved(store));
   for (uint16_t cell : store.images) ASSERT_EQ(cell, 0);
 }
 

@@ -70,7 +70,7 @@ TEST_F(StartScreenTest, ProgramWideValuesAreSet) {
   EXPECT_EQ(std::string(t.lcfHeader.signature.data(), 8), "TESSALUM");
   EXPECT_EQ(t.lcfHeader.version, 100);
   EXPECT_EQ(t.lcfHeader.check, 11143);
-  EXPECT_EQ(t.headerLength + t.savedFlagTableLength + t.imageAreaLength, 35112);
+  EXPECT_EQ(kLcfHeaderBytes + kLcfFlagBytes + kLcfImageBytes, 35112u);
   const GuideMarkers& m = app.program.markers;
   EXPECT_EQ((std::array<int, 6>{m.a, m.b, m.z, m.d, m.l, m.r}),
             (std::array<int, 6>{6, 9, 15, 17, 10, 17}));
