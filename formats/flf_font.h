@@ -46,8 +46,8 @@ struct FlfDrawing {
   bool rightToLeft = false;       // printed right to left (print direction 1)
 };
 
-// The FIGlet font of the glyphs of codes 33-126 that show something, each as wide as its widest
-// row and followed by the letter gap, the space (its own glyph, or blanks that wide) plus the gap;
+// The FIGlet font of the glyphs of codes 33-126 (one that shows nothing as blanks that wide), each
+// as wide as its widest row and followed by the letter gap, the space (its own glyph, or blanks that wide) plus the gap;
 // sourceName goes into the comments. Empty on success, bytes then holding the whole file; otherwise
 // the problem.
 std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, std::string& bytes, FlfDrawing drawing = {});

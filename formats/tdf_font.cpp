@@ -172,7 +172,7 @@ TdfEncoding EncodeTdfFont(const GlyphFont& font, std::string_view name, int lett
   for (int slot = 0; slot < kOffsetCount; ++slot) {
     const auto character = static_cast<char32_t>('!' + slot);
     const Glyph* glyph = font.Find(character);
-    if (glyph == nullptr || !ShowsSomething(*glyph)) {
+    if (glyph == nullptr) {
       PutWord(bytes, kOffsetsAt + 2 * static_cast<std::size_t>(slot), kNoGlyph);
       continue;
     }

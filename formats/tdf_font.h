@@ -53,7 +53,7 @@ struct TdfEncoding {
 
 inline constexpr int kMostTdfSpacing = 100;
 
-// The glyphs of codes 33-126 that show something, in a font of that name (at most 12 bytes) and
+// The glyphs of codes 33-126 (one that shows nothing as blanks that wide), in a font of that name (at most 12 bytes) and
 // letter spacing (0 to kMostTdfSpacing).
 TdfEncoding EncodeTdfFont(const GlyphFont& font, std::string_view name, int letterSpacing = 1);
 

@@ -83,8 +83,9 @@ std::vector<std::string> RowsPrinted(const Glyph& glyph) {
   return rows;
 }
 
-// What figlet prints for text in the exported font, as render draws it: the glyphs one column apart,
-// the space as wide as the narrowest glyph, a character the font lacks as nothing.
+// What figlet prints for text in the exported font, as render draws it: the glyphs one column apart
+// (a stored glyph that shows nothing only the gap), the space as wide as the narrowest glyph, a
+// character the font lacks as nothing.
 std::vector<std::string> ExpectedRows(const GlyphFont& glyphs, std::string_view text) {
   const std::map<char32_t, Glyph> visible = VisibleGlyphs(glyphs);
   int height = 0;
@@ -95,12 +96,14 @@ std::vector<std::string> ExpectedRows(const GlyphFont& glyphs, std::string_view 
   }
   std::vector<std::string> rows(static_cast<std::size_t>(height));
   for (char c : text) {
-    const auto found = visible.find(static_cast<char32_t>(c));
+    const Glyph* found = glyphs.Find(static_cast<char32_t>(c));
     for (int row = 0; row < height; ++row) {
       std::string& line = rows[static_cast<std::size_t>(row)];
       if (c == ' ') line += std::string(static_cast<std::size_t>(narrowest) + 1, ' ');
-      else if (found != visible.end())
-        line += RowsPrinted(found->second)[static_cast<std::size_t>(row)] + " ";
+      else if (found != nullptr && found->width == 0)
+        line += " ";  // a stored glyph that shows nothing: only the gap
+      else if (found != nullptr)
+        line += RowsPrinted(*found)[static_cast<std::size_t>(row)] + " ";
     }
   }
   for (std::string& row : rows) row = TrimRight(row);
@@ -111,7 +114,7 @@ TEST_F(RoundTripTest, FigletRendersTheExportedFontAsTheGlyphsShow) {
   if (!FigletInstalled()) GTEST_SKIP() << "figlet is not installed (scripts/ensure-packages installs it)";
   ASSERT_EQ(RunTool({"export", Path("SAMPLE.LCF"), "--flf", Path("sample.flf")}).code, kExitSuccess);
   const GlyphFont glyphs = CutOf("SAMPLE.LCF");
-  // '#' makes '$' and '@' sub-characters (another hardblank, another endmark); 'x' and '?' are
+  // '#' makes '$' and '@' sub-characters (another hardblank, another endmark); 'x' shows nothing, '?' is
   // missing; the W is the widest glyph.
   for (const std::string text : {"Tea. 7#", "gW xA?W", "A"}) {
     SCOPED_TRACE(text);
