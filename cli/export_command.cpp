@@ -102,8 +102,7 @@ std::string ReadArguments(OptionReader& reader, ExportArguments& parsed) {
       parsed.spaceWidth = number;
     } else if (reader.Value("--name", value)) {
       parsed.name = value;
-    } else if (reader.Number("--font", 1, 65535, number)) {
-      parsed.fontNumber = number;
+    } else if (ReadFontOption(reader, parsed.fontNumber)) {
     } else if (reader.Operand(value)) {
       operands.push_back(value);
     } else {
@@ -177,11 +176,9 @@ int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
   arguments.Refuse(ReadArguments(arguments, parsed));
   if (!arguments.Complete()) return kExitUsage;
   ReadFont font;
-  if (std::string problem = ReadAnyFont(tool, parsed.font, {parsed.fontNumber, false, parsed.approximate}, font);
+  if (std::string problem = ReadAnyFont(tool, parsed.font, {.number = parsed.fontNumber, .approximate = parsed.approximate}, font);
       !problem.empty())
     return tool.Fail(parsed.font, problem);
-  if (font.format == FontFormat::kLcf && font.lcf.headerRejected)
-    return tool.Fail(parsed.font, "not a font file: its header is not a font file's (the editor refuses it)");
   const FontImport taken = TakenForExport(font, parsed.strict);
   if (!taken.refusal.empty()) return tool.Fail(parsed.font, taken.refusal);
   const GlyphFont& glyphs = taken.kept.font;

@@ -24,9 +24,6 @@ std::vector<std::string> FontFolders(const std::vector<std::string>& fontDirs, s
 // The file the font name stands for; nothing when no file is found.
 std::optional<std::string> FindFont(const std::string& name, const std::vector<std::string>& folders);
 
-// The highest --font number a command takes.
-inline constexpr int kMostFontNumber = 65535;
-
 // As FindFont over FontFolders, the file into path; empty when found, otherwise why not, for
 // "tessalum: NAME: problem".
 std::string LocateFont(const std::string& name, const std::vector<std::string>& fontDirs, std::string_view fontPath,

@@ -55,15 +55,13 @@ std::string ReadArguments(OptionReader& reader, ImportArguments& parsed) {
   std::vector<std::string> operands;
   std::string operand;
   while (reader.Next()) {
-    int number = 0;
     if (reader.Flag("--force")) parsed.force = true;
     else if (reader.Flag("--strict"))
       parsed.strict = true;
     else if (reader.Flag("--approximate"))
       parsed.approximate = true;
-    else if (reader.Number("--font", 1, 65535, number))
-      parsed.fontNumber = number;
-    else if (reader.Operand(operand))
+    else if (ReadFontOption(reader, parsed.fontNumber)) {
+    } else if (reader.Operand(operand))
       operands.push_back(operand);
     else
       reader.Unknown();
@@ -83,8 +81,7 @@ constexpr std::string_view kNotForeign = "not a FIGlet font (\"flf2a\") or a The
 
 // Reads the font to import by the format its contents show; empty on success, otherwise the problem.
 std::string ReadForeignFont(const ToolContext& tool, const ImportArguments& parsed, ReadFont& font) {
-  FontChoice choice{parsed.fontNumber, false};
-  choice.approximate = parsed.approximate;
+  const FontChoice choice{.number = parsed.fontNumber, .approximate = parsed.approximate, .keepRejectedHeader = true};
   const std::string problem = ReadAnyFont(tool, parsed.input, choice, font);
   if (font.format == FontFormat::kLcf && font.fileBytes > 0 && (problem.empty() || font.refusal == FontRefusal::kNoFormat))
     return std::string(kNotForeign);

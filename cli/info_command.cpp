@@ -250,10 +250,9 @@ int RunInfoCommand(ToolContext& tool, OptionReader& arguments) {
   std::vector<std::string> operands;
   std::string operand;
   std::optional<int> fontNumber;
-  int number = 0;
   while (arguments.Next()) {
-    if (arguments.Number("--font", 1, 65535, number)) fontNumber = number;
-    else if (arguments.Operand(operand))
+    if (ReadFontOption(arguments, fontNumber)) {
+    } else if (arguments.Operand(operand))
       operands.push_back(operand);
     else
       arguments.Unknown();
@@ -265,7 +264,7 @@ int RunInfoCommand(ToolContext& tool, OptionReader& arguments) {
     arguments.Refuse(EmptyFileName("font"));
   if (!arguments.Complete()) return kExitUsage;
   ReadFont font;
-  if (std::string problem = ReadAnyFont(tool, operands.front(), {fontNumber, true}, font); !problem.empty())
+  if (std::string problem = ReadAnyFont(tool, operands.front(), {.number = fontNumber, .listOnly = true, .keepRejectedHeader = true}, font); !problem.empty())
     return tool.Fail(operands.front(), problem);
   if (font.format == FontFormat::kLcf) tool.out << Describe(operands.front(), font.lcf, ProgramLcfHeader());
   else

@@ -17,6 +17,7 @@
 #include "cli/picture_outputs.h"
 #include "cli/render_layout.h"
 #include "cli/render_output.h"
+#include "cli/standard_input.h"
 #include "cli/text_input.h"
 #include "cli/tool_font_file.h"
 #include "platform/text/utf8.h"
@@ -135,8 +136,7 @@ void ReadRequest(OptionReader& reader, RenderRequest& request) {
         request.colours = *choice;
     } else if (reader.Number("--spacing", 0, kMostSpacing, number)) {
       request.spacing = number;
-    } else if (reader.Number("--font", 1, kMostFontNumber, number)) {
-      request.fontNumber = number;
+    } else if (ReadFontOption(reader, request.fontNumber)) {
     } else if (reader.Value("--font-dir", value)) {
       if (reader.Failed()) break;
       request.fontDirs.push_back(value);
@@ -199,7 +199,6 @@ struct StreamProblem {
 std::optional<StreamProblem> LayOutInput(std::istream& in, TextLayout& layout, std::string& title) {
   TextInputDecoder decoder;
   std::u32string codes;
-  std::string piece(kInputPiece, '\0');
   const auto badUtf8 = [](uint64_t offset) {
     return StreamProblem{"render", "the text is not valid UTF-8 (at byte " + std::to_string(offset + 1) + ")"};
   };
@@ -207,13 +206,16 @@ std::optional<StreamProblem> LayOutInput(std::istream& in, TextLayout& layout, s
     for (std::size_t k = 0; k < characters.size() && titled < kSauceTitleCharacters; ++k, ++titled)
       AppendUtf8(characters[k], title);
   };
-  while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
-    const std::optional<uint64_t> bad = decoder.Decode({piece.data(), static_cast<std::size_t>(in.gcount())}, codes);
+  std::optional<StreamProblem> problem;
+  const InputEnd end = ReadPieces(in, kInputPiece, [&](std::string_view piece) {
+    const std::optional<uint64_t> bad = decoder.Decode(piece, codes);
     keepTitle(codes);
-    if (!layout.Add(codes)) return std::nullopt;
-    if (bad) return badUtf8(*bad);
-  }
-  if (in.bad()) return StreamProblem{"render", "standard input cannot be read"};
+    if (!layout.Add(codes)) return false;
+    if (bad) problem = badUtf8(*bad);
+    return !bad;
+  });
+  if (end == InputEnd::kStopped) return problem;
+  if (end == InputEnd::kUnreadable) return StreamProblem{"render", std::string(kUnreadableInput)};
   const std::optional<uint64_t> bad = decoder.Finish(codes);
   keepTitle(codes);
   if (!layout.Add(codes)) return std::nullopt;
@@ -244,11 +246,9 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
     if (std::string problem = LocateFont(request.fontPath, request.fontDirs, tool.fontPath, path); !problem.empty())
       return tool.Fail(request.fontPath, problem);
   ReadFont font;
-  if (std::string problem = ReadAnyFont(tool, path, {request.fontNumber, false}, font); !problem.empty())
+  if (std::string problem = ReadAnyFont(tool, path, {.number = request.fontNumber}, font); !problem.empty())
     return tool.Fail(path, problem);
   const bool fontFile = font.format == FontFormat::kLcf;
-  if (fontFile && font.lcf.headerRejected)
-    return tool.Fail(path, "not a font file: its header is not a font file's (the editor refuses it)");
   if (request.fixedWidth)
     font.glyphs = fontFile ? FixedWidthLcfFont(font.lcf.store, request.fixedColumns)
                            : FixedWidthFont(std::move(font.glyphs), request.fixedColumns);

@@ -57,8 +57,7 @@ void ReadRequest(OptionReader& reader, SheetRequest& request) {
   while (reader.Next()) {
     if (reader.Number("--width", kLeastSheetWidth, kMostSheetWidth, number)) {
       request.width = number;
-    } else if (reader.Number("--font", 1, kMostFontNumber, number)) {
-      request.fontNumber = number;
+    } else if (ReadFontOption(reader, request.fontNumber)) {
     } else if (reader.Value("--font-dir", value)) {
       request.fontDirs.push_back(value);
     } else if (ReadPictureOption(reader, request.pictures)) {
@@ -121,10 +120,8 @@ int RunSheetCommand(ToolContext& tool, OptionReader& arguments) {
     if (std::string problem = LocateFont(request.font, request.fontDirs, tool.fontPath, path); !problem.empty())
       return tool.Fail(request.font, problem);
   ReadFont font;
-  if (std::string problem = ReadAnyFont(tool, path, {request.fontNumber, false}, font); !problem.empty())
+  if (std::string problem = ReadAnyFont(tool, path, {.number = request.fontNumber}, font); !problem.empty())
     return tool.Fail(path, problem);
-  if (font.format == FontFormat::kLcf && font.lcf.headerRejected)
-    return tool.Fail(path, "not a font file: its header is not a font file's (the editor refuses it)");
   const GlyphFont& glyphs = font.glyphs;
   if (glyphs.glyphs.empty()) return tool.Fail(path, "the font holds no character: there is nothing to draw");
   const std::string name = FontName(font, path);

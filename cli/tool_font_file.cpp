@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cli/standard_input.h"
 #include "font/lcf_format.h"
 #include "platform/host/host_files.h"
 
@@ -13,16 +14,16 @@ std::string ReadToolInput(const ToolContext& tool, const std::string& path, std:
   if (path != kStandardStream) return ReadHostFile(path, kToolInputLimit, bytes);
   bytes.clear();
   if (tool.in == nullptr) return "no standard input";
-  char chunk[65536];
-  while (tool.in->read(chunk, sizeof chunk) || tool.in->gcount() > 0) {
-    const auto n = static_cast<std::size_t>(tool.in->gcount());
-    if (bytes.size() + n > kToolInputLimit) {
-      bytes.clear();
-      return "standard input holds more than " + std::to_string(kToolInputLimit) + " bytes";
-    }
-    bytes.insert(bytes.end(), chunk, chunk + n);
+  const InputEnd end = ReadPieces(*tool.in, 65536, [&bytes](std::string_view piece) {
+    if (bytes.size() + piece.size() > kToolInputLimit) return false;
+    bytes.insert(bytes.end(), piece.begin(), piece.end());
+    return true;
+  });
+  if (end == InputEnd::kStopped) {
+    bytes.clear();
+    return "standard input holds more than " + std::to_string(kToolInputLimit) + " bytes";
   }
-  if (tool.in->bad()) return "standard input cannot be read";
+  if (end == InputEnd::kUnreadable) return std::string(kUnreadableInput);
   return {};
 }
 

@@ -53,6 +53,8 @@ std::string ReadBytes(std::span<const uint8_t> bytes, FontChoice choice, ReadFon
     font.refusal = FontRefusal::kNoFormat;
     return problem + "; nor is it a FIGlet, TOIlet or TheDraw-style font";
   }
+  if (font.lcf.headerRejected && !choice.keepRejectedHeader)
+    return "not a font file: its header is not a font file's (the editor refuses it)";
   font.glyphs = CutLcfFont(font.lcf.store);
   return {};
 }

@@ -59,18 +59,23 @@ struct ReadFont {
   GlyphFont glyphs;           // what render draws; empty when only the fonts were listed
 };
 
+// The highest --font number a command takes.
+inline constexpr int kMostFontNumber = 65535;
+
 // How a command takes a file's fonts: number is --font's (nothing when it was not given); with
 // listOnly a TheDraw-style file of several fonts, or of one it cannot read, is only listed when
-// --font is not given.
+// --font is not given. A font file whose header the editor would reject is refused unless
+// keepRejectedHeader (info describes it; import refuses every font file in words of its own).
 struct FontChoice {
   std::optional<int> number;
   bool listOnly = false;
   bool approximate = false;  // look-alikes for what code page 437 cannot show (--approximate)
+  bool keepRejectedHeader = false;
 };
 
-// Decodes a file's bytes into font. Empty on success (a font file whose header the editor would
-// reject included, flagged in lcf); otherwise the problem, for "tessalum: PATH: problem", and the
-// kind of it in font.refusal.
+// Decodes a file's bytes into font. Empty on success (with keepRejectedHeader, a font file whose
+// header the editor would reject included, flagged in lcf); otherwise the problem, for
+// "tessalum: PATH: problem", and the kind of it in font.refusal.
 std::string DecodeAnyFont(std::span<const uint8_t> bytes, FontChoice choice, ReadFont& font);
 
 // "font file (LCF)", "FIGlet font", "zipped TOIlet font", "TheDraw-style colour font".
