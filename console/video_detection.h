@@ -1,5 +1,5 @@
 // Classification of the display adapter from the video BIOS answers and the BIOS data area, done
-// once: it sets the VideoState (screen base, retrace port, VideoKind) and later calls return the
+// once: it sets the VideoState (screen base, retrace port, videoKind) and later calls return the
 // stored kind without probing again.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 namespace tessalum {
 
-// VideoKind values.
+// The values of VideoState::videoKind.
 namespace video_kind {
 inline constexpr int16_t kMonochrome = 1;
 inline constexpr int16_t kHercules = 2;
@@ -24,7 +24,7 @@ inline constexpr int16_t kEgaColourHighSwitches = 10;
 inline constexpr int16_t kVgaMonochromeOnColourPort = 11;
 }  // namespace video_kind
 
-// The VideoKind (1-11); sets the VideoState on the first call.
+// The video kind (1-11); sets the VideoState on the first call.
 int16_t DetectVideo(Console& console);
 
 }  // namespace tessalum

@@ -1,5 +1,5 @@
 // The DOS services' state, owned by the program and passed to every DOS service: the machine, the
-// error number of the last service (DosErrorNumber), the critical flag its critical-error handler
+// error number of the last service (dosErrorNumber), the critical flag its critical-error handler
 // sets, and the shared name buffer that holds the zero-terminated name of the DOS call under way.
 // Only one DOS service runs at a time; nothing else in dos/ keeps state between calls.
 #pragma once

@@ -7,7 +7,7 @@
 
 #include "dos/dos_call_guard.h"
 #include "dos/dos_error.h"
-#include "dos/dos_name.h"
+#include "dos/dos_name_buffer.h"
 
 namespace tessalum {
 

@@ -6,7 +6,7 @@
 
 #include "dos/dos_call_guard.h"
 #include "dos/dos_error.h"
-#include "dos/dos_name.h"
+#include "dos/dos_name_buffer.h"
 
 namespace tessalum {
 
@@ -143,20 +143,6 @@ int16_t AtEndOfFile(DosServices& services, const int16_t& handle) {
     if (read.carry || read.value == 0) return -1;
     guard.Call([&](DosKernel& dos) { return dos.Seek(Unsigned(handle), 1, -1); }, false);
     return 0;
-  });
-}
-
-int32_t FileLength(DosServices& services, const int16_t& handle) {
-  DosCallGuard guard(services);
-  return guard.Run<int32_t>(-1, [&]() -> int32_t {
-    const DosResult here = guard.Call([&](DosKernel& dos) { return dos.Seek(Unsigned(handle), 1, 0); });
-    if (here.carry) return -1;
-    const DosResult end = guard.Call([&](DosKernel& dos) { return dos.Seek(Unsigned(handle), 2, 0); });
-    if (end.carry) return -1;
-    const DosResult back = guard.Call(
-        [&](DosKernel& dos) { return dos.Seek(Unsigned(handle), 0, static_cast<int32_t>(here.value)); });
-    if (back.carry) return -1;
-    return static_cast<int32_t>(end.value);
   });
 }
 

@@ -41,9 +41,6 @@ std::string_view ReadLinePiece(DosServices& services, const int16_t& handle, std
 // -1 at the end of the file or on a read failure, else 0 (the position is then unchanged).
 int16_t AtEndOfFile(DosServices& services, const int16_t& handle);
 
-// The file's length, or -1 on failure; the position is kept.
-int32_t FileLength(DosServices& services, const int16_t& handle);
-
 // Moves the position to offset position from the start of the file; handle 0 records 52.
 void SeekFile(DosServices& services, const int16_t& handle, const int32_t& position);
 

@@ -16,7 +16,7 @@ struct EditState {
   bool pickPending = false;
 };
 
-// The start values: palette cell (0, 1) highlighted at PaletteOrigin + (0, 1), no cell painted yet,
+// The start values: palette cell (0, 1) highlighted at paletteOrigin + (0, 1), no cell painted yet,
 // no pick pending.
 EditState StartEditState(const SharedTables& tables);
 

@@ -1,5 +1,5 @@
 // Line reading through the DOS kernel over arbitrary file contents, buffer sizes and sequences of
-// reads, end-of-file tests, seeks and length queries on one open file. Every result is checked
+// reads, end-of-file tests and seeks on one open file. Every result is checked
 // against a model of the file as a byte string: each piece, the error number it leaves, the offset
 // of the next read and the position; and reading the whole file from its start ends.
 //
@@ -95,9 +95,6 @@ class Reader {
     Require(GetErrorNumber(dos_) == 0, "a seek succeeds");
     position_ = static_cast<uint32_t>(offset);
   }
-  void Length() {
-    Require(FileLength(dos_, handle_) == static_cast<int32_t>(file_.size()), "the length is the file's");
-  }
   // Every piece from the start to the end of the file; each read moves on, so this ends.
   void WholeFile() {
     Seek(0);
@@ -143,11 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Reader reader(dos, handle, file, bufferSize);
     FuzzBytes ops(reinterpret_cast<const uint8_t*>(operations.data()), operations.size());
     while (!ops.Empty()) {
-      switch (ops.Byte() % 5) {
+      switch (ops.Byte() % 4) {
         case 0: reader.Piece(); break;
         case 1: reader.AtEnd(); break;
         case 2: reader.Seek(ops.SignedDword()); break;
-        case 3: reader.Length(); break;
         default: reader.Seek(static_cast<int32_t>(ops.Byte() % (file.size() + 2))); break;
       }
     }

@@ -12,7 +12,7 @@
 #include "panel/font_file_loading.h"
 #include "panel/font_file_name.h"
 #include "panel/path_entry.h"
-#include "platform/dos/dos_names.h"
+#include "platform/dos/dos_name_rules.h"
 
 namespace tessalum {
 

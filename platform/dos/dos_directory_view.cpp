@@ -5,7 +5,7 @@
 #include <map>
 #include <unordered_set>
 
-#include "platform/dos/dos_names.h"
+#include "platform/dos/dos_name_rules.h"
 
 namespace tessalum {
 

@@ -7,7 +7,7 @@
 
 #include "platform/dos/dos_directory_view.h"
 #include "platform/dos/dos_kernel.h"
-#include "platform/dos/dos_names.h"
+#include "platform/dos/dos_name_rules.h"
 
 namespace tessalum {
 

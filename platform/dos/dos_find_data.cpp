@@ -8,7 +8,7 @@
 
 #include "platform/dos/dos_codes.h"
 #include "platform/dos/dos_drive_map.h"
-#include "platform/dos/dos_names.h"
+#include "platform/dos/dos_name_rules.h"
 #include "platform/dos/dos_target.h"
 #include "platform/dos/dos_time.h"
 #include "platform/dos/dos_wildcard.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/dos/dos_names.h"
+#include "platform/dos/dos_name_rules.h"
 #include "platform/dos/dos_wildcard.h"
 
 namespace tessalum {

@@ -18,7 +18,7 @@
 #include "platform/dos/dos_errno.h"
 #include "platform/dos/dos_handle_table.h"
 #include "platform/dos/dos_host_paths.h"
-#include "platform/dos/dos_names.h"
+#include "platform/dos/dos_name_rules.h"
 #include "platform/dos/dos_target.h"
 #include "platform/dos/dos_time.h"
 #include "platform/dos/dos_wildcard.h"

@@ -30,7 +30,6 @@ class MouseDriver {
 
   // Whether a driver is installed; sets or clears the interrupt 0x33 vector accordingly.
   void Install(bool present);
-  bool Installed() const { return installed_; }
 
   int16_t Reset();      // function 0: -1 installed, 0 not; pointer hidden, at the centre
   void Show();          // function 1

@@ -68,6 +68,4 @@ bool Pc::TakeScreenChange() {
   return changed;
 }
 
-void Pc::Refresh() { host.Service(*this, 0); }
-
 }  // namespace tessalum

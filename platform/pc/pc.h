@@ -40,8 +40,6 @@ class Pc {
   // Lets the given time pass with the screen shown and keys still arriving.
   void Sleep(uint64_t nanos);
   void Bell();
-  // Shows the screen and takes input without waiting (for the backends' benefit after drawing).
-  void Refresh();
 
   // Whether the screen the backend shows may differ from the last one it took: screen or BIOS data
   // area memory was written, or the pointer moved, appeared or vanished, since the previous call.

@@ -51,8 +51,8 @@ class VideoBios {
   void ScrollUp(uint8_t lines, uint8_t attribute, uint8_t top, uint8_t left, uint8_t bottom,
                 uint8_t right);
   void WriteCharAttr(uint8_t page, uint8_t character, uint8_t attribute, uint16_t count);  // 0x09
-  void SetBorder(uint8_t colour) { border_ = colour; }                                     // 0x0B
-  uint8_t Border() const { return border_; }
+  // 0x0B: the border colour. A terminal shows no border, so nothing keeps it.
+  void SetBorder(uint8_t /*colour*/) {}
   VideoModeInfo GetMode() const;                        // 0x0F
   DisplayCombinationAnswer DisplayCombination() const;  // 0x1A, AL = 0
   EgaInfoAnswer EgaInfo() const;                        // 0x12, BL = 0x10
@@ -65,7 +65,6 @@ class VideoBios {
  private:
   MemoryMap& memory_;
   AdapterProfile profile_;
-  uint8_t border_ = 0;
   uint8_t colourStatus_ = 0;
   uint8_t monoStatus_ = 0;
 };

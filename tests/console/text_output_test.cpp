@@ -27,8 +27,6 @@ TEST(SetColours, ComposesTheAttributeAndKeepsAnOmittedColour) {
     SetColours(rig.console, c.foreground, c.background);
     EXPECT_EQ(rig.console.textAttribute, c.expected);
   }
-  SetColours(rig.console, 7, 0, 4);
-  EXPECT_EQ(rig.pc.video.Border(), 4);
 }
 
 TEST(MoveCursor, AnOmittedValueKeepsTheCurrentOne) {

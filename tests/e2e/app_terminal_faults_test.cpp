@@ -9,7 +9,7 @@
 
 #include "tests/e2e/app_session.h"
 #include "tests/e2e/modal_states.h"
-#include "tests/e2e/screen_snapshot.h"
+#include "tests/e2e/terminal_look.h"
 #include "tests/e2e/ways_out.h"
 
 namespace tessalum::e2e {
@@ -18,14 +18,14 @@ namespace {
 constexpr const char* kClearScreen = "\x1b[2J";
 
 // Waits until the screen is `expected` again, redrawn from a clear screen sent after `mark`.
-testing::AssertionResult RedrawnWhole(PtyTerminal& t, const ScreenSnapshot& expected, size_t mark) {
+testing::AssertionResult RedrawnWhole(PtyTerminal& t, const TerminalLook& expected, size_t mark) {
   const bool redrawn = t.WaitFor([&] {
-    return t.AllOutputBytes().find(kClearScreen, mark) != std::string::npos && ScreenSnapshot::Of(t) == expected;
+    return t.AllOutputBytes().find(kClearScreen, mark) != std::string::npos && TerminalLook::Of(t) == expected;
   });
   if (redrawn) return testing::AssertionSuccess();
   if (t.AllOutputBytes().find(kClearScreen, mark) == std::string::npos)
     return testing::AssertionFailure() << "the screen was not cleared and drawn again";
-  return testing::AssertionFailure() << "not the screen as it was: " << ScreenSnapshot::Of(t).Difference(expected);
+  return testing::AssertionFailure() << "not the screen as it was: " << TerminalLook::Of(t).Difference(expected);
 }
 
 bool OnlyTheSizeMessage(const PtyTerminal& t) {
@@ -48,7 +48,7 @@ TEST_P(AppModalFaults, ResizeTooSmallAndBackShowsTheWholeScreenAgainAndItStillAn
   AppSession app;
   PtyTerminal& t = app.Terminal();
   ASSERT_NO_FATAL_FAILURE(Open(app));
-  const ScreenSnapshot before = ScreenSnapshot::Of(t);
+  const TerminalLook before = TerminalLook::Of(t);
 
   t.Resize(10, 40);
   ASSERT_TRUE(t.WaitFor([&] { return OnlyTheSizeMessage(t); }));
@@ -77,7 +77,7 @@ TEST_P(AppModalFaults, CtrlZAndFgRedrawEverythingAndItStillAnswers) {
   AppSession app({}, AppLaunch::kFromShell);
   PtyTerminal& t = app.Terminal();
   ASSERT_NO_FATAL_FAILURE(Open(app));
-  const ScreenSnapshot before = ScreenSnapshot::Of(t);
+  const TerminalLook before = TerminalLook::Of(t);
 
   t.Send("\x1a");
   ASSERT_TRUE(t.WaitFor([&] { return !t.AltScreen(); }));

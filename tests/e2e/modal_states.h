@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "tests/e2e/app_session.h"
-#include "tests/e2e/screen_snapshot.h"
+#include "tests/e2e/terminal_look.h"
 
 namespace tessalum::e2e {
 
@@ -49,17 +49,17 @@ inline bool CellsColoured(AppSession& app, int row, int column, int count, int f
 }
 
 // The screen an opening saw, for its answer: shared by the two, filled anew by every opening.
-using ScreenBefore = std::shared_ptr<std::optional<ScreenSnapshot>>;
+using ScreenBefore = std::shared_ptr<std::optional<TerminalLook>>;
 
 inline void KeepScreen(AppSession& app, const ScreenBefore& before) {
   app.PointerAside();
-  *before = ScreenSnapshot::Of(app.Terminal());
+  *before = TerminalLook::Of(app.Terminal());
 }
 
 inline bool ScreenBack(AppSession& app, const ScreenBefore& before) {
   app.PointerAside();
   PtyTerminal& t = app.Terminal();
-  return before->has_value() && t.WaitFor([&] { return ScreenSnapshot::Of(t) == **before; });
+  return before->has_value() && t.WaitFor([&] { return TerminalLook::Of(t) == **before; });
 }
 
 inline bool RowHas(AppSession& app, int row, std::string_view text) {
@@ -118,7 +118,7 @@ inline void WriteFont(const std::filesystem::path& path) {
 // it is up; it waits for Enter or Esc for as long as it takes.
 inline ModalState FontFileList() {
   static constexpr std::array<std::string_view, 3> kFiles = {"ALPHA.LCF", "BETA.LCF", "GAMMA.LCF"};
-  const ScreenBefore before = std::make_shared<std::optional<ScreenSnapshot>>();
+  const ScreenBefore before = std::make_shared<std::optional<TerminalLook>>();
   return {
       "FontFileList",
       [before](AppSession& app) {
@@ -184,7 +184,7 @@ inline ModalState FileNameField() {
 // The help viewer over a help file of 30 numbered lines, opened with F1 (as an xterm sends it). It
 // indexes the file while it waits for keys, and waits for them for as long as it takes.
 inline ModalState HelpViewer() {
-  const ScreenBefore before = std::make_shared<std::optional<ScreenSnapshot>>();
+  const ScreenBefore before = std::make_shared<std::optional<TerminalLook>>();
   const auto lineShown = [](AppSession& app, int row, int line) {
     const std::string text = "Help line " + std::to_string(line);
     return CellsFrom(app.Terminal(), row, 7, static_cast<int>(text.size()) + 1) == text + " ";

@@ -95,7 +95,7 @@ int Probe(tessalum::Pc& pc) {
       case 't': throw std::runtime_error("probe failure");
       case 'q': return 0;
       case 'l': {
-        pc.Refresh();  // the key line shows; from here on nothing is served
+        pc.Sleep(0);  // the key line shows; from here on nothing is served
         volatile unsigned spins = 0;
         for (;;) spins = spins + 1;
       }

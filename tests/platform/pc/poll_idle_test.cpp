@@ -119,7 +119,7 @@ TEST(PollIdle, AFrameIsTakenOnlyAfterTheScreenMayHaveChanged) {
   Pc pc(host, AdapterProfile::VgaColour(), true);
   pc.mouse.Reset();
   pc.mouse.Show();
-  pc.Refresh();
+  pc.KeyWaiting();
   const int first = host.frameCaptures;
   EXPECT_EQ(first, 1);
   for (int i = 0; i < 5; ++i) pc.KeyWaiting();

@@ -1,5 +1,5 @@
 // ToDosName: the shared name buffer is filled with the name and a zero byte.
-#include "dos/dos_name.h"
+#include "dos/dos_name_buffer.h"
 
 #include <algorithm>
 

@@ -23,10 +23,10 @@ struct CellLook {
   bool operator==(const CellLook&) const = default;
 };
 
-class ScreenSnapshot {
+class TerminalLook {
  public:
-  static ScreenSnapshot Of(const PtyTerminal& terminal) {
-    ScreenSnapshot snapshot;
+  static TerminalLook Of(const PtyTerminal& terminal) {
+    TerminalLook snapshot;
     snapshot.rows_ = terminal.Rows();
     snapshot.columns_ = terminal.Columns();
     // A hidden cursor stands wherever the last write left it: only a shown one counts.
@@ -43,10 +43,10 @@ class ScreenSnapshot {
     return snapshot;
   }
 
-  bool operator==(const ScreenSnapshot&) const = default;
+  bool operator==(const TerminalLook&) const = default;
 
   // Empty when equal; otherwise where and how the first differing cell differs.
-  std::string Difference(const ScreenSnapshot& other) const {
+  std::string Difference(const TerminalLook& other) const {
     if (rows_ != other.rows_ || columns_ != other.columns_)
       return "size " + std::to_string(columns_) + " x " + std::to_string(rows_) + " against " +
              std::to_string(other.columns_) + " x " + std::to_string(other.rows_);

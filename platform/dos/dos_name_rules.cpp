@@ -1,5 +1,5 @@
 // DOS name rules: characters, 8.3 validity, DOS's short form of a given name and alias parts.
-#include "platform/dos/dos_names.h"
+#include "platform/dos/dos_name_rules.h"
 
 #include <array>
 
@@ -45,10 +45,6 @@ std::string DosUpper(std::string_view text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   }
   return out;
-}
-
-bool DosEqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && DosUpper(a) == DosUpper(b);
 }
 
 bool IsDosNameChar(unsigned char c) {

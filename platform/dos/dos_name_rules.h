@@ -11,7 +11,6 @@ namespace tessalum {
 
 // Letters a-z become A-Z; every other byte stays.
 std::string DosUpper(std::string_view text);
-bool DosEqualIgnoringCase(std::string_view a, std::string_view b);
 
 // A Linux name DOS shows as hidden: one that starts with a dot.
 inline bool IsDosHidden(std::string_view realName) { return !realName.empty() && realName.front() == '.'; }
