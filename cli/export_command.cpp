@@ -14,7 +14,6 @@
 #include "formats/glyph_font.h"
 #include "formats/tdf_font.h"
 #include "cli/tool_font_file.h"
-#include "common/shared_tables.h"
 #include "platform/host/host_files.h"
 #include "platform/host/path_names.h"
 
@@ -156,17 +155,7 @@ std::string OutputsProblem(const ExportArguments& parsed, std::string& at) {
 // font), with import's words on what it left.
 FontImport TakenForExport(const ReadFont& font, bool strict) {
   if (font.format == FontFormat::kLcf) return {ImportedFont{font.glyphs, {}}, {}, {}, {}};
-  FontImport taken = ImportForeignFont(font, strict);
-  // A glyph that shows nothing still takes its columns in render's drawing: it goes out blank.
-  for (const char set : kCharacterSet) {
-    const auto character = static_cast<char32_t>(static_cast<unsigned char>(set));
-    const Glyph* glyph = font.glyphs.Find(character);
-    if (glyph == nullptr || ShowsSomething(*glyph) || taken.kept.font.Find(character) != nullptr) continue;
-    const int width = std::min(glyph->width, kImageColumns);
-    const int height = std::min(glyph->height, kImageRows);
-    taken.kept.font.glyphs.emplace(character, Glyph{width, height, std::vector<uint16_t>(static_cast<std::size_t>(width * height), kBlankCell)});
-  }
-  return taken;
+  return ImportForeignFont(font, strict);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ struct Margins {
   int width = 0;
   int left = 0;
   int right = 0;
+  bool blank = false;  // shows nothing: all its columns are margin
   int Visible() const { return width - left - right; }
 };
 
@@ -27,6 +28,7 @@ Margins MarginsOf(char32_t character, const Glyph& glyph) {
         first = std::min(first, column);
         last = std::max(last, column);
       }
+  if (last < 0) return {character, glyph.width, glyph.width, 0, true};
   return {character, glyph.width, first, glyph.width - 1 - last};
 }
 
@@ -35,7 +37,7 @@ std::vector<Margins> KeptMargins(const GlyphFont& source, const GlyphFont& kept,
   std::vector<Margins> margins;
   for (const auto& [character, glyph] : kept.glyphs) {
     const Glyph* whole = source.Find(character);
-    if (whole == nullptr || !ShowsSomething(*whole) || std::find(cut.begin(), cut.end(), character) != cut.end()) continue;
+    if (whole == nullptr || std::find(cut.begin(), cut.end(), character) != cut.end()) continue;
     margins.push_back(MarginsOf(character, *whole));
   }
   return margins;
@@ -44,7 +46,9 @@ std::vector<Margins> KeptMargins(const GlyphFont& source, const GlyphFont& kept,
 // The left and right margins most glyphs have (of equally common ones, the narrowest).
 std::pair<int, int> CommonMargins(const std::vector<Margins>& margins) {
   std::map<std::pair<int, int>, int> counts;
-  for (const Margins& m : margins) ++counts[{m.left, m.right}];
+  for (const Margins& m : margins)
+    if (!m.blank) ++counts[{m.left, m.right}];
+  if (counts.empty()) return {0, 0};
   return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
 }
 
@@ -61,14 +65,17 @@ std::string DrawingOptions::Options() const {
 DrawingOptions DrawingOptionsOf(const GlyphFont& source, const GlyphFont& kept, const std::vector<char32_t>& cut) {
   DrawingOptions options;
   const std::vector<Margins> margins = KeptMargins(source, kept, cut);
-  if (margins.empty()) return options;
+  if (std::none_of(margins.begin(), margins.end(), [](const Margins& m) { return !m.blank; })) return options;
   const int sourceSpacing = source.letterSpacing.value_or(1);
   const int sourceSpace = source.spaceWidth.value_or(source.Narrowest());
-  const auto sameAs = [&](auto field) {
-    return std::all_of(margins.begin(), margins.end(), [&](const Margins& m) { return field(m) == field(margins.front()); });
-  };
-  const bool sameMargins = sameAs([](const Margins& m) { return std::pair(m.left, m.right); });
-  const bool sameWidth = sameAs([](const Margins& m) { return m.width; });
+  // A glyph that shows nothing is all margin: a font file keeps it with no width.
+  const auto shown = [](const Margins& m) { return !m.blank; };
+  const auto first = std::find_if(margins.begin(), margins.end(), shown);
+  const bool sameMargins = std::all_of(margins.begin(), margins.end(), [&](const Margins& m) {
+    return m.blank || (m.left == first->left && m.right == first->right);
+  });
+  const bool sameWidth =
+      std::all_of(margins.begin(), margins.end(), [&](const Margins& m) { return m.width == margins.front().width; });
   int defaultSpace = 0;
   if (sameMargins || !sameWidth) {
     // The margins of two neighbours and the font's spacing make render's spacing; the space loses
@@ -79,11 +86,10 @@ DrawingOptions DrawingOptionsOf(const GlyphFont& source, const GlyphFont& kept, 
     for (const Margins& m : margins) {
       if (m.left == left && m.right == right) continue;
       const int narrower = m.left + m.right - left - right;
-      options.differences.push_back({m.character, narrower, narrower == 0 ? m.left - left : 0});
+      if (narrower != 0 || !m.blank) options.differences.push_back({m.character, narrower, narrower == 0 ? m.left - left : 0});
     }
-    defaultSpace = std::min_element(margins.begin(), margins.end(), [](const Margins& a, const Margins& b) {
-                     return a.Visible() < b.Visible();
-                   })->Visible();
+    for (const Margins& m : margins)
+      if (!m.blank) defaultSpace = defaultSpace == 0 ? m.Visible() : std::min(defaultSpace, m.Visible());
   } else {
     // One width for all: each glyph keeps its place in a cell that wide, which render's fixed
     // width counts from the leftmost column any glyph uses; every cell moves by that alike.

@@ -5,7 +5,8 @@
 // spacing and the space; when the glyphs differ in margins but are all one width, render's fixed
 // width draws them; otherwise no options draw every glyph so, and the characters whose margins
 // differ from the most common ones are named with the columns by which they are drawn differently.
-// Only glyphs kept whole count: a glyph cut to 14 x 16 is named as cut.
+// A glyph that shows nothing is all margin, kept by a font file with no width. Only glyphs kept
+// whole count: a glyph cut to 14 x 16 is named as cut.
 #pragma once
 
 #include <optional>

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -52,17 +53,22 @@ std::optional<char32_t> ChooseHardblank(const std::array<bool, 128>& shown) {
   return std::nullopt;
 }
 
-// figlet strips from the end of every row its blanks and then every copy of the last character:
-// the endmark must differ from the last character of each row, or that character would go too.
+// figlet strips from the end of every row its blanks and then every copy of the last character, and
+// toilet takes every copy of it out of the row: the endmark is a character no row shows ('@' first),
+// or, failing that, one that ends no row, so that figlet at least keeps every row whole.
 char32_t ChooseEndmark(const Rows& rows, char32_t hardblank) {
-  const auto fits = [&](char32_t mark) {
-    if (mark == hardblank) return false;
+  const auto nowhere = [&](char32_t mark) {
+    return std::none_of(rows.begin(), rows.end(), [mark](const std::u32string& row) { return row.find(mark) != row.npos; });
+  };
+  const auto endsNoRow = [&](char32_t mark) {
     return std::none_of(rows.begin(), rows.end(), [mark](const std::u32string& row) { return !row.empty() && row.back() == mark; });
   };
-  if (fits(U'@')) return U'@';
-  // At most 14 rows and the hardblank rule characters out, so one of the 94 always fits.
-  for (char32_t mark = U'!'; mark <= U'~'; ++mark)
-    if (fits(mark)) return mark;
+  for (const auto& fits : {std::function<bool(char32_t)>(nowhere), std::function<bool(char32_t)>(endsNoRow)}) {
+    if (hardblank != U'@' && fits(U'@')) return U'@';
+    // At most 14 rows and the hardblank rule characters out, so one of the 94 always ends no row.
+    for (char32_t mark = U'!'; mark <= U'~'; ++mark)
+      if (mark != hardblank && fits(mark)) return mark;
+  }
   return U'@';
 }
 

@@ -43,6 +43,12 @@ void KeepCut(const Glyph& glyph, char32_t character, ImportedFont& kept) {
   KeepGlyph(kept, character, builder);
 }
 
+void KeepBlank(const Glyph& glyph, char32_t character, ImportedFont& kept) {
+  const int width = std::min(glyph.width, kImageColumns);
+  const int height = std::min(glyph.height, kImageRows);
+  kept.font.glyphs.insert_or_assign(character, Glyph{width, height, std::vector<uint16_t>(static_cast<std::size_t>(width * height), kBlankCell)});
+}
+
 std::string Plural(int count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
@@ -151,7 +157,13 @@ FontImport ImportFont(const GlyphFont& full, bool strict) {
     if (glyph == nullptr) continue;
     const VisibleCells cells = CountVisible(*glyph);
     const std::string size = std::to_string(glyph->height) + " x " + std::to_string(glyph->width);
-    if (cells.total == 0) continue;  // an empty glyph: the font lacks the character
+    if (cells.total == 0) {
+      // A glyph that shows nothing takes its columns, or the spacing around it, in render's
+      // drawing all the same: it is kept so, stored with no visible cell. One that takes neither
+      // (a FIGlet font's empty one): the font lacks the character.
+      if (glyph->width > 0 || full.letterSpacing.value_or(1) > 0) KeepBlank(*glyph, character, result.kept);
+      continue;
+    }
     if (cells.beyond > 0) cutCharacters.push_back(character);
     if (cells.beyond == cells.total) {
       cuts.push_back(CharacterLabel(character) + " " + size + ", all " + Plural(cells.total, "cell", "cells") +

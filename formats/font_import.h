@@ -5,8 +5,9 @@
 // every one and so are left out; the characters with no place among the 78 that draw something; the
 // render options that draw the imported font as the font draws itself, where render's defaults do
 // not, or the characters no options draw so (formats/drawing_options.h); a right-to-left print
-// direction. Cutting blank margin cells is not worth a word, nor is an empty glyph (the font lacks
-// that character).
+// direction. A glyph that shows nothing but takes columns, or the spacing around it, is kept stored
+// with no visible cell. Cutting blank margin cells is not worth a word, nor is an empty glyph of
+// a font without spacing (the font lacks that character).
 #pragma once
 
 #include <map>

@@ -47,7 +47,7 @@ GlyphFont FixedWidthLcfFont(const FontStore& store, std::optional<int> columns) 
     const std::span<const uint16_t> image = store.Image(index);
     Glyph glyph;
     glyph.height = font.height;
-    glyph.width = GlyphColumns(image).Empty() ? 0 : width;  // nothing visible: width 0, as cut
+    glyph.width = width;
     for (int row = rows.first; row <= rows.last; ++row)
       for (int column = used.first; column < used.first + glyph.width; ++column)
         glyph.cells.push_back(column < kImageColumns ? image[static_cast<std::size_t>(row * kImageColumns + column)] : kBlankCell);

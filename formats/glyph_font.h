@@ -56,7 +56,7 @@ GlyphFont CutLcfFont(const FontStore& store);
 
 // The stored glyphs of store, each cut to the font's rows and to columns wide from the leftmost
 // column any stored glyph uses (nothing: to the rightmost any uses), so that each keeps its place
-// in a cell of one width for all; a stored glyph without a visible cell has width 0.
+// in a cell of one width for all, a stored glyph without a visible cell too.
 GlyphFont FixedWidthLcfFont(const FontStore& store, std::optional<int> columns);
 
 // The glyphs of font that show something, each made columns wide (nothing: as wide as the widest),

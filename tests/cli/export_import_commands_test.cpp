@@ -116,7 +116,7 @@ TEST_F(CommandsTest, TheInputsFormatIsToldByItsContents) {
   EXPECT_EQ(RunTool({"import", Path("figlet.tdf"), Path("A.LCF")}).code, kExitSuccess);
   EXPECT_EQ(RunTool({"import", Path("thedraw.flf"), Path("B.LCF")}).code, kExitSuccess);
   ExpectSameCharacters(CutLcfFont(SampleStore()), CutLcfFont(StoreOfLcf(folder.Read("A.LCF"))));
-  EXPECT_EQ(VisibleGlyphs(CutLcfFont(SampleStore())), CutLcfFont(StoreOfLcf(folder.Read("B.LCF"))).glyphs);
+  EXPECT_EQ(CutLcfFont(SampleStore()).glyphs, CutLcfFont(StoreOfLcf(folder.Read("B.LCF"))).glyphs);
 
   const std::vector<std::pair<std::string, std::string>> others = {
       {std::string("PK\x03\x04\x14\0\0\0", 8), "the zip archive is damaged: its directory cannot be read"},

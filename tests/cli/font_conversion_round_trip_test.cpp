@@ -26,7 +26,7 @@ TEST_F(RoundTripTest, FigletWayKeepsTheCharacters) {
   EXPECT_EQ(run.err, "");
   const GlyphFont original = CutOf("SAMPLE.LCF");
   const GlyphFont back = CutOf("BACK.LCF");
-  EXPECT_EQ(VisibleGlyphs(original).size(), 8u) << "the stored glyph without a visible cell and the erased slot are left out";
+  EXPECT_EQ(VisibleGlyphs(original).size(), 8u) << "the stored glyph without a visible cell and the erased slot show nothing";
   ExpectSameCharacters(original, back);
   for (const auto& [character, glyph] : back.glyphs)
     for (uint16_t cell : glyph.cells) EXPECT_TRUE(cell == kBlankCell || cell >> 8 == 0x07) << std::hex << cell;
@@ -38,7 +38,7 @@ TEST_F(RoundTripTest, FigletWayKeepsTheCharacters) {
   EXPECT_EQ(GlyphRows(store.Image(a)), (Span{0, 2}));
   EXPECT_EQ(store.Image(a)[0], 0x07C9) << "╔ in light grey";
   EXPECT_EQ(store.Image(a)[2 * kImageColumns + 1], 0x07FF) << "the blank of code 255 comes back as code 255";
-  EXPECT_FALSE(store.Stored(CharacterIndexOf(U'x').value()));
+  EXPECT_TRUE(store.Stored(CharacterIndexOf(U'x').value())) << "stored, showing nothing, as it was";
   EXPECT_FALSE(store.Stored(CharacterIndexOf(U'y').value()));
   for (int index = 1; index <= kCharacterCount; ++index) {
     for (std::size_t k = 0; k < kCellsPerImage; ++k) {
@@ -54,7 +54,7 @@ TEST_F(RoundTripTest, TheDrawWayKeepsEveryCellAndAttribute) {
   ASSERT_EQ(run.code, kExitSuccess) << run.err;
   const GlyphFont original = CutOf("SAMPLE.LCF");
   const GlyphFont back = CutOf("BACK.LCF");
-  EXPECT_EQ(VisibleGlyphs(original), back.glyphs);
+  EXPECT_EQ(original.glyphs, back.glyphs) << "every stored glyph, one that shows nothing too";
   EXPECT_EQ(back.Find(U'T')->At(1, 2), 0x4020) << "the blank on red is kept as it is";
   EXPECT_EQ(back.Find(U'A')->At(2, 1), 0x07FF) << "and so is a blank of code 255";
 }

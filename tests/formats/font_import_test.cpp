@@ -76,9 +76,12 @@ std::vector<ImportCase> Cases() {
        {},
        false,
        false,
-       {"cut to 14 x 16, losing visible cells: 'W' 15 x 17, 2 cells lost, '.' 16 x 2, all 2 cells lost: left out"},
+       {"cut to 14 x 16, losing visible cells: 'W' 15 x 17, 2 cells lost, '.' 16 x 2, all 2 cells lost: left out",
+        "the font's glyphs have blank margins that differ, which a font file does not keep: render draws the imported font as the font "
+        "draws itself except these characters, drawn narrower by the columns given (negative: wider; shifted right where their width is "
+        "the same): ',' 2"},
        "",
-       {U'A', U'W'}},
+       {U'A', U'W', U','}},
       {"no place among the 78",
        FontOf({{U'A', small}, {U' ', small}, {U'"', small}, {U'|', small}, {U'\u00C4', small}, {U'\u2603', small}, {U'(', GlyphWith(2, 2, {})}}),
        {{U'?', "character '?', row 1, column 1: U+2602 has no code page 437 glyph"}},
