@@ -76,7 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Directories, FilePanelStartTest,
                          testing::Values(StartCase{"", "C:\\", "C:\\TESSHELP.TXT"},
                                          StartCase{"FONTS", "C:\\FONTS", "C:\\FONTS\\TESSHELP.TXT"},
                                          StartCase{"WORK/FONTS", "C:\\WORK\\FONTS",
-                                                   "C:\\WORK\\FONTS\\TESSHELP.TXT"}));
+                                                   "C:\\WORK\\FONTS\\TESSHELP.TXT"}),
+                         [](const testing::TestParamInfo<StartCase>& info) {
+                           std::string name;
+                           for (const char* c = info.param.folder; *c != '\0'; ++c)
+                             if (*c != '/') name += *c;
+                           return name.empty() ? std::string("Root") : name;
+                         });
 
 TEST(FilePanelTest, LongPathIsShownCutToItsFieldAndKeptWhole) {
   AppRig app;
@@ -121,7 +127,10 @@ INSTANTIATE_TEST_SUITE_P(Limits, BytesFreeTest,
                          testing::Values(FreeCase{36000, 35840, "35,840", 0x34},
                                          FreeCase{36352, 36352, "36,352", 0x30},
                                          FreeCase{1234567, 1234432, "1,234,432", 0x30},
-                                         FreeCase{511, 0, "0", 0x34}));
+                                         FreeCase{511, 0, "0", 0x34}),
+                         [](const testing::TestParamInfo<FreeCase>& info) {
+                           return "Shows" + std::to_string(info.param.shown);
+                         });
 
 TEST(BytesFreeTest, RefreshWipesTheTailOfALongerFigure) {
   AppRig app;

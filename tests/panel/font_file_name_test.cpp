@@ -27,7 +27,12 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"MYFONT.TX", "MYFONT.LCF"}, NameCase{"ABCDEFGHI", "ABCDEFGH.LCF"},
                     NameCase{"ABCDEFGHIJ.TXT", "ABCDEFGH.LCF"}, NameCase{".X", ".LCF"},
                     NameCase{"A.B.C", "A.LCF"}, NameCase{"BANNER.LCF", "BANNER.LCF"},
-                    NameCase{"", ".LCF"}));
+                    NameCase{"", ".LCF"}),
+    [](const testing::TestParamInfo<NameCase>& info) {
+      std::string name = "Typed";
+      for (const char* c = info.param.typed; *c != '\0'; ++c) name += *c == '.' ? std::string("Dot") : std::string(1, *c);
+      return name == "Typed" ? std::string("Empty") : name;
+    });
 
 TEST(HelpFilePathTest, LiesInTheStartUpDirectory) {
   EXPECT_EQ(HelpFilePath("C:\\"), "C:\\TESSHELP.TXT");

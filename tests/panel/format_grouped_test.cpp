@@ -29,7 +29,11 @@ INSTANTIATE_TEST_SUITE_P(
                     GroupedCase{99999999, "99,999,999"}, GroupedCase{123456789, "%3,456,789"},
                     GroupedCase{999999999, "%9,999,999"}, GroupedCase{1234567890, "%4,567,890"},
                     GroupedCase{2147483647, "%7,483,647"}, GroupedCase{-5, "        -5"},
-                    GroupedCase{-2147483647 - 1, "%7,483,648"}));
+                    GroupedCase{-2147483647 - 1, "%7,483,648"}),
+    [](const testing::TestParamInfo<GroupedCase>& info) {
+      const int64_t value = info.param.value;
+      return (value < 0 ? "OfMinus" : "Of") + std::to_string(value < 0 ? -value : value);
+    });
 
 }  // namespace
 }  // namespace tessalum
