@@ -142,7 +142,7 @@ PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::stri
   if (pid_ == 0) {
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(126);
     // Start the child with default signal handling whatever the test runner set up.
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGTSTP, SIGWINCH, SIGCHLD}) signal(s, SIG_DFL);
+    for (int s : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGTSTP, SIGWINCH, SIGCHLD}) signal(s, SIG_DFL);
     sigset_t blocked;
     sigemptyset(&blocked);
     for (int s : options.blockedSignals) sigaddset(&blocked, s);

@@ -44,7 +44,7 @@ int DrawEditor(const std::string& font, const std::string& out) {
   pc.dos.MapDrive('C', driveC.path);
   pc.dos.Faults().SetDiskFullAfter('C', kFreeBytes);
   Glyph screen;
-  host.Key(' ').Idle(2);                            // the title screen
+  host.Key(' ').Idle(2);                             // the title screen
   host.Click(16, 49).Idle(2).Click(15, 49).Idle(2);  // [ Recall ], then A
   host.MouseAtCell(24, 3, 0).Idle(2);                // the pointer aside
   host.Call([&screen](Pc& machine) { screen = ScreenCells(machine); });
