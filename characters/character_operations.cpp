@@ -2,6 +2,8 @@
 // edit grid is hot zone 2's rectangle on the screen; the store copies its cells row by row.
 #include "characters/character_operations.h"
 
+#include <optional>
+
 #include "characters/character_picker.h"
 #include "characters/character_prompt.h"
 #include "characters/character_strip.h"
@@ -37,31 +39,27 @@ void NoticeNotSaved(AppContext& app) {
 
 void EndCharacterOperation(AppContext& app, const FontStore& store) {
   RestoreCharacterButtonBar(app);
-  RedrawCharacterStrip(app, store, 0);
+  RedrawCharacterStrip(app, store, StripPage::kSame);
 }
 
 }  // namespace
 
 void SaveCharacter(AppContext& app, FontStore& store) {
-  ShowCharacterPrompt(app, prompt::kSave);
-  int16_t index = 0;
-  if (PickCharacter(app, index)) {
-    bool storeIt = true;
-    if (store.Flag(index) == -1) storeIt = ShowNotice(app, NoticeCode::kCharacterExists);
-    if (storeIt) {
-      store.Flag(index) = -1;
-      StoreGrid(app, store, index);
+  ShowCharacterPrompt(app, CharacterPrompt::kSave);
+  if (const std::optional<int16_t> index = PickCharacter(app)) {
+    if (!store.Stored(*index) || ShowNotice(app, NoticeCode::kCharacterExists)) {
+      store.SetStored(*index, true);
+      StoreGrid(app, store, *index);
     }
   }
   EndCharacterOperation(app, store);
 }
 
 void RecallCharacter(AppContext& app, const FontStore& store) {
-  ShowCharacterPrompt(app, prompt::kRecall);
-  int16_t index = 0;
-  if (PickCharacter(app, index)) {
-    if (store.Flag(index) == -1) {
-      ShowGrid(app, store, index);
+  ShowCharacterPrompt(app, CharacterPrompt::kRecall);
+  if (const std::optional<int16_t> index = PickCharacter(app)) {
+    if (store.Stored(*index)) {
+      ShowGrid(app, store, *index);
     } else {
       NoticeNotSaved(app);
     }
@@ -70,11 +68,10 @@ void RecallCharacter(AppContext& app, const FontStore& store) {
 }
 
 void EraseCharacter(AppContext& app, FontStore& store) {
-  ShowCharacterPrompt(app, prompt::kErase);
-  int16_t index = 0;
-  if (PickCharacter(app, index)) {
-    if (store.Flag(index) == -1) {
-      store.Flag(index) = 0;
+  ShowCharacterPrompt(app, CharacterPrompt::kErase);
+  if (const std::optional<int16_t> index = PickCharacter(app)) {
+    if (store.Stored(*index)) {
+      store.SetStored(*index, false);
     } else {
       NoticeNotSaved(app);
     }
@@ -83,7 +80,7 @@ void EraseCharacter(AppContext& app, FontStore& store) {
 }
 
 void NewCharacter(AppContext& app) {
-  ShowCharacterPrompt(app, prompt::kNew);
+  ShowCharacterPrompt(app, CharacterPrompt::kNew);
   const WindowRect& grid = EditGrid(app);
   HideMouse(app.console);
   BlankRect(app.console, grid.top, grid.left, grid.bottom, grid.right, kBlankGridAttribute);

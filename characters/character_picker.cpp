@@ -18,20 +18,16 @@ bool IsStripCell(int16_t zoneId) {
 
 }  // namespace
 
-bool PickCharacter(AppContext& app, int16_t& index) {
+std::optional<int16_t> PickCharacter(AppContext& app) {
   Console& console = app.console;
   ZoneTable& zones = app.tables.zoneTable;
   int16_t row = 0, column = 0;
   for (;;) {
     int16_t button = 0, zoneId = 0;
     PollMouseZones(console, zones.First(), kZoneCount, row, column, button, zoneId);
-    if (button == kLeftButton && IsStripCell(zoneId)) {
-      index = zoneId;
-      ZoneToCharacterIndex(index, app.tables.characterPage);
-      return true;
-    }
+    if (button == kLeftButton && IsStripCell(zoneId)) return ZoneToCharacterIndex(zoneId, app.tables.characterPage);
     const std::string key = ReadKeyNoWait(console);
-    if (key.size() == 1 && key[0] == kEscKey) return false;
+    if (key.size() == 1 && key[0] == kEscKey) return std::nullopt;
   }
 }
 

@@ -4,12 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "common/app_context.h"
 
 namespace tessalum {
 
-// True with the character index (1-78) of the pick; false after Esc.
-bool PickCharacter(AppContext& app, int16_t& index);
+// The character index (1-78) of the pick; nothing after Esc.
+std::optional<int16_t> PickCharacter(AppContext& app);
 
 }  // namespace tessalum

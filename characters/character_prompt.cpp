@@ -23,22 +23,22 @@ struct PromptWords {
   std::string_view separator;
 };
 
-constexpr PromptWords WordsOf(int16_t mode) {
-  switch (mode) {
-    case prompt::kSave: return {"Save", " -- "};
-    case prompt::kRecall: return {"Recall", "--"};
+constexpr PromptWords WordsOf(CharacterPrompt prompt) {
+  switch (prompt) {
+    case CharacterPrompt::kSave: return {"Save", " -- "};
+    case CharacterPrompt::kRecall: return {"Recall", "--"};
     default: return {"Erase", " - "};
   }
 }
 
-constexpr std::size_t PromptLength(int16_t mode) {
-  const PromptWords words = WordsOf(mode);
+constexpr std::size_t PromptLength(CharacterPrompt prompt) {
+  const PromptWords words = WordsOf(prompt);
   return kChoose.size() + words.verb.size() + words.separator.size() + kEscLabel.size() +
          kAborts.size();
 }
-static_assert(PromptLength(prompt::kSave) == kCharacterButtonBar.size() &&
-                  PromptLength(prompt::kRecall) == kCharacterButtonBar.size() &&
-                  PromptLength(prompt::kErase) == kCharacterButtonBar.size(),
+static_assert(PromptLength(CharacterPrompt::kSave) == kCharacterButtonBar.size() &&
+                  PromptLength(CharacterPrompt::kRecall) == kCharacterButtonBar.size() &&
+                  PromptLength(CharacterPrompt::kErase) == kCharacterButtonBar.size(),
               "each prompt covers the button bar exactly");
 
 // Prints text at the console cursor and moves the cursor on past it.
@@ -49,15 +49,15 @@ void PrintPiece(Console& console, std::string_view text, uint8_t attribute) {
 
 }  // namespace
 
-void ShowCharacterPrompt(AppContext& app, int16_t mode) {
+void ShowCharacterPrompt(AppContext& app, CharacterPrompt prompt) {
   Console& console = app.console;
   const CellPosition bar = app.anchors.buttonBar;
   HideMouse(console);
-  if (mode == prompt::kNew) {
+  if (prompt == CharacterPrompt::kNew) {
     MoveCursor(console, bar.row, static_cast<int16_t>(bar.column + kNewButtonOffset));
     PrintAtCursor(console, kNewCharacterButton, kPromptAttribute);
   } else {
-    const PromptWords words = WordsOf(mode);
+    const PromptWords words = WordsOf(prompt);
     MoveCursor(console, bar.row, bar.column);
     PrintAtCursor(console, std::string(kCharacterButtonBar.size(), ' '), kBarAttribute);
     PrintPiece(console, kChoose, kPromptAttribute);

@@ -10,18 +10,16 @@
 
 namespace tessalum {
 
-namespace prompt {
-inline constexpr int16_t kSave = 1;
-inline constexpr int16_t kRecall = 2;
-inline constexpr int16_t kNew = 3;
-inline constexpr int16_t kErase = 4;
-}  // namespace prompt
+enum class CharacterPrompt { kSave,
+                             kRecall,
+                             kNew,
+                             kErase };
 
 inline constexpr uint8_t kBarAttribute = 0x30;        // black on cyan
 inline constexpr uint8_t kPromptAttribute = 0x3F;     // bright white on cyan
 inline constexpr uint8_t kPromptKeyAttribute = 0x3E;  // yellow on cyan
 
-void ShowCharacterPrompt(AppContext& app, int16_t mode);
+void ShowCharacterPrompt(AppContext& app, CharacterPrompt prompt);
 
 // The character button bar at its anchor in 0x30, the pointer hidden.
 void RestoreCharacterButtonBar(AppContext& app);

@@ -8,10 +8,10 @@
 
 namespace tessalum {
 
-void RedrawCharacterStrip(AppContext& app, const FontStore& store, int16_t advance) {
+void RedrawCharacterStrip(AppContext& app, const FontStore& store, StripPage which) {
   Console& console = app.console;
-  int16_t& page = app.tables.characterPage;
-  if (advance != 0) NextCharacterPage(page);
+  if (which == StripPage::kNext) app.tables.characterPage = NextCharacterPage(app.tables.characterPage);
+  const int16_t page = app.tables.characterPage;
   HideMouse(console);
   const CellPosition at = app.anchors.characterValue;
   const std::string_view characters = PageCharacters(page);

@@ -174,15 +174,15 @@ void BuildZoneTable(ZoneTable& table, const LabelAnchors& anchors) {
   }
 }
 
-void NextCharacterPage(int16_t& characterPage) {
-  characterPage = characterPage == 3 ? 1 : static_cast<int16_t>(characterPage + 1);
+int16_t NextCharacterPage(int16_t characterPage) {
+  return characterPage == 3 ? int16_t{1} : static_cast<int16_t>(characterPage + 1);
 }
 
-void ZoneToCharacterIndex(int16_t& n, int16_t characterPage) {
+int16_t ZoneToCharacterIndex(int16_t n, int16_t characterPage) {
   const int position = (characterPage - 1) * kCharactersPerPage + n - 6;  // 1-based in the set
-  if (position < 1 || position > kCharacterCount) return;
+  if (position < 1 || position > kCharacterCount) return n;
   const char shown = kCharacterSet[static_cast<std::size_t>(position - 1)];
-  n = static_cast<int16_t>(kCharacterSet.find(shown) + 1);
+  return static_cast<int16_t>(kCharacterSet.find(shown) + 1);
 }
 
 std::string_view PageCharacters(int16_t characterPage) {

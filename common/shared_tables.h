@@ -111,10 +111,13 @@ void FillLcfConstants(SharedTables& tables);
 // Hot zones 4-40 from hot zone 3 and the label anchors.
 void BuildZoneTable(ZoneTable& table, const LabelAnchors& anchors);
 
-void NextCharacterPage(int16_t& characterPage);
+// The page after characterPage: 3 is followed by 1 (and the initial 0 by 1).
+int16_t NextCharacterPage(int16_t characterPage);
 // The 26 characters of page 1-3; 26 blanks for any other page.
 std::string_view PageCharacters(int16_t characterPage);
-void ZoneToCharacterIndex(int16_t& n, int16_t characterPage);
+// The character index (1-78) of strip cell n (hot zone 7-32) on the page; n itself when the cell
+// shows no character of the set.
+int16_t ZoneToCharacterIndex(int16_t n, int16_t characterPage);
 // The cell offset of character index k's image (1-78) among a font's images: (k - 1) x 224.
 int CharacterImageOffset(int k);
 

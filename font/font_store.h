@@ -25,7 +25,11 @@ struct FontStore {
   // not part of the font, so a stray index never touches memory outside the store.
   int16_t& Flag(int index) { return ValidIndex(index) ? savedFlags[Slot(index)] : scratchFlag; }
   int16_t Flag(int index) const { return ValidIndex(index) ? savedFlags[Slot(index)] : 0; }
-  bool Stored(int index) const { return Flag(index) == -1; }
+  bool Stored(int index) const { return Flag(index) == kStoredFlag; }
+  // The flag a font file holds for a stored character (-1) or an empty one (0).
+  void SetStored(int index, bool stored) { Flag(index) = stored ? kStoredFlag : int16_t{0}; }
+
+  static constexpr int16_t kStoredFlag = -1;
   std::span<uint16_t> Image(int index) {
     if (!ValidIndex(index)) return scratchImage;
     return std::span<uint16_t>(images).subspan(Offset(index), kCellsPerImage);

@@ -45,9 +45,10 @@ void BuildStartScreen(Program& program) {
   FillBackground(program);
   program.markers = StartGuideMarkers(program.tables);
   FillLcfConstants(program.tables);
-  NextCharacterPage(program.tables.characterPage);
+  program.tables.characterPage = NextCharacterPage(program.tables.characterPage);
   DrawPaletteWindow(console, program.tables);
-  DrawFilePanel(console, program.dos, program.tables, program.file, program.anchors);
+  program.file = StartFileContext(program.dos);
+  program.anchors = DrawFilePanel(console, program.tables, program.file);
   program.startupPath.Keep(program.file.currentPath);
   DrawEditWindow(console, program.tables, program.markers);
   BuildZoneTable(program.tables.zoneTable, program.anchors.Labels());

@@ -25,10 +25,10 @@ bool MayDiscardFont(Program& program, NoticeCode question) {
 }  // namespace
 
 void ClickPathLabel(Program& program) {
-  ChangePath(program, program.file.currentPath, program.file.freeBytes);
+  ChangePath(program);
 }
-void ClickFileNameLabel(Program& program) { EnterFileName(program, program.file.currentFileName); }
-void ClickCharacterLabel(Program& program) { RedrawCharacterStrip(program, program.fontStore, -1); }
+void ClickFileNameLabel(Program& program) { EnterFileName(program); }
+void ClickCharacterLabel(Program& program) { RedrawCharacterStrip(program, program.fontStore, StripPage::kNext); }
 void ClickSaveCharacter(Program& program) { SaveCharacter(program, program.fontStore); }
 void ClickRecallCharacter(Program& program) {
   RunAsGridStep(program, [&program] { RecallCharacter(program, program.fontStore); });

@@ -20,7 +20,7 @@ TEST(CharacterPageTest, CyclesOneTwoThreeFromTheInitialZero) {
   int16_t page = 0;
   const int16_t expected[] = {1, 2, 3, 1, 2};
   for (int16_t want : expected) {
-    NextCharacterPage(page);
+    page = NextCharacterPage(page);
     EXPECT_EQ(page, want);
   }
 }
@@ -31,8 +31,7 @@ TEST(ZoneToCharacterIndexTest, StripCellOfThePageGivesItsIndexInTheSet) {
   };
   const Case cases[] = {{1, 7, 1}, {1, 32, 26}, {2, 7, 27}, {2, 32, 52}, {3, 7, 53}, {3, 16, 62}, {3, 17, 63}, {3, 32, 78}};
   for (const Case& c : cases) {
-    int16_t n = c.zone;
-    ZoneToCharacterIndex(n, c.page);
+    const int16_t n = ZoneToCharacterIndex(c.zone, c.page);
     EXPECT_EQ(n, c.index) << "page " << c.page << ", zone " << c.zone;
     EXPECT_EQ(kCharacterSet[static_cast<std::size_t>(n - 1)],
               kCharacterSet[static_cast<std::size_t>((c.page - 1) * 26 + c.zone - 7)]);

@@ -97,7 +97,7 @@ TEST_F(LoadFontFileTest, EscLeavesEverythingAsItWas) {
   ElevenFonts();
   rig.Store() = SampleStore(50);
   rig.program.file.currentFileName = "UNTITLED.LCF";
-  RedrawCharacterStrip(rig.App(), rig.Store(), 0);  // the strip as the main loop leaves it
+  RedrawCharacterStrip(rig.App(), rig.Store(), StripPage::kSame);  // the strip as the main loop leaves it
   const Screen before = rig.pc.memory.Screen();
   rig.host.ExtendedKey(scan::kDown).Key(27);
   Load();
