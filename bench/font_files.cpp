@@ -180,12 +180,9 @@ BENCHMARK(BM_LsSortOfManyNames)->Unit(benchmark::kMillisecond);
 
 void BM_ReadFontFile(benchmark::State& state) {
   FontFolder folder(static_cast<int>(state.range(0)));
-  std::string name;
-  for (auto _ : state) {
-    name = "C:\\F0002.LCF";
-    ReadFontFile(folder.app.program, folder.app.program.fontStore, name);
-  }
-  if (name.empty()) state.SkipWithError("the font was rejected");
+  bool read = false;
+  for (auto _ : state) read = ReadFontFile(folder.app.program, folder.app.program.fontStore, "C:\\F0002.LCF");
+  if (!read) state.SkipWithError("the font was rejected");
 }
 BENCHMARK(BM_ReadFontFile)->Arg(kFontCount)->Arg(3)->Unit(benchmark::kMillisecond);
 

@@ -31,15 +31,15 @@ std::size_t ReadWholeFile(AppContext& app, const std::string& name, LcfBytes& by
 
 }  // namespace
 
-void ReadFontFile(AppContext& app, FontStore& store, std::string& name) {
+bool ReadFontFile(AppContext& app, FontStore& store, const std::string& name) {
   LcfBytes bytes(kLcfFileBytes, 0);
   const std::size_t got = ReadWholeFile(app, name, bytes);
   if (HeaderRejected(bytes, app.tables.lcfHeader) || got != kLcfFileBytes) {
     ShowNotice(app, NoticeCode::kFormatIncorrect);
-    name.clear();
-    return;
+    return false;
   }
   DecodeFontFile(bytes, store);
+  return true;
 }
 
 }  // namespace tessalum

@@ -178,12 +178,8 @@ std::vector<DirectRead> CheckDirectReads(test::AppRig& app, const std::vector<Ho
     const Screen before = app.rig.pc.memory.Screen();
     const FontStore old = SeededStore(static_cast<uint8_t>(seed + k + 1));
     DirectRead read{TrimTrailingSpaces(names[k]), false, old};
-    std::string name = FullFileName(path, read.listedName);
-    const std::string asked = name;
-    ReadFontFile(program, read.store, name);
-    read.accepted = !name.empty();
-    Require(read.accepted ? name == asked : SameStore(read.store, old),
-            "a rejected file empties the name and leaves the store as it was");
+    read.accepted = ReadFontFile(program, read.store, FullFileName(path, read.listedName));
+    Require(read.accepted || SameStore(read.store, old), "a rejected file leaves the store as it was");
     Require(app.rig.pc.memory.Screen() == before, "a direct read gives the screen back");
     Require(app.rig.pc.dos.OpenHandleCount() == 0, "the read leaves no handle open");
 

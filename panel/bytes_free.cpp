@@ -13,9 +13,7 @@ uint8_t BytesFreeAttribute(int32_t freeBytes) {
   return RoomToSave(freeBytes) ? kFreeBytesAttribute : kLowFreeAttribute;
 }
 
-void ShowBytesFree(Console& console, DosServices& dos, const PanelAnchors& anchors,
-                   const std::string& drive, int32_t& freeBytes) {
-  freeBytes = FreeDiskBytes(dos, drive);
+void ShowBytesFreeFigure(Console& console, const PanelAnchors& anchors, int32_t freeBytes) {
   std::string text = FormatGrouped(freeBytes);
   text.erase(0, text.find_first_not_of(' '));
   const uint8_t attribute = BytesFreeAttribute(freeBytes);
@@ -24,6 +22,13 @@ void ShowBytesFree(Console& console, DosServices& dos, const PanelAnchors& ancho
   SetColours(console, attribute & 0x0F, attribute >> 4);
   PrintText(console, text + std::string(10, ' '));
   ShowMouse(console);
+}
+
+int32_t ShowBytesFree(Console& console, DosServices& dos, const PanelAnchors& anchors,
+                      const std::string& drive) {
+  const int32_t freeBytes = FreeDiskBytes(dos, drive);
+  ShowBytesFreeFigure(console, anchors, freeBytes);
+  return freeBytes;
 }
 
 }  // namespace tessalum

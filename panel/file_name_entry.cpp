@@ -9,15 +9,13 @@
 
 namespace tessalum {
 
-void EnterFileName(AppContext& app, std::string& currentFileName) {
+void EnterFileName(AppContext& app) {
   Console& console = app.console;
   const CellPosition anchor = app.anchors.fileNameValue;
+  std::string& currentFileName = app.file.currentFileName;
   HideMouse(console);
-  std::string name = TypeEntry(console, anchor, kFileNameFieldWidth);
-  if (!name.empty()) {
-    NormaliseFontFileName(name);
-    currentFileName = name;
-  }
+  const std::string typed = TypeEntry(console, anchor, kFileNameFieldWidth);
+  if (!typed.empty()) currentFileName = NormaliseFontFileName(typed);
   MoveCursor(console, anchor.row, anchor.column);
   SetColours(console, kEntryExitAttribute & 0x0F, kEntryExitAttribute >> 4);
   PrintText(console, currentFileName + std::string(kFileNameTrailingBlanks, ' '));

@@ -11,7 +11,8 @@ namespace tessalum {
 
 inline constexpr std::size_t kFileNameTrailingBlanks = 12;
 
-// Called with the mouse pointer shown; hides it while working and shows it again.
-void EnterFileName(AppContext& app, std::string& currentFileName);
+// Changes app.file.currentFileName. Called with the mouse pointer shown; hides it while working and
+// shows it again.
+void EnterFileName(AppContext& app);
 
 }  // namespace tessalum

@@ -65,9 +65,7 @@ bool ChooseAndRead(AppContext& app, FontStore& store, const std::string& pattern
 }  // namespace
 
 bool ReadChosenFontFile(AppContext& app, FontStore& store, std::string_view name) {
-  std::string fullName = FullFileName(app.file.currentPath, name);
-  ReadFontFile(app, store, fullName);
-  if (fullName.empty()) return false;
+  if (!ReadFontFile(app, store, FullFileName(app.file.currentPath, name))) return false;
   app.file.currentFileName = TrimTrailingSpaces(name);
   return true;
 }
@@ -76,7 +74,7 @@ void ShowFileNameAndStrip(AppContext& app, const FontStore& store) {
   HideMouse(app.console);
   MoveCursor(app.console, app.anchors.fileNameValue.row, app.anchors.fileNameValue.column);
   PrintAtCursor(app.console, app.file.currentFileName + std::string(kFileNameTail, ' '), kPanelAttribute);
-  RedrawCharacterStrip(app, store, 0);
+  RedrawCharacterStrip(app, store, StripPage::kSame);
   ShowMouse(app.console);
 }
 

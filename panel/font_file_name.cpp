@@ -1,12 +1,13 @@
 // Font file names forced into the form BASE.LCF.
 #include "panel/font_file_name.h"
 
+#include <algorithm>
+
 namespace tessalum {
 
-void NormaliseFontFileName(std::string& name) {
-  std::string base = name.substr(0, name.find('.'));
-  if (base.size() > kFontFileBaseLimit) base.resize(kFontFileBaseLimit);
-  name = base + std::string(kFontFileExtension);
+std::string NormaliseFontFileName(std::string_view name) {
+  const std::string_view base = name.substr(0, std::min(name.find('.'), kFontFileBaseLimit));
+  return std::string(base) + std::string(kFontFileExtension);
 }
 
 }  // namespace tessalum

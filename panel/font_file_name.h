@@ -10,7 +10,6 @@ namespace tessalum {
 inline constexpr std::string_view kFontFileExtension = ".LCF";
 inline constexpr std::size_t kFontFileBaseLimit = 8;
 
-// Rewrites name in place.
-void NormaliseFontFileName(std::string& name);
+std::string NormaliseFontFileName(std::string_view name);
 
 }  // namespace tessalum

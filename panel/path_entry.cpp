@@ -60,40 +60,39 @@ void WipeEntry(Console& console, CellPosition anchor, std::size_t length) {
 
 // After the entry was made current: the full path becomes currentPath and the free-space figure
 // is its drive's.
-void TakePath(AppContext& app, const std::string& entry, std::string& currentPath, int32_t& freeBytes) {
+void TakePath(AppContext& app, const std::string& entry) {
   const std::string path = FullPath(app.dos, entry);
-  ShowBytesFree(app.console, app.dos, app.anchors, path, freeBytes);
-  currentPath = path;
+  app.file.freeBytes = ShowBytesFree(app.console, app.dos, app.anchors, path);
+  app.file.currentPath = path;
 }
 
 }  // namespace
 
-void SetDirectory(AppContext& app, std::string& path) {
+bool SetDirectory(AppContext& app, const std::string& path) {
   const char drive = path.empty() ? ' ' : path[0];
   ChangeDirectory(app.dos, path);
-  if (ErrorOccurred(app.dos) != -1) return;
+  if (ErrorOccurred(app.dos) != -1) return true;
   if (GetErrorNumber(app.dos) == dos_error::kPathNotFound) {
     ShowNotice(app, NoticeCode::kPathNotFound);
   } else {
     ShowNotice(app, NoticeCode::kUnableToReadDrive, drive);
   }
-  path.clear();
+  return false;
 }
 
-void ChangePath(AppContext& app, std::string& currentPath, int32_t& freeBytes) {
+void ChangePath(AppContext& app) {
   Console& console = app.console;
   const CellPosition anchor = app.anchors.pathValue;
   HideMouse(console);
   const std::string entry = TypeEntry(console, anchor, kPathFieldWidth);
   if (!entry.empty()) {
-    std::string path = CompleteEntry(app.dos, entry, currentPath);
-    SetDirectory(app, path);
-    if (!path.empty()) TakePath(app, path, currentPath, freeBytes);
+    const std::string path = CompleteEntry(app.dos, entry, app.file.currentPath);
+    if (SetDirectory(app, path)) TakePath(app, path);
     // A full path can be shorter than what was typed (C:\WORK\ gives C:\WORK), so the entry is
     // wiped whatever the outcome.
     WipeEntry(console, anchor, entry.size());
   }
-  ShowPathValue(console, app.anchors, currentPath);
+  ShowPathValue(console, app.anchors, app.file.currentPath);
   ShowMouse(console);
 }
 
@@ -102,7 +101,7 @@ bool MovePanelPath(AppContext& app, const std::string& path) {
   if (ErrorOccurred(app.dos) == -1) return false;
   Console& console = app.console;
   HideMouse(console);
-  TakePath(app, path, app.file.currentPath, app.file.freeBytes);
+  TakePath(app, path);
   // The path shown before may be longer than the new one.
   MoveCursor(console, app.anchors.pathValue.row, app.anchors.pathValue.column);
   SetColours(console, kEntryExitAttribute & 0x0F, kEntryExitAttribute >> 4);

@@ -15,12 +15,13 @@
 
 namespace tessalum {
 
-// Makes path the current directory of its drive. On failure shows notice 7 (path not found) or
-// notice 8 (any other failure, naming path's first character as the drive) and empties path.
-void SetDirectory(AppContext& app, std::string& path);
+// Makes path the current directory of its drive: true when it did. On failure shows notice 7 (path
+// not found) or notice 8 (any other failure, naming path's first character as the drive).
+bool SetDirectory(AppContext& app, const std::string& path);
 
-// Called with the mouse pointer shown; hides it while working and shows it again.
-void ChangePath(AppContext& app, std::string& currentPath, int32_t& freeBytes);
+// Changes app.file.currentPath and app.file.freeBytes. Called with the mouse pointer shown; hides
+// it while working and shows it again.
+void ChangePath(AppContext& app);
 
 // A full directory name (drive, colon, path from the root) made the panel's path without typing,
 // as an accepted entry is: it becomes the current directory of its drive, then the current path

@@ -54,14 +54,13 @@ bool ReadFromItsFolder(Program& program, const std::string& hostPath) {
   const std::optional<FolderAndFile> name = SplitDosName(DosNameOfHostPath(program.dos, hostPath));
   if (!name || !MovePanelPath(program, name->folder)) return false;
   if (NothingOfThatName(program, name->file)) {
-    program.file.currentFileName = DosUpper(hostPath.substr(hostPath.rfind('/') + 1));
-    NormaliseFontFileName(program.file.currentFileName);
+    program.file.currentFileName = NormaliseFontFileName(DosUpper(hostPath.substr(hostPath.rfind('/') + 1)));
     return true;
   }
   // A file named without .LCF (sub/render) still gets a font file's name, so that [Save File]
   // writes a file [Load File] lists.
   ReadChosenFontFile(program, program.fontStore, name->file);
-  NormaliseFontFileName(program.file.currentFileName);
+  program.file.currentFileName = NormaliseFontFileName(program.file.currentFileName);
   return true;
 }
 

@@ -8,8 +8,8 @@
 
 namespace tessalum {
 
-void ClickPathLabel(Program& program);        // zone 4: ChangePath (currentPath, freeBytes)
-void ClickFileNameLabel(Program& program);    // zone 5: EnterFileName (currentFileName)
+void ClickPathLabel(Program& program);        // zone 4: ChangePath
+void ClickFileNameLabel(Program& program);    // zone 5: EnterFileName
 void ClickCharacterLabel(Program& program);   // zone 6: RedrawCharacterStrip, next page
 void ClickSaveCharacter(Program& program);    // zone 33: SaveCharacter
 void ClickRecallCharacter(Program& program);  // zone 34: RecallCharacter

@@ -26,11 +26,9 @@ class FontFileFormatTest : public ::testing::Test {
   }
   // Reads C:\<name> into the rig's store; true when the file was accepted.
   bool Read(const std::string& name) {
-    std::string fullName = "C:\\" + name;
-    ReadFontFile(rig.App(), rig.Store(), fullName);
-    EXPECT_TRUE(fullName.empty() || fullName == "C:\\" + name);
+    const bool read = ReadFontFile(rig.App(), rig.Store(), "C:\\" + name);
     EXPECT_EQ(rig.pc.dos.OpenHandleCount(), 0u);
-    return !fullName.empty();
+    return read;
   }
 
   FontRig rig;

@@ -33,7 +33,7 @@ TEST_P(FileNameEntryTest, NormalisesAndShowsTheName) {
   AppRig app;
   app.Start();
   app.Type(c.keys);
-  EnterFileName(app.program, app.program.file.currentFileName);
+  EnterFileName(app.program);
 
   const std::string fileName = c.fileName;
   EXPECT_EQ(app.program.file.currentFileName, fileName);
@@ -64,9 +64,9 @@ TEST(FileNameEntryTest, BlankEntryAfterAShortNameShowsItAgain) {
   AppRig app;
   app.Start();
   app.Type("ab\r");
-  EnterFileName(app.program, app.program.file.currentFileName);
+  EnterFileName(app.program);
   app.Type("\r");
-  EnterFileName(app.program, app.program.file.currentFileName);
+  EnterFileName(app.program);
   EXPECT_EQ(app.program.file.currentFileName, "AB.LCF");
   EXPECT_EQ(app.Text(kNameRow, kValueColumn, kShownWidth), "AB.LCF" + std::string(18, ' '));
 }

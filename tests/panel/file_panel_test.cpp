@@ -137,7 +137,7 @@ TEST(BytesFreeTest, RefreshWipesTheTailOfALongerFigure) {
   app.rig.pc.dos.Faults().SetDiskFullAfter('C', 1234567);
   app.Start();
   app.rig.pc.dos.Faults().SetDiskFullAfter('C', 36352);
-  ShowBytesFree(app.rig.console, app.dos, app.program.anchors, "C", app.program.file.freeBytes);
+  app.program.file.freeBytes = ShowBytesFree(app.rig.console, app.dos, app.program.anchors, "C");
   EXPECT_EQ(app.Text(20, 49, 16), "36,352          ");
   ExpectAttr(app, 20, 49, 16, 0x30);
   EXPECT_EQ(app.program.file.freeBytes, 36352);
@@ -146,7 +146,7 @@ TEST(BytesFreeTest, RefreshWipesTheTailOfALongerFigure) {
 TEST(BytesFreeTest, DriveThatDoesNotExistShowsARedZero) {
   AppRig app;
   app.Start();
-  ShowBytesFree(app.rig.console, app.dos, app.program.anchors, "Q", app.program.file.freeBytes);
+  app.program.file.freeBytes = ShowBytesFree(app.rig.console, app.dos, app.program.anchors, "Q");
   EXPECT_EQ(app.program.file.freeBytes, 0);
   EXPECT_EQ(GetErrorNumber(app.dos), dos_error::kInvalidDrive);
   EXPECT_EQ(app.Text(20, 49, 11), "0          ");

@@ -16,9 +16,7 @@ struct NameCase {
 class NormaliseFontFileNameTest : public testing::TestWithParam<NameCase> {};
 
 TEST_P(NormaliseFontFileNameTest, ForcesBaseDotLcf) {
-  std::string name = GetParam().typed;
-  NormaliseFontFileName(name);
-  EXPECT_EQ(name, GetParam().normalised);
+  EXPECT_EQ(NormaliseFontFileName(GetParam().typed), GetParam().normalised);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -60,7 +60,7 @@ class PathEntryFixture {
 
   void Enter(const std::string& keys) {
     app.Type(keys);
-    ChangePath(app.program, app.program.file.currentPath, app.program.file.freeBytes);
+    ChangePath(app.program);
   }
 
   void ExpectPathShown(const std::string& path) {
@@ -195,14 +195,10 @@ TEST(PathEntryTest, WipeOnTheBottomRowDoesNotScrollTheScreen) {
   }
 }
 
-TEST(PathEntryTest, SetDirectoryEmptiesARejectedPath) {
+TEST(PathEntryTest, SetDirectoryRefusesARejectedPath) {
   PathEntryFixture f;
-  std::string path = "C:\\NOSUCH";
-  SetDirectory(f.app.program, path);
-  EXPECT_EQ(path, "");
-  std::string good = "C:\\FONTS";
-  SetDirectory(f.app.program, good);
-  EXPECT_EQ(good, "C:\\FONTS");
+  EXPECT_FALSE(SetDirectory(f.app.program, "C:\\NOSUCH"));
+  EXPECT_TRUE(SetDirectory(f.app.program, "C:\\FONTS"));
   EXPECT_EQ(CurrentDirectory(f.app.dos, "C"), "\\FONTS");
   // One notice, up for its two waits.
   EXPECT_EQ(f.notices, std::vector<std::string>(2, kNotFound));
