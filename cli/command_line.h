@@ -1,6 +1,6 @@
 // The program's command line. With no arguments the editor starts; with one operand that names no
 // command the editor starts and loads that font file; otherwise the first argument names a command
-// (render, info, export, import) that runs to its end without the editor, or asks for the program's
+// (render, info, export, import, sheet) that runs to its end without the editor, or asks for the program's
 // help or version. Exit codes: 0 success, 1 failure, 2 usage error.
 #pragma once
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "formats/character_names.h"
 #include "formats/drawing_options.h"
@@ -135,55 +136,89 @@ std::string DrawingLine(const GlyphFont& full, const GlyphFont& kept, const std:
          " draws the imported font as the font draws itself except " + Joined(except, "; and ");
 }
 
-}  // namespace
-
-FontImport ImportFont(const GlyphFont& full, bool strict) {
-  const std::map<char32_t, std::string>& leftOut = full.leftOut;
-  FontImport result;
-  result.kept.font.letterSpacing = full.letterSpacing;
-  result.kept.font.spaceWidth = full.spaceWidth;
-  result.kept.font.name = full.name;
-  result.kept.font.rightToLeft = full.rightToLeft;
+// The characters of the set the font has, each kept where it fits, with those the reader left out
+// (and why), a word for each glyph that lost visible cells to the cut, and those glyphs' characters.
+struct TakenCharacters {
+  ImportedFont kept;
   std::vector<std::pair<char32_t, std::string>> unshown;
   std::vector<std::string> cuts;
   std::vector<char32_t> cutCharacters;
+};
+
+// The word on a glyph that loses visible cells to the cut; nothing when it loses none.
+std::optional<std::string> CutNote(char32_t character, const Glyph& glyph, VisibleCells cells) {
+  const std::string size = std::to_string(glyph.height) + " x " + std::to_string(glyph.width);
+  if (cells.beyond == cells.total)
+    return CharacterLabel(character) + " " + size + ", all " + Plural(cells.total, "cell", "cells") + " lost: left out";
+  if (cells.beyond > 0) return CharacterLabel(character) + " " + size + ", " + Plural(cells.beyond, "cell", "cells") + " lost";
+  return std::nullopt;
+}
+
+TakenCharacters TakeCharacterSet(const GlyphFont& full) {
+  TakenCharacters taken;
+  taken.kept.font.letterSpacing = full.letterSpacing;
+  taken.kept.font.spaceWidth = full.spaceWidth;
+  taken.kept.font.name = full.name;
+  taken.kept.font.rightToLeft = full.rightToLeft;
   for (const char set : kCharacterSet) {
     const auto character = static_cast<char32_t>(static_cast<unsigned char>(set));
-    if (const auto left = leftOut.find(character); left != leftOut.end()) {
-      unshown.emplace_back(character, left->second);
+    if (const auto left = full.leftOut.find(character); left != full.leftOut.end()) {
+      taken.unshown.emplace_back(character, left->second);
       continue;
     }
     const Glyph* glyph = full.Find(character);
     if (glyph == nullptr) continue;
     const VisibleCells cells = CountVisible(*glyph);
-    const std::string size = std::to_string(glyph->height) + " x " + std::to_string(glyph->width);
     if (cells.total == 0) {
       // A glyph that shows nothing takes its columns, or the spacing around it, in render's
       // drawing all the same: it is kept so, stored with no visible cell. One that takes neither
       // (a FIGlet font's empty one): the font lacks the character.
-      if (glyph->width > 0 || full.letterSpacing.value_or(1) > 0) KeepBlank(*glyph, character, result.kept);
+      if (glyph->width > 0 || full.letterSpacing.value_or(1) > 0) KeepBlank(*glyph, character, taken.kept);
       continue;
     }
-    if (cells.beyond > 0) cutCharacters.push_back(character);
-    if (cells.beyond == cells.total) {
-      cuts.push_back(CharacterLabel(character) + " " + size + ", all " + Plural(cells.total, "cell", "cells") +
-                     " lost: left out");
-    } else if (cells.beyond > 0) {
-      cuts.push_back(CharacterLabel(character) + " " + size + ", " + Plural(cells.beyond, "cell", "cells") + " lost");
+    if (std::optional<std::string> cut = CutNote(character, *glyph, cells)) {
+      taken.cuts.push_back(std::move(*cut));
+      taken.cutCharacters.push_back(character);
     }
-    if (cells.total > cells.beyond) KeepCut(*glyph, character, result.kept);
+    if (cells.total > cells.beyond) KeepCut(*glyph, character, taken.kept);
   }
+  return taken;
+}
+
+// The characters that draw something (or were left out) but have no place among the 78, in order.
+std::vector<char32_t> NoPlaceCharacters(const GlyphFont& full) {
   std::vector<char32_t> noPlace;
   for (const auto& [character, glyph] : full.glyphs)
     if (character != U' ' && !InCharacterSet(character) && ShowsSomething(glyph)) noPlace.push_back(character);
-  for (const auto& [character, reason] : leftOut)
+  for (const auto& [character, reason] : full.leftOut)
     if (character != U' ' && !InCharacterSet(character)) noPlace.push_back(character);
   std::sort(noPlace.begin(), noPlace.end());
   noPlace.erase(std::unique(noPlace.begin(), noPlace.end()), noPlace.end());
+  return noPlace;
+}
 
-  const std::string reasons = GroupedReasons(unshown);
-  const std::string count = std::to_string(unshown.size()) + " of the 78 characters";
-  if (!unshown.empty()) {
+// The look-alikes put in place, each with what it stands for; empty when there are none.
+std::string LookAlikeLine(const GlyphFont& full) {
+  if (full.approximated.empty()) return {};
+  std::string shown;
+  for (char32_t character : full.approximated) {
+    if (!shown.empty()) shown += ", ";
+    AppendUtf8(character, shown);
+    shown += " as ";
+    AppendUtf8(Cp437ToUnicode(LookAlikeCode(character).value_or('?')), shown);
+  }
+  return "look-alikes put in place of what code page 437 cannot show: " + shown;
+}
+
+}  // namespace
+
+FontImport ImportFont(const GlyphFont& full, bool strict) {
+  TakenCharacters taken = TakeCharacterSet(full);
+  FontImport result;
+  result.kept = std::move(taken.kept);
+  const std::string reasons = GroupedReasons(taken.unshown);
+  const std::string count = std::to_string(taken.unshown.size()) + " of the 78 characters";
+  if (!taken.unshown.empty()) {
     if (strict) {
       result.refusal = count + " cannot be kept (--strict): " + reasons;
       return result;
@@ -191,23 +226,14 @@ FontImport ImportFont(const GlyphFont& full, bool strict) {
     result.notes.push_back("left out " + count + " (--approximate puts look-alikes in place where it has them): " +
                            reasons);
   }
-  if (!cuts.empty())
-    result.notes.push_back("cut to 14 x 16, losing visible cells: " + Joined(cuts, ", "));
-  if (!noPlace.empty()) result.notes.push_back(NoPlaceLine(noPlace));
-  if (std::string line = DrawingLine(full, result.kept.font, cutCharacters); !line.empty()) {
+  if (!taken.cuts.empty()) result.notes.push_back("cut to 14 x 16, losing visible cells: " + Joined(taken.cuts, ", "));
+  if (const std::vector<char32_t> noPlace = NoPlaceCharacters(full); !noPlace.empty())
+    result.notes.push_back(NoPlaceLine(noPlace));
+  if (std::string line = DrawingLine(full, result.kept.font, taken.cutCharacters); !line.empty()) {
     result.notes.push_back(line);
     result.renderNotes.push_back(line);
   }
-  if (!full.approximated.empty()) {
-    std::string shown;
-    for (char32_t character : full.approximated) {
-      if (!shown.empty()) shown += ", ";
-      AppendUtf8(character, shown);
-      shown += " as ";
-      AppendUtf8(Cp437ToUnicode(LookAlikeCode(character).value_or('?')), shown);
-    }
-    result.notes.push_back("look-alikes put in place of what code page 437 cannot show: " + shown);
-  }
+  if (std::string line = LookAlikeLine(full); !line.empty()) result.notes.push_back(line);
   if (full.latin1Line)
     result.notes.push_back("the font is not UTF-8 (line " + std::to_string(*full.latin1Line) +
                            " is not): read as Latin-1, as figlet reads it");
@@ -218,8 +244,9 @@ FontImport ImportFont(const GlyphFont& full, bool strict) {
   if (!result.kept.font.AnyVisible()) {
     result.notes.clear();
     result.renderNotes.clear();
-    result.refusal = unshown.empty() ? "it holds none of the 78 characters of a font (" + std::string(kCharacterSetInWords) + ")"
-                                     : "none of the 78 characters can be kept: " + reasons;
+    result.refusal = taken.unshown.empty()
+                         ? "it holds none of the 78 characters of a font (" + std::string(kCharacterSetInWords) + ")"
+                         : "none of the 78 characters can be kept: " + reasons;
   }
   return result;
 }

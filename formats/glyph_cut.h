@@ -10,13 +10,14 @@
 #include <span>
 #include <vector>
 
+#include "common/grid_geometry.h"
 #include "font/font_store.h"
 
 namespace tessalum {
 
-inline constexpr int kImageRows = 14;
-inline constexpr int kImageColumns = 16;
-static_assert(kImageRows * kImageColumns == kCellsPerImage);
+// A character's image is the edit grid's size.
+inline constexpr int kImageRows = kGridRows;
+inline constexpr int kImageColumns = kGridColumns;
 
 inline constexpr uint16_t kBlankCell = 0x0020;  // a blank in attribute 0x00, as the grid starts
 

@@ -41,7 +41,7 @@ class GlyphBuilder {
   Glyph Kept() const;
 
  private:
-  std::array<uint16_t, kCellsPerImage> cells_{};
+  std::array<uint16_t, kGridCells> cells_{};
   GlyphSize size_;
   bool visible_ = false;
 };

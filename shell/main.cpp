@@ -1,4 +1,4 @@
-// Entry point. The command line decides: a command (render, info, export, import, --help,
+// Entry point. The command line decides: a command (render, info, export, import, sheet, --help,
 // --version) runs without the editor; otherwise the program runs on the terminal it was started in,
 // loading the font the command line named, if any.
 // When the program stopped to say why (a requirement not met), that screen is printed again on the
