@@ -158,6 +158,77 @@ FontImport TakenForExport(const ReadFont& font, bool strict) {
   return ImportForeignFont(font, strict);
 }
 
+// An output's bytes, or why it cannot be made.
+struct EncodedFont {
+  std::vector<uint8_t> bytes;
+  std::string problem;
+};
+
+// The FIGlet font of the glyphs, drawn as render draws the font read.
+EncodedFont FlfBytes(const ExportArguments& parsed, const ReadFont& font, const GlyphFont& glyphs, int spacing) {
+  std::string text;
+  const std::string_view source = parsed.font == kStandardStream ? "standard input" : FileNameOf(parsed.font);
+  // A FIGlet font's own space is drawn as render draws it, when no other width is asked for.
+  const bool figlet = font.format == FontFormat::kFiglet || font.format == FontFormat::kToilet;
+  const Glyph* space = figlet && !parsed.spaceWidth ? font.glyphs.Find(U' ') : nullptr;
+  const bool spaceFits = space != nullptr && space->width <= kImageColumns && space->height <= kImageRows;
+  const FlfDrawing drawing{spacing, parsed.spaceWidth ? parsed.spaceWidth : font.glyphs.spaceWidth,
+                           spaceFits ? space : nullptr, font.glyphs.rightToLeft};
+  if (std::string problem = EncodeFlfFont(glyphs, source, text, drawing); !problem.empty()) return {{}, problem};
+  return {std::vector<uint8_t>(text.begin(), text.end()), {}};
+}
+
+// Says on standard error what the TheDraw-style font could not keep as it was.
+void WarnOfTdfChanges(const ToolContext& tool, const std::string& path, const TdfEncoding& tdf, const GlyphFont& glyphs) {
+  if (!tdf.markersChanged.empty()) {
+    std::string cells;
+    for (const TdfEncoding::ChangedCells& changed : tdf.markersChanged)
+      cells += (cells.empty() ? "" : ", ") + CharacterLabel(changed.character) + " " + std::to_string(changed.cells);
+    tool.Warn(path,
+              "a '&' cell in colour 0x00 or 0x0D reads back as TheDraw's '&' marker in this format, so "
+              "those in 0x00 are written as blanks in 0x00 and those in 0x0D in 0x05: " +
+                  cells);
+  }
+  for (char32_t character : tdf.notesChanged)
+    tool.Warn(path, "character " + CharacterLabel(character) +
+                        ": code 13 (a note) ends a row in this format, so its cells of that code are "
+                        "written as code 14 (a double note)");
+  if (glyphs.height > kTdfCommonRows)
+    tool.Warn(path, "the glyphs are " + std::to_string(glyphs.height) +
+                        " rows high; TheDraw-style editors may "
+                        "show no more than " +
+                        std::to_string(kTdfCommonRows));
+}
+
+// The TheDraw-style colour font of the glyphs, with a warning for each change it needed.
+std::vector<uint8_t> TdfBytes(const ToolContext& tool, const ExportArguments& parsed, const ReadFont& font,
+                              const GlyphFont& glyphs, int spacing) {
+  // Standard input has no name to give the font: it gets the name of a nameless file.
+  // A TheDraw-style font keeps its own name; any other font is named after its file.
+  const std::string ownName = font.format == FontFormat::kTheDraw ? font.glyphs.name : "";
+  const std::string fileName = TdfFontName(parsed.font == kStandardStream ? "" : parsed.font);
+  TdfEncoding tdf = EncodeTdfFont(glyphs, parsed.name.value_or(ownName.empty() ? fileName : ownName), spacing);
+  WarnOfTdfChanges(tool, parsed.tdf, tdf, glyphs);
+  return std::move(tdf.bytes);
+}
+
+// Writes the outputs: the files as a set first; standard output only once they are in place.
+int WriteOutputs(ToolContext& tool, const std::vector<Output>& outputs, bool force) {
+  std::vector<HostFileBytes> files;
+  const Output* printed = nullptr;
+  for (const Output& output : outputs) {
+    if (output.path == kStandardStream) printed = &output;
+    else
+      files.push_back({output.path, output.bytes});
+  }
+  std::size_t failed = 0;
+  const HostProblem problem = WriteHostFilesWhole(files, force ? ExistingFile::kReplace : ExistingFile::kRefuse, failed);
+  if (!problem.empty()) return tool.Fail(files[failed].path, problem);
+  if (printed != nullptr)
+    tool.out.write(reinterpret_cast<const char*>(printed->bytes.data()), static_cast<std::streamsize>(printed->bytes.size()));
+  return kExitSuccess;
+}
+
 }  // namespace
 
 int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
@@ -183,59 +254,12 @@ int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
   const int spacing = parsed.spacing.value_or(font.glyphs.letterSpacing.value_or(1));
   std::vector<Output> outputs;
   if (!parsed.flf.empty()) {
-    std::string text;
-    const std::string_view source = parsed.font == kStandardStream ? "standard input" : FileNameOf(parsed.font);
-    // A FIGlet font's own space is drawn as render draws it, when no other width is asked for.
-    const bool figlet = font.format == FontFormat::kFiglet || font.format == FontFormat::kToilet;
-    const Glyph* space = figlet && !parsed.spaceWidth ? font.glyphs.Find(U' ') : nullptr;
-    const bool spaceFits = space != nullptr && space->width <= kImageColumns && space->height <= kImageRows;
-    const FlfDrawing drawing{spacing, parsed.spaceWidth ? parsed.spaceWidth : font.glyphs.spaceWidth,
-                             spaceFits ? space : nullptr, font.glyphs.rightToLeft};
-    if (std::string problem = EncodeFlfFont(glyphs, source, text, drawing); !problem.empty())
-      return tool.Fail(parsed.flf, problem);
-    outputs.push_back({parsed.flf, std::vector<uint8_t>(text.begin(), text.end())});
+    EncodedFont flf = FlfBytes(parsed, font, glyphs, spacing);
+    if (!flf.problem.empty()) return tool.Fail(parsed.flf, flf.problem);
+    outputs.push_back({parsed.flf, std::move(flf.bytes)});
   }
-  if (!parsed.tdf.empty()) {
-    // Standard input has no name to give the font: it gets the name of a nameless file.
-    // A TheDraw-style font keeps its own name; any other font is named after its file.
-    const std::string ownName = font.format == FontFormat::kTheDraw ? font.glyphs.name : "";
-    const std::string fileName = TdfFontName(parsed.font == kStandardStream ? "" : parsed.font);
-    TdfEncoding tdf = EncodeTdfFont(glyphs, parsed.name.value_or(ownName.empty() ? fileName : ownName), spacing);
-    if (!tdf.markersChanged.empty()) {
-      std::string cells;
-      for (const TdfEncoding::ChangedCells& changed : tdf.markersChanged)
-        cells += (cells.empty() ? "" : ", ") + CharacterLabel(changed.character) + " " + std::to_string(changed.cells);
-      tool.Warn(parsed.tdf,
-                "a '&' cell in colour 0x00 or 0x0D reads back as TheDraw's '&' marker in this format, so "
-                "those in 0x00 are written as blanks in 0x00 and those in 0x0D in 0x05: " +
-                    cells);
-    }
-    for (char32_t character : tdf.notesChanged)
-      tool.Warn(parsed.tdf, "character " + CharacterLabel(character) +
-                                ": code 13 (a note) ends a row in this format, so its cells of that code are "
-                                "written as code 14 (a double note)");
-    if (glyphs.height > kTdfCommonRows)
-      tool.Warn(parsed.tdf, "the glyphs are " + std::to_string(glyphs.height) +
-                                " rows high; TheDraw-style editors may "
-                                "show no more than " +
-                                std::to_string(kTdfCommonRows));
-    outputs.push_back({parsed.tdf, std::move(tdf.bytes)});
-  }
-  // The files as a set first; standard output only once they are in place.
-  std::vector<HostFileBytes> files;
-  const Output* printed = nullptr;
-  for (const Output& output : outputs) {
-    if (output.path == kStandardStream) printed = &output;
-    else
-      files.push_back({output.path, output.bytes});
-  }
-  std::size_t failed = 0;
-  const HostProblem problem =
-      WriteHostFilesWhole(files, parsed.force ? ExistingFile::kReplace : ExistingFile::kRefuse, failed);
-  if (!problem.empty()) return tool.Fail(files[failed].path, problem);
-  if (printed != nullptr)
-    tool.out.write(reinterpret_cast<const char*>(printed->bytes.data()), static_cast<std::streamsize>(printed->bytes.size()));
-  return kExitSuccess;
+  if (!parsed.tdf.empty()) outputs.push_back({parsed.tdf, TdfBytes(tool, parsed, font, glyphs, spacing)});
+  return WriteOutputs(tool, outputs, parsed.force);
 }
 
 }  // namespace tessalum
