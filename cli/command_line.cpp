@@ -67,11 +67,11 @@ std::string WordMeantAsCommand(const std::string& word) {
 
 std::span<const Command> Commands() {
   static const std::array kCommands = {
-      Command{"render", kRenderUsage, RunRenderCommand},
-      Command{"info", kInfoUsage, RunInfoCommand},
-      Command{"export", kExportUsage, RunExportCommand},
-      Command{"import", kImportUsage, RunImportCommand},
-      Command{"sheet", kSheetUsage, RunSheetCommand},
+      Command{"render", RenderUsage(), RunRenderCommand},
+      Command{"info", InfoUsage(), RunInfoCommand},
+      Command{"export", ExportUsage(), RunExportCommand},
+      Command{"import", ImportUsage(), RunImportCommand},
+      Command{"sheet", SheetUsage(), RunSheetCommand},
   };
   return kCommands;
 }

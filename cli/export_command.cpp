@@ -10,6 +10,7 @@
 
 #include "formats/flf_font.h"
 #include "cli/font_reader.h"
+#include "cli/option_table.h"
 #include "formats/font_import.h"
 #include "formats/glyph_font.h"
 #include "formats/tdf_font.h"
@@ -19,7 +20,9 @@
 
 namespace tessalum {
 
-extern const std::string_view kExportUsage =
+namespace {
+
+constexpr std::string_view kExportIntro =
     "Usage: tessalum export FONT [--flf OUT.flf] [--tdf OUT.tdf] [OPTION]...\n"
     "\n"
     "Writes the font's glyphs as a FIGlet font, a TheDraw-style colour font, or both,\n"
@@ -30,30 +33,11 @@ extern const std::string_view kExportUsage =
     "or TOIlet font or a TheDraw-style font file, of which the characters a font\n"
     "file holds are taken as import takes them, with the same words on what is\n"
     "left. '-' as FONT reads standard input, as an output writes standard output.\n"
-    "\n"
-    "  --flf FILE     write a FIGlet font: full width, the glyphs as UTF-8 with the\n"
-    "                 letter gap after each, colours not kept. figlet counts\n"
-    "                 bytes, so give it a wide -w\n"
-    "                 (figlet -d DIR -f NAME -w 1000 TEXT)\n"
-    "  --tdf FILE     write a TheDraw-style colour font, attributes kept\n"
-    "  --spacing N    the letter spacing written (0-100; default: the font's own,\n"
-    "                 1 for a font file, as render draws it)\n"
-    "  --space N      the FIGlet font's space is N columns wide (0-100; default:\n"
-    "                 the font's own, for a font file as wide as its narrowest\n"
-    "                 glyph)\n"
-    "  --name TEXT    the TheDraw-style font's name: 1 to 12 printable ASCII\n"
-    "                 characters (default: a TheDraw-style font's own name, else\n"
-    "                 FONT's base name, cut to 12)\n"
-    "  --font N       read the Nth font of a TheDraw-style font file (default 1)\n"
-    "  --strict       refuse a font with a character code page 437 cannot show\n"
-    "  --approximate  show such a cell by its look-alike where there is one\n"
-    "  --force        replace an output file that exists (never FONT itself)\n"
-    "  -h, --help     show this help and exit\n"
+    "\n";
+constexpr std::string_view kExportOutro =
     "\n"
     "Every output is written, or none: a failure leaves the files as they were.\n"
     "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
-
-namespace {
 
 struct ExportArguments {
   std::string font;
@@ -66,6 +50,8 @@ struct ExportArguments {
   bool force = false;
   bool strict = false;
   bool approximate = false;
+  int flfCount = 0;  // how often --flf and --tdf are given
+  int tdfCount = 0;
 };
 
 // Why text cannot be a TheDraw-style font's name; empty when it can.
@@ -75,39 +61,53 @@ std::string NameProblem(const std::string& text) {
   return "option '--name' takes 1 to 12 printable ASCII characters, not '" + text + "'";
 }
 
+// The command's options, in the order its help lists them.
+std::vector<Option<ExportArguments>> ExportOptionsList() {
+  using A = ExportArguments;
+  return {
+      {"--flf", "--flf FILE",
+       "write a FIGlet font: full width, the glyphs as UTF-8 with the\n"
+       "letter gap after each, colours not kept. figlet counts\n"
+       "bytes, so give it a wide -w\n"
+       "(figlet -d DIR -f NAME -w 1000 TEXT)",
+       OptionTakes::kText, 0, 0, [](A& parsed, const TakenValue& value, OptionReader&) {
+         parsed.flf = value.text;
+         ++parsed.flfCount;
+       }},
+      {"--tdf", "--tdf FILE", "write a TheDraw-style colour font, attributes kept", OptionTakes::kText, 0, 0, [](A& parsed, const TakenValue& value, OptionReader&) {
+         parsed.tdf = value.text;
+         ++parsed.tdfCount;
+       }},
+      NumberOption("--spacing", "--spacing N", 0, kMostTdfSpacing, &A::spacing,
+                   "the letter spacing written (0-100; default: the font's own,\n"
+                   "1 for a font file, as render draws it)"),
+      NumberOption("--space", "--space N", 0, kMostTdfSpacing, &A::spaceWidth,
+                   "the FIGlet font's space is N columns wide (0-100; default:\n"
+                   "the font's own, for a font file as wide as its narrowest\n"
+                   "glyph)"),
+      {"--name", "--name TEXT",
+       "the TheDraw-style font's name: 1 to 12 printable ASCII\n"
+       "characters (default: a TheDraw-style font's own name, else\n"
+       "FONT's base name, cut to 12)",
+       OptionTakes::kText, 0, 0, [](A& parsed, const TakenValue& value, OptionReader&) { parsed.name = value.text; }},
+      FontOption(&A::fontNumber, "read the Nth font of a TheDraw-style font file (default 1)"),
+      FlagOption("--strict", &A::strict, "refuse a font with a character code page 437 cannot show"),
+      FlagOption("--approximate", &A::approximate, "show such a cell by its look-alike where there is one"),
+      FlagOption("--force", &A::force, "replace an output file that exists (never FONT itself)"),
+      HelpOption<A>("show this help and exit"),
+  };
+}
+
+const OptionTable<ExportArguments>& ExportOptions() {
+  static const OptionTable<ExportArguments> table{17, ExportOptionsList()};
+  return table;
+}
+
 // Reads the arguments into parsed; empty on success, otherwise the usage problem.
 std::string ReadArguments(OptionReader& reader, ExportArguments& parsed) {
-  std::vector<std::string> operands;
-  int flfCount = 0;
-  int tdfCount = 0;
-  std::string value;
-  int number = 0;
-  while (reader.Next()) {
-    if (reader.Flag("--force")) {
-      parsed.force = true;
-    } else if (reader.Flag("--strict")) {
-      parsed.strict = true;
-    } else if (reader.Flag("--approximate")) {
-      parsed.approximate = true;
-    } else if (reader.Value("--flf", value)) {
-      parsed.flf = value;
-      ++flfCount;
-    } else if (reader.Value("--tdf", value)) {
-      parsed.tdf = value;
-      ++tdfCount;
-    } else if (reader.Number("--spacing", 0, kMostTdfSpacing, number)) {
-      parsed.spacing = number;
-    } else if (reader.Number("--space", 0, kMostTdfSpacing, number)) {
-      parsed.spaceWidth = number;
-    } else if (reader.Value("--name", value)) {
-      parsed.name = value;
-    } else if (ReadFontOption(reader, parsed.fontNumber)) {
-    } else if (reader.Operand(value)) {
-      operands.push_back(value);
-    } else {
-      reader.Unknown();
-    }
-  }
+  const std::vector<std::string> operands = ReadOptions(reader, ExportOptions(), parsed);
+  const int flfCount = parsed.flfCount;
+  const int tdfCount = parsed.tdfCount;
   if (reader.Failed() || reader.HelpAsked()) return {};
   if (flfCount > 1 || tdfCount > 1) return std::string("option '") + (flfCount > 1 ? "--flf" : "--tdf") + "' is given twice";
   if ((flfCount == 1 && parsed.flf.empty()) || (tdfCount == 1 && parsed.tdf.empty()))
@@ -230,6 +230,11 @@ int WriteOutputs(ToolContext& tool, const std::vector<Output>& outputs, bool for
 }
 
 }  // namespace
+
+std::string_view ExportUsage() {
+  static const std::string usage = UsageText(kExportIntro, ExportOptions(), kExportOutro);
+  return usage;
+}
 
 int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
   ExportArguments parsed;

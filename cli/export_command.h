@@ -9,7 +9,7 @@
 namespace tessalum {
 
 // The text of "tessalum export --help".
-extern const std::string_view kExportUsage;
+std::string_view ExportUsage();
 
 // Reads the command's arguments from arguments and, when they are complete, runs it.
 int RunExportCommand(ToolContext& tool, OptionReader& arguments);

@@ -16,11 +16,4 @@ std::string ReadAnyFont(const ToolContext& tool, const std::string& path, FontCh
   return DecodeAnyFont(bytes, choice, font);
 }
 
-bool ReadFontOption(OptionReader& reader, std::optional<int>& number) {
-  int value = 0;
-  if (!reader.Number("--font", 1, kMostFontNumber, value)) return false;
-  if (!reader.Failed()) number = value;
-  return true;
-}
-
 }  // namespace tessalum

@@ -4,8 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "cli/option_reader.h"
+#include "cli/option_table.h"
 #include "cli/tool_context.h"
 #include "cli/tool_font_file.h"
 #include "formats/any_font.h"
@@ -16,8 +17,11 @@ namespace tessalum {
 // editor would reject included, flagged in lcf); otherwise the problem, for "tessalum: PATH: problem".
 std::string ReadAnyFont(const ToolContext& tool, const std::string& path, FontChoice choice, ReadFont& font);
 
-// Takes the reader's current argument when it is --font N, the font of a TheDraw-style file (1 to
-// kMostFontNumber), into number.
-bool ReadFontOption(OptionReader& reader, std::optional<int>& number);
+// The --font N entry of a command's options (1 to kMostFontNumber), the font of a TheDraw-style
+// file, into number.
+template <typename Arguments>
+Option<Arguments> FontOption(std::optional<int> Arguments::*number, std::string_view help) {
+  return NumberOption("--font", "--font N", 1, kMostFontNumber, number, help);
+}
 
 }  // namespace tessalum

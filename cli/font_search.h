@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/option_table.h"
+
 namespace tessalum {
 
 // The installed fonts folder: fonts/ of the installed data folder (beside the program file, else the
@@ -28,5 +30,14 @@ std::optional<std::string> FindFont(const std::string& name, const std::vector<s
 // "tessalum: NAME: problem".
 std::string LocateFont(const std::string& name, const std::vector<std::string>& fontDirs, std::string_view fontPath,
                        std::string& path);
+
+// The --font-dir DIR entry of a command's options: each folder given is added to folders.
+template <typename Arguments>
+Option<Arguments> FontDirOption(std::vector<std::string> Arguments::*folders, std::string_view help) {
+  return {"--font-dir", "--font-dir DIR", help, OptionTakes::kText, 0, 0,
+          [folders](Arguments& arguments, const TakenValue& value, OptionReader&) {
+            (arguments.*folders).push_back(value.text);
+          }};
+}
 
 }  // namespace tessalum

@@ -11,12 +11,15 @@
 
 #include "formats/font_import.h"
 #include "cli/font_reader.h"
+#include "cli/option_table.h"
 #include "cli/tool_font_file.h"
 #include "platform/host/host_files.h"
 
 namespace tessalum {
 
-extern const std::string_view kImportUsage =
+namespace {
+
+constexpr std::string_view kImportIntro =
     "Usage: tessalum import [OPTION]... IN.flf|IN.tlf|IN.tdf OUT.LCF\n"
     "\n"
     "Makes a font file of the characters A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\ of a\n"
@@ -28,18 +31,10 @@ extern const std::string_view kImportUsage =
     "14 x 16, characters with no place among the 78; and it names the font's own\n"
     "letter spacing and space with the render options that draw them so.\n"
     "'-' as IN reads standard input, as OUT.LCF writes standard output.\n"
-    "\n"
-    "  --font N       take the Nth font of a TheDraw-style font file (default 1)\n"
-    "  --strict       refuse a font with a character code page 437 cannot show\n"
-    "  --approximate  show such a cell by its look-alike where there is one\n"
-    "                 (rounded corners as square ones, heavy lines as light ones,\n"
-    "                 'man tessalum' lists them)\n"
-    "  --force        replace OUT.LCF if it exists (never IN itself)\n"
-    "  -h, --help     show this help and exit\n"
+    "\n";
+constexpr std::string_view kImportOutro =
     "\n"
     "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
-
-namespace {
 
 struct ImportArguments {
   std::string input;
@@ -50,22 +45,29 @@ struct ImportArguments {
   bool approximate = false;
 };
 
+// The command's options, in the order its help lists them.
+std::vector<Option<ImportArguments>> ImportOptionsList() {
+  using A = ImportArguments;
+  return {
+      FontOption(&A::fontNumber, "take the Nth font of a TheDraw-style font file (default 1)"),
+      FlagOption("--strict", &A::strict, "refuse a font with a character code page 437 cannot show"),
+      FlagOption("--approximate", &A::approximate,
+                 "show such a cell by its look-alike where there is one\n"
+                 "(rounded corners as square ones, heavy lines as light ones,\n"
+                 "'man tessalum' lists them)"),
+      FlagOption("--force", &A::force, "replace OUT.LCF if it exists (never IN itself)"),
+      HelpOption<A>("show this help and exit"),
+  };
+}
+
+const OptionTable<ImportArguments>& ImportOptions() {
+  static const OptionTable<ImportArguments> table{17, ImportOptionsList()};
+  return table;
+}
+
 // Reads the arguments into parsed; empty on success, otherwise the usage problem.
 std::string ReadArguments(OptionReader& reader, ImportArguments& parsed) {
-  std::vector<std::string> operands;
-  std::string operand;
-  while (reader.Next()) {
-    if (reader.Flag("--force")) parsed.force = true;
-    else if (reader.Flag("--strict"))
-      parsed.strict = true;
-    else if (reader.Flag("--approximate"))
-      parsed.approximate = true;
-    else if (ReadFontOption(reader, parsed.fontNumber)) {
-    } else if (reader.Operand(operand))
-      operands.push_back(operand);
-    else
-      reader.Unknown();
-  }
+  const std::vector<std::string> operands = ReadOptions(reader, ImportOptions(), parsed);
   if (reader.Failed() || reader.HelpAsked()) return {};
   if (operands.empty()) return "import needs the font to read (IN.flf or IN.tdf) and the font file to write (OUT.LCF)";
   if (operands.size() == 1) return "import needs the font file to write (OUT.LCF) after '" + operands[0] + "'";
@@ -90,6 +92,11 @@ std::string ReadForeignFont(const ToolContext& tool, const ImportArguments& pars
 }
 
 }  // namespace
+
+std::string_view ImportUsage() {
+  static const std::string usage = UsageText(kImportIntro, ImportOptions(), kImportOutro);
+  return usage;
+}
 
 int RunImportCommand(ToolContext& tool, OptionReader& arguments) {
   ImportArguments parsed;

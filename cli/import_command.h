@@ -9,7 +9,7 @@
 namespace tessalum {
 
 // The text of "tessalum import --help".
-extern const std::string_view kImportUsage;
+std::string_view ImportUsage();
 
 // Reads the command's arguments from arguments and, when they are complete, runs it.
 int RunImportCommand(ToolContext& tool, OptionReader& arguments);

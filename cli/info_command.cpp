@@ -14,13 +14,16 @@
 #include "cli/font_reader.h"
 #include "formats/glyph_font.h"
 #include "cli/option_reader.h"
+#include "cli/option_table.h"
 #include "cli/tool_font_file.h"
 #include "font/lcf_format.h"
 #include "platform/text/utf8.h"
 
 namespace tessalum {
 
-extern const std::string_view kInfoUsage =
+namespace {
+
+constexpr std::string_view kInfoIntro =
     "Usage: tessalum info [--font N] FONT\n"
     "Describe the font file FONT.LCF: its size, whether its header is one the\n"
     "editor accepts, its version word, the rows its glyphs use (those render\n"
@@ -32,14 +35,11 @@ extern const std::string_view kInfoUsage =
     "height; a TheDraw-style font file by the list of its fonts (number, name,\n"
     "type, characters), and one of them as a FIGlet font is when the file holds\n"
     "only that one or --font picks it.\n"
-    "\n"
-    "  --font N     describe the Nth font of a TheDraw-style font file\n"
-    "  -h, --help   show this help and exit\n"
+    "\n";
+constexpr std::string_view kInfoOutro =
     "\n"
     "Exit status: 0 on success (a header the editor would reject included), 1 when\n"
     "the file cannot be read or is shorter than a font file, 2 on a usage error.\n";
-
-namespace {
 
 std::string Hex(unsigned value, int digits) {
   char text[16];
@@ -244,19 +244,34 @@ std::string DescribeOther(const std::string& path, const ReadFont& font) {
   return text + DescribeCharacters(font);
 }
 
+struct InfoArguments {
+  std::optional<int> fontNumber;
+};
+
+// The command's options, in the order its help lists them.
+std::vector<Option<InfoArguments>> InfoOptionsList() {
+  using A = InfoArguments;
+  return {
+      FontOption(&A::fontNumber, "describe the Nth font of a TheDraw-style font file"),
+      HelpOption<A>("show this help and exit"),
+  };
+}
+
+const OptionTable<InfoArguments>& InfoOptions() {
+  static const OptionTable<InfoArguments> table{15, InfoOptionsList()};
+  return table;
+}
+
 }  // namespace
 
+std::string_view InfoUsage() {
+  static const std::string usage = UsageText(kInfoIntro, InfoOptions(), kInfoOutro);
+  return usage;
+}
+
 int RunInfoCommand(ToolContext& tool, OptionReader& arguments) {
-  std::vector<std::string> operands;
-  std::string operand;
-  std::optional<int> fontNumber;
-  while (arguments.Next()) {
-    if (ReadFontOption(arguments, fontNumber)) {
-    } else if (arguments.Operand(operand))
-      operands.push_back(operand);
-    else
-      arguments.Unknown();
-  }
+  InfoArguments parsed;
+  const std::vector<std::string> operands = ReadOptions(arguments, InfoOptions(), parsed);
   if (operands.empty()) arguments.Refuse("missing font file");
   else if (operands.size() > 1)
     arguments.Refuse("one font file only, not '" + operands[1] + "' too");
@@ -264,7 +279,8 @@ int RunInfoCommand(ToolContext& tool, OptionReader& arguments) {
     arguments.Refuse(EmptyFileName("font"));
   if (!arguments.Complete()) return kExitUsage;
   ReadFont font;
-  if (std::string problem = ReadAnyFont(tool, operands.front(), {.number = fontNumber, .listOnly = true, .keepRejectedHeader = true}, font); !problem.empty())
+  const FontChoice choice{.number = parsed.fontNumber, .listOnly = true, .keepRejectedHeader = true};
+  if (std::string problem = ReadAnyFont(tool, operands.front(), choice, font); !problem.empty())
     return tool.Fail(operands.front(), problem);
   if (font.format == FontFormat::kLcf) tool.out << Describe(operands.front(), font.lcf, ProgramLcfHeader());
   else

@@ -9,7 +9,7 @@
 namespace tessalum {
 
 // The text of "tessalum info --help".
-extern const std::string_view kInfoUsage;
+std::string_view InfoUsage();
 
 // Reads the command's arguments from arguments and, when they are complete, runs it.
 int RunInfoCommand(ToolContext& tool, OptionReader& arguments);

@@ -35,25 +35,28 @@ struct Drawn {
 
 }  // namespace
 
-bool ReadPictureOption(OptionReader& reader, PictureOutputs& outputs) {
-  std::string value;
-  int number = 0;
-  if (reader.Flag("--force")) {
-    outputs.force = true;
-  } else if (reader.Value("--ans", value)) {
-    if (value.empty()) reader.Refuse("option '--ans' needs a file name");
-    outputs.ans = value;
-  } else if (reader.Value("--png", value)) {
-    if (value.empty()) reader.Refuse("option '--png' needs a file name");
-    outputs.png = value;
-  } else if (reader.Value("--title", value)) {
-    outputs.title = value;
-  } else if (reader.Number("--cell-width", 8, 9, number)) {
-    outputs.cellWidth = number;
-  } else {
-    return false;
+PictureOptionForm FormOf(PictureOptionKind kind) {
+  switch (kind) {
+    case PictureOptionKind::kPng: return {"--png", "--png FILE", OptionTakes::kText};
+    case PictureOptionKind::kAns: return {"--ans", "--ans FILE", OptionTakes::kText};
+    case PictureOptionKind::kTitle: return {"--title", "--title TEXT", OptionTakes::kText};
+    case PictureOptionKind::kCellWidth: return {"--cell-width", "--cell-width N", OptionTakes::kNumber, 8, 9};
+    case PictureOptionKind::kForce: break;
   }
-  return true;
+  return {"--force", "--force", OptionTakes::kNothing};
+}
+
+void TakePictureOption(PictureOptionKind kind, const TakenValue& value, OptionReader& reader, PictureOutputs& outputs) {
+  switch (kind) {
+    case PictureOptionKind::kPng:
+    case PictureOptionKind::kAns:
+      if (value.text.empty()) reader.Refuse("option '" + std::string(FormOf(kind).name) + "' needs a file name");
+      (kind == PictureOptionKind::kPng ? outputs.png : outputs.ans) = value.text;
+      return;
+    case PictureOptionKind::kTitle: outputs.title = value.text; return;
+    case PictureOptionKind::kCellWidth: outputs.cellWidth = value.number; return;
+    case PictureOptionKind::kForce: outputs.force = true; return;
+  }
 }
 
 std::string PictureOutputsProblem(const PictureOutputs& outputs) {

@@ -8,9 +8,11 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "formats/glyph_cut.h"
 #include "cli/option_reader.h"
+#include "cli/option_table.h"
 #include "cli/tool_context.h"
 
 namespace tessalum {
@@ -40,9 +42,37 @@ struct PictureTooLarge {
 };
 std::optional<PictureTooLarge> OutputTooSmall(const PictureOutputs& outputs, int64_t columns, int64_t rows);
 
-// Takes the reader's current argument when it is one of the picture options (--ans, --png, --title,
-// --cell-width, --force).
-bool ReadPictureOption(OptionReader& reader, PictureOutputs& outputs);
+// The picture options of render and sheet.
+enum class PictureOptionKind {
+  kPng,
+  kAns,
+  kTitle,
+  kCellWidth,
+  kForce,
+};
+
+// What a picture option is called, how the help shows it, and what it takes.
+struct PictureOptionForm {
+  std::string_view name;
+  std::string_view shown;
+  OptionTakes takes = OptionTakes::kNothing;
+  int low = 0;
+  int high = 0;
+};
+PictureOptionForm FormOf(PictureOptionKind kind);
+
+// Takes a picture option's value into outputs; a file name must not be empty.
+void TakePictureOption(PictureOptionKind kind, const TakenValue& value, OptionReader& reader, PictureOutputs& outputs);
+
+// The table entry of a picture option of a command whose arguments hold their outputs at outputs.
+template <typename Arguments>
+Option<Arguments> PictureOption(PictureOptionKind kind, PictureOutputs Arguments::*outputs, std::string_view help) {
+  const PictureOptionForm form = FormOf(kind);
+  return {form.name, form.shown, help, form.takes, form.low, form.high,
+          [kind, outputs](Arguments& arguments, const TakenValue& value, OptionReader& reader) {
+            TakePictureOption(kind, value, reader, arguments.*outputs);
+          }};
+}
 
 // What is wrong with the outputs as a whole (both to standard output, one file twice); empty if
 // nothing.

@@ -14,6 +14,7 @@
 #include "cli/font_search.h"
 #include "formats/glyph_font.h"
 #include "cli/option_reader.h"
+#include "cli/option_table.h"
 #include "cli/picture_outputs.h"
 #include "cli/render_layout.h"
 #include "cli/render_output.h"
@@ -24,7 +25,9 @@
 
 namespace tessalum {
 
-extern const std::string_view kRenderUsage =
+namespace {
+
+constexpr std::string_view kRenderIntro =
     "Usage: tessalum render [OPTION]... FONT [TEXT]...\n"
     "Print TEXT in FONT: a font file (.LCF), a FIGlet or TOIlet font (.flf, .tlf,\n"
     "zipped or not) or a font of a TheDraw-style font file (.tdf), the format told\n"
@@ -39,32 +42,8 @@ extern const std::string_view kRenderUsage =
     "FONT is a file, or else a name looked for in the --font-dir folders, in those\n"
     "of TESSALUM_FONTS (separated by ':') and in the installed fonts folder, with\n"
     "the extensions .lcf, .flf, .tlf and .tdf tried in turn.\n"
-    "\n"
-    "  --font N        take the Nth font of a TheDraw-style font file (default 1)\n"
-    "  --font-dir DIR  look for FONT in DIR first (may be given more than once)\n"
-    "  --spacing N     N blank columns between two letters (0-100; default: the\n"
-    "                  font's own, 1 for a font file)\n"
-    "  --space N       a space is N columns wide (0-100; default: the font's own,\n"
-    "                  for a font file as wide as its narrowest glyph)\n"
-    "  --fixed[=N]     give every glyph one width: the widest glyph's, or N\n"
-    "                  columns (1-100); a font file's glyphs keep their places\n"
-    "                  in their images, counted from the leftmost column used\n"
-    "  --width N       wrap words onto further lines of glyphs so that no row is\n"
-    "                  wider than N cells; a longer word is broken between glyphs\n"
-    "  --skip-missing  leave out the characters the font lacks instead of failing\n"
-    "  --color[=WHEN]  print the cells' colours: 'auto' when standard output is a\n"
-    "                  terminal (the default), 'always' (also --color alone) or\n"
-    "                  'never'\n"
-    "  --cp437         write code page 437 bytes instead of UTF-8\n"
-    "  -h, --help      show this help and exit\n"
-    "\n"
-    "Pictures, instead of printing (FILE '-' is standard output):\n"
-    "  --png FILE      draw a PNG picture: the VGA's glyphs in its text colours\n"
-    "  --ans FILE      write an ANSI art file: code page 437 bytes, the colours as\n"
-    "                  ANSI escapes, CR LF line ends and a SAUCE record\n"
-    "  --title TEXT    the title the SAUCE record names (default: the text)\n"
-    "  --cell-width N  each cell of the picture 8 (default) or 9 pixels wide\n"
-    "  --force         replace an output file that exists\n"
+    "\n";
+constexpr std::string_view kRenderOutro =
     "\n"
     "A font file holds A-Z, a-z, 0-9 and . , ; : ! # $ % & * - + = [ ] \\ ; a\n"
     "character that the font does not have is an error. '--' ends the options, so\n"
@@ -75,8 +54,6 @@ extern const std::string_view kRenderUsage =
     "(ANSI art: 65535 columns or rows; PNG: 32767 columns or 524288 cells) is\n"
     "refused.\n"
     "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
-
-namespace {
 
 constexpr int kMostSpacing = 100;
 constexpr int kMostWidth = 1000000;
@@ -111,48 +88,70 @@ std::optional<ColourChoice> ColourNamed(std::string_view name) {
   return std::nullopt;
 }
 
+// The command's options, in the order its help lists them.
+std::vector<Option<RenderRequest>> RenderOptionsList() {
+  using A = RenderRequest;
+  return {
+      FontOption(&A::fontNumber, "take the Nth font of a TheDraw-style font file (default 1)"),
+      FontDirOption(&A::fontDirs, "look for FONT in DIR first (may be given more than once)"),
+      NumberOption("--spacing", "--spacing N", 0, kMostSpacing, &A::spacing,
+                   "N blank columns between two letters (0-100; default: the\n"
+                   "font's own, 1 for a font file)"),
+      NumberOption("--space", "--space N", 0, kMostSpacing, &A::spaceWidth,
+                   "a space is N columns wide (0-100; default: the font's own,\n"
+                   "for a font file as wide as its narrowest glyph)"),
+      {"--fixed", "--fixed[=N]",
+       "give every glyph one width: the widest glyph's, or N\n"
+       "columns (1-100); a font file's glyphs keep their places\n"
+       "in their images, counted from the leftmost column used",
+       OptionTakes::kNothingOrNumber, 1, kMostSpacing,
+       [](A& request, const TakenValue& value, OptionReader&) {
+         request.fixedWidth = true;
+         if (value.given) request.fixedColumns = value.number;
+       }},
+      {"--width", "--width N",
+       "wrap words onto further lines of glyphs so that no row is\n"
+       "wider than N cells; a longer word is broken between glyphs",
+       OptionTakes::kNumber, 1, kMostWidth,
+       [](A& request, const TakenValue& value, OptionReader&) { request.layout.widthLimit = value.number; }},
+      {"--skip-missing", "--skip-missing", "leave out the characters the font lacks instead of failing", OptionTakes::kNothing, 0, 0,
+       [](A& request, const TakenValue&, OptionReader&) { request.layout.skipMissing = true; }},
+      {"--color", "--color[=WHEN]",
+       "print the cells' colours: 'auto' when standard output is a\n"
+       "terminal (the default), 'always' (also --color alone) or\n"
+       "'never'",
+       OptionTakes::kNothingOrText, 0, 0, [](A& request, const TakenValue& value, OptionReader& reader) {
+         const std::optional<ColourChoice> choice = value.given ? ColourNamed(value.text) : ColourChoice::kAlways;
+         if (!choice) reader.Refuse("option '--color' takes auto, always or never, not '" + value.text + "'");
+         else
+           request.colours = *choice;
+       }},
+      FlagOption("--cp437", &A::cp437, "write code page 437 bytes instead of UTF-8"),
+      HelpOption<A>("show this help and exit"),
+      Heading<A>("\n"
+                 "Pictures, instead of printing (FILE '-' is standard output):"),
+      PictureOption(PictureOptionKind::kPng, &A::pictures, "draw a PNG picture: the VGA's glyphs in its text colours"),
+      PictureOption(PictureOptionKind::kAns, &A::pictures,
+                    "write an ANSI art file: code page 437 bytes, the colours as\n"
+                    "ANSI escapes, CR LF line ends and a SAUCE record"),
+      PictureOption(PictureOptionKind::kTitle, &A::pictures, "the title the SAUCE record names (default: the text)"),
+      PictureOption(PictureOptionKind::kCellWidth, &A::pictures, "each cell of the picture 8 (default) or 9 pixels wide"),
+      PictureOption(PictureOptionKind::kForce, &A::pictures, "replace an output file that exists"),
+  };
+}
+
+const OptionTable<RenderRequest>& RenderOptions() {
+  static const OptionTable<RenderRequest> table{18, RenderOptionsList()};
+  return table;
+}
+
 // Reads the arguments into request; a problem stays with the reader.
 void ReadRequest(OptionReader& reader, RenderRequest& request) {
-  std::string value;
-  int number = 0;
-  bool haveFont = false;
-  while (reader.Next()) {
-    if (reader.Flag("--skip-missing")) {
-      request.layout.skipMissing = true;
-    } else if (reader.Flag("--cp437")) {
-      request.cp437 = true;
-    } else if (reader.Flag("--fixed")) {
-      request.fixedWidth = true;
-    } else if (reader.Number("--fixed", 1, kMostSpacing, number)) {
-      request.fixedWidth = true;
-      request.fixedColumns = number;
-    } else if (reader.Flag("--color")) {
-      request.colours = ColourChoice::kAlways;
-    } else if (reader.Value("--color", value)) {
-      if (reader.Failed()) break;
-      const std::optional<ColourChoice> choice = ColourNamed(value);
-      if (!choice) reader.Refuse("option '--color' takes auto, always or never, not '" + value + "'");
-      else
-        request.colours = *choice;
-    } else if (reader.Number("--spacing", 0, kMostSpacing, number)) {
-      request.spacing = number;
-    } else if (ReadFontOption(reader, request.fontNumber)) {
-    } else if (reader.Value("--font-dir", value)) {
-      if (reader.Failed()) break;
-      request.fontDirs.push_back(value);
-    } else if (reader.Number("--space", 0, kMostSpacing, number)) {
-      request.spaceWidth = number;
-    } else if (reader.Number("--width", 1, kMostWidth, number)) {
-      request.layout.widthLimit = number;
-    } else if (ReadPictureOption(reader, request.pictures)) {
-    } else if (reader.Operand(value)) {
-      if (haveFont) request.texts.push_back(value);
-      else
-        request.fontPath = value;
-      haveFont = true;
-    } else {
-      reader.Unknown();
-    }
+  const std::vector<std::string> operands = ReadOptions(reader, RenderOptions(), request);
+  const bool haveFont = !operands.empty();
+  if (haveFont) {
+    request.fontPath = operands.front();
+    request.texts.assign(operands.begin() + 1, operands.end());
   }
   reader.Refuse(PictureOutputsProblem(request.pictures));
   if (!haveFont) reader.Refuse("missing font and text");
@@ -225,6 +224,11 @@ std::optional<StreamProblem> LayOutInput(std::istream& in, TextLayout& layout, s
 }
 
 }  // namespace
+
+std::string_view RenderUsage() {
+  static const std::string usage = UsageText(kRenderIntro, RenderOptions(), kRenderOutro);
+  return usage;
+}
 
 int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
   RenderRequest request;

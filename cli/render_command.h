@@ -9,7 +9,7 @@
 namespace tessalum {
 
 // The text of "tessalum render --help".
-extern const std::string_view kRenderUsage;
+std::string_view RenderUsage();
 
 // Reads the command's arguments from arguments and, when they are complete, runs it.
 int RunRenderCommand(ToolContext& tool, OptionReader& arguments);

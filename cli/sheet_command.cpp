@@ -10,33 +10,25 @@
 #include "cli/font_search.h"
 #include "pictures/font_sheet.h"
 #include "formats/glyph_font.h"
+#include "cli/option_table.h"
 #include "cli/picture_outputs.h"
 #include "platform/host/path_names.h"
 
 namespace tessalum {
 
-extern const std::string_view kSheetUsage =
+namespace {
+
+constexpr std::string_view kSheetIntro =
     "Usage: tessalum sheet [OPTION]... FONT [OUT.png]\n"
     "Draw a specimen of the font FONT (any font render reads, found as render finds\n"
     "it): its name and file at the top, then every character it holds in its own\n"
     "cells and colours, in rows of as many glyphs as fit the width, each labelled\n"
     "with its character underneath. OUT.png is the same as --png OUT.png; at least\n"
     "one output is needed (FILE '-' is standard output).\n"
-    "\n"
-    "  --width N         rows of glyphs at most N columns wide (10-1000, default 80)\n"
-    "  --font N          the Nth font of a TheDraw-style file of several\n"
-    "  --font-dir DIR    look for FONT in DIR first\n"
-    "  --png FILE        draw a PNG picture: the VGA's glyphs in its text colours\n"
-    "  --ans FILE        write an ANSI art file: code page 437 bytes, the colours\n"
-    "                    as ANSI escapes, CR LF line ends and a SAUCE record\n"
-    "  --title TEXT      the title the SAUCE record names (default: the font's name)\n"
-    "  --cell-width N    each cell of the picture 8 (default) or 9 pixels wide\n"
-    "  --force           replace an output file that exists\n"
-    "  -h, --help        show this help and exit\n"
+    "\n";
+constexpr std::string_view kSheetOutro =
     "\n"
     "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
-
-namespace {
 
 constexpr int kDefaultSheetWidth = 80;
 constexpr int kLeastSheetWidth = 10;
@@ -50,23 +42,31 @@ struct SheetRequest {
   PictureOutputs pictures;
 };
 
+// The command's options, in the order its help lists them.
+std::vector<Option<SheetRequest>> SheetOptionsList() {
+  using A = SheetRequest;
+  return {
+      NumberOption("--width", "--width N", kLeastSheetWidth, kMostSheetWidth, &A::width, "rows of glyphs at most N columns wide (10-1000, default 80)"),
+      FontOption(&A::fontNumber, "the Nth font of a TheDraw-style file of several"),
+      FontDirOption(&A::fontDirs, "look for FONT in DIR first"),
+      PictureOption(PictureOptionKind::kPng, &A::pictures, "draw a PNG picture: the VGA's glyphs in its text colours"),
+      PictureOption(PictureOptionKind::kAns, &A::pictures,
+                    "write an ANSI art file: code page 437 bytes, the colours\n"
+                    "as ANSI escapes, CR LF line ends and a SAUCE record"),
+      PictureOption(PictureOptionKind::kTitle, &A::pictures, "the title the SAUCE record names (default: the font's name)"),
+      PictureOption(PictureOptionKind::kCellWidth, &A::pictures, "each cell of the picture 8 (default) or 9 pixels wide"),
+      PictureOption(PictureOptionKind::kForce, &A::pictures, "replace an output file that exists"),
+      HelpOption<A>("show this help and exit"),
+  };
+}
+
+const OptionTable<SheetRequest>& SheetOptions() {
+  static const OptionTable<SheetRequest> table{20, SheetOptionsList()};
+  return table;
+}
+
 void ReadRequest(OptionReader& reader, SheetRequest& request) {
-  std::vector<std::string> operands;
-  std::string value;
-  int number = 0;
-  while (reader.Next()) {
-    if (reader.Number("--width", kLeastSheetWidth, kMostSheetWidth, number)) {
-      request.width = number;
-    } else if (ReadFontOption(reader, request.fontNumber)) {
-    } else if (reader.Value("--font-dir", value)) {
-      request.fontDirs.push_back(value);
-    } else if (ReadPictureOption(reader, request.pictures)) {
-    } else if (reader.Operand(value)) {
-      operands.push_back(value);
-    } else {
-      reader.Unknown();
-    }
-  }
+  const std::vector<std::string> operands = ReadOptions(reader, SheetOptions(), request);
   if (operands.empty()) return reader.Refuse("sheet needs the font to draw");
   if (operands.size() > 2) return reader.Refuse("sheet takes a font and one picture, not '" + operands[2] + "' as well");
   if (operands[0].empty()) return reader.Refuse(EmptyFileName("font"));
@@ -110,6 +110,11 @@ std::vector<SheetEntry> EntriesOf(const GlyphFont& font, bool everyStored) {
 }
 
 }  // namespace
+
+std::string_view SheetUsage() {
+  static const std::string usage = UsageText(kSheetIntro, SheetOptions(), kSheetOutro);
+  return usage;
+}
 
 int RunSheetCommand(ToolContext& tool, OptionReader& arguments) {
   SheetRequest request;

@@ -9,7 +9,7 @@
 namespace tessalum {
 
 // The text of "tessalum sheet --help".
-extern const std::string_view kSheetUsage;
+std::string_view SheetUsage();
 
 // Reads the command's arguments from arguments and, when they are complete, runs it.
 int RunSheetCommand(ToolContext& tool, OptionReader& arguments);

@@ -1,0 +1,144 @@
+// A command's options in one table that drives both the reading of its arguments and the option
+// lines of its --help, as the command table drives the commands: each option's name, what it
+// takes (nothing, a text, or a whole number in a range), how the help shows it and its lines
+// there, and what taking it does to the command's arguments. An entry without a name is a heading
+// in the help; "-h, --help" has its line like any option, but the reader takes it itself.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/option_reader.h"
+
+namespace tessalum {
+
+enum class OptionTakes {
+  kNothing,          // a flag: --force
+  kText,             // --name TEXT or --name=TEXT
+  kNumber,           // a whole number from low to high
+  kNothingOrText,    // --color alone, or --color=WHEN
+  kNothingOrNumber,  // --fixed alone, or --fixed=N
+  kHelp,             // -h, --help (the reader's own), or a heading
+};
+
+// What an option was given.
+struct TakenValue {
+  std::string text;
+  int number = 0;
+  bool given = false;  // a value came with the option (kText, kNumber, and "=" after the other two)
+};
+
+template <typename Arguments>
+struct Option {
+  std::string_view name;   // "--font"; empty for a heading
+  std::string_view shown;  // as the help shows it ("--font N"), or the heading's text
+  std::string_view help;   // its lines in the help, '\n' between them
+  OptionTakes takes = OptionTakes::kNothing;
+  int low = 0;
+  int high = 0;
+  // What taking the option does; it may refuse the value with the reader.
+  std::function<void(Arguments&, const TakenValue&, OptionReader&)> take;
+};
+
+// A command's options in the order the help lists them, their help text starting at column.
+template <typename Arguments>
+struct OptionTable {
+  int column = 0;
+  std::vector<Option<Arguments>> options;
+};
+
+// One line of the help's option list: an option shown with its help, or a heading.
+struct OptionHelpEntry {
+  std::string_view shown;
+  std::string_view help;
+  bool heading = false;
+};
+
+// The option list of a help: each option two columns in, its help lines from column.
+std::string OptionHelpLines(int column, std::span<const OptionHelpEntry> entries);
+
+// Takes the reader's current argument when it is an option of the table; false otherwise.
+template <typename Arguments>
+bool TakeOption(OptionReader& reader, const OptionTable<Arguments>& table, Arguments& arguments) {
+  for (const Option<Arguments>& option : table.options) {
+    TakenValue value;
+    const std::string_view name = option.name;
+    bool taken = false;
+    switch (option.takes) {
+      case OptionTakes::kNothing: taken = reader.Flag(name); break;
+      case OptionTakes::kText: taken = value.given = reader.Value(name, value.text); break;
+      case OptionTakes::kNumber: taken = value.given = reader.Number(name, option.low, option.high, value.number); break;
+      case OptionTakes::kNothingOrText: taken = reader.Flag(name) || (value.given = reader.Value(name, value.text)); break;
+      case OptionTakes::kNothingOrNumber:
+        taken = reader.Flag(name) || (value.given = reader.Number(name, option.low, option.high, value.number));
+        break;
+      case OptionTakes::kHelp: break;
+    }
+    if (!taken) continue;
+    if (!reader.Failed()) option.take(arguments, value, reader);
+    return true;
+  }
+  return false;
+}
+
+// Reads every argument: the table's options into arguments, the others as operands, in order; an
+// unknown option is the reader's problem.
+template <typename Arguments>
+std::vector<std::string> ReadOptions(OptionReader& reader, const OptionTable<Arguments>& table, Arguments& arguments) {
+  std::vector<std::string> operands;
+  std::string operand;
+  while (reader.Next()) {
+    if (TakeOption(reader, table, arguments)) continue;
+    if (reader.Operand(operand)) operands.push_back(operand);
+    else
+      reader.Unknown();
+  }
+  return operands;
+}
+
+// The table's option list in the help.
+template <typename Arguments>
+std::string OptionHelp(const OptionTable<Arguments>& table) {
+  std::vector<OptionHelpEntry> entries;
+  for (const Option<Arguments>& option : table.options)
+    entries.push_back({option.shown, option.help, option.name.empty()});
+  return OptionHelpLines(table.column, entries);
+}
+
+// A command's help: its opening text, the option list, its closing text.
+template <typename Arguments>
+std::string UsageText(std::string_view opening, const OptionTable<Arguments>& table, std::string_view closing) {
+  return std::string(opening) + OptionHelp(table) + std::string(closing);
+}
+
+// The entries most commands have.
+
+template <typename Arguments>
+Option<Arguments> FlagOption(std::string_view name, bool Arguments::*flag, std::string_view help) {
+  return {name, name, help, OptionTakes::kNothing, 0, 0,
+          [flag](Arguments& arguments, const TakenValue&, OptionReader&) { arguments.*flag = true; }};
+}
+
+template <typename Arguments, typename Number>
+Option<Arguments> NumberOption(std::string_view name, std::string_view shown, int low, int high, Number Arguments::*number,
+                               std::string_view help) {
+  return {name, shown, help, OptionTakes::kNumber, low, high,
+          [number](Arguments& arguments, const TakenValue& value, OptionReader&) { arguments.*number = value.number; }};
+}
+
+template <typename Arguments>
+Option<Arguments> HelpOption(std::string_view help) {
+  return {"--help", "-h, --help", help, OptionTakes::kHelp, 0, 0, {}};
+}
+
+// A heading line in the help (its text may start with a blank line).
+template <typename Arguments>
+Option<Arguments> Heading(std::string_view text) {
+  return {{}, text, {}, OptionTakes::kHelp, 0, 0, {}};
+}
+
+}  // namespace tessalum
