@@ -27,8 +27,7 @@ std::string ReadTheDraw(std::span<const uint8_t> bytes, FontChoice choice, ReadF
   font.format = FontFormat::kTheDraw;
   if (std::string problem = ReadTdfDirectory(bytes, font.directory); !problem.empty()) return problem;
   const std::vector<TdfFontEntry>& fonts = font.directory.fonts;
-  const bool usable = fonts.front().typeName == "colour" || fonts.front().typeName == "block";
-  if (choice.listOnly && !choice.number && (fonts.size() > 1 || !usable)) {
+  if (choice.listOnly && !choice.number && (fonts.size() > 1 || !fonts.front().Readable())) {
     font.number = 0;
     return {};
   }

@@ -199,6 +199,8 @@ bool HasTdfSignature(std::span<const uint8_t> bytes) {
                     [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; });
 }
 
+bool TdfFontEntry::Readable() const { return type == kColourType || type == kBlockType; }
+
 std::string ReadTdfDirectory(std::span<const uint8_t> bytes, TdfDirectory& directory) {
   directory = TdfDirectory{};
   if (!HasTdfSignature(bytes)) return "not a TheDraw-style font: it does not start with the signature \"TheDraw FONTS file\"";
@@ -268,7 +270,7 @@ std::string DecodeTdfFont(std::span<const uint8_t> bytes, int number, GlyphFont&
   }
   const TdfFontEntry& entry = directory.fonts[static_cast<std::size_t>(number - 1)];
   const std::string named = count > 1 ? Ordinal(number) + " '" + entry.name + "'" : "the font";
-  if (entry.type == kOutlineType || (entry.type != kBlockType && entry.type != kColourType)) {
+  if (!entry.Readable()) {
     std::string problem;
     if (count == 1)
       problem = entry.type == kOutlineType ? "an outline font is not supported (only colour and block fonts are)"

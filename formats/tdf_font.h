@@ -74,6 +74,10 @@ struct TdfFontEntry {
   int characters = 0;  // the characters it gives an offset for
   std::size_t headerAt = 0;
   std::size_t blockSize = 0;
+
+  // A colour or block font, which the reader reads (an outline font, or one of another type, it
+  // refuses).
+  bool Readable() const;
 };
 
 struct TdfDirectory {
