@@ -58,7 +58,7 @@ int IndexWholeFile(DosServices& dos, int16_t handle, std::vector<int32_t>& lineS
   lineStart.assign(1, 0);
   for (std::size_t k = 0; k < static_cast<std::size_t>(kLines); ++k) {
     SeekFile(dos, handle, lineStart[k]);
-    if (AtEndOfFile(dos, handle) == -1) break;
+    if (AtEndOfFile(dos, handle)) break;
     SeekFile(dos, handle, lineStart[k]);
     line.clear();
     int32_t next = 0;

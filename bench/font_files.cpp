@@ -84,9 +84,7 @@ void BM_ListArrowKey(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < kArrowKeys; ++i) rig.host.ExtendedKey(i < kArrowKeys / 2 ? scan::kDown : scan::kUp);
     rig.host.Key(13);
-    chosen = kFontCount;
-    int16_t key = 0;
-    ListPicker(rig.console, names, 1, chosen, key, 0x70, 0x07, layout);
+    chosen = ListPicker(rig.console, names, 1, 0x70, 0x07, layout).chosen;
   }
   if (chosen != 1) state.SkipWithError("the keys did not come back to the first name");
   state.counters["per_key"] = benchmark::Counter(static_cast<double>(kArrowKeys),

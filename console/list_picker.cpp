@@ -2,6 +2,7 @@
 #include "console/list_picker.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "console/direct_output.h"
 #include "console/keyboard.h"
@@ -89,15 +90,15 @@ int16_t NextKey(Console& console) {
 
 }  // namespace
 
-void ListPicker(Console& console, std::span<const std::string> items, int16_t start, int16_t& count,
-                int16_t& key, uint8_t normalAttribute, uint8_t chosenAttribute, const ListPickerLayout& layout) {
+ListChoice ListPicker(Console& console, std::span<const std::string> items, int16_t start, uint8_t normalAttribute,
+                      uint8_t chosenAttribute, const ListPickerLayout& layout) {
   PickerGeometry g{};
   g.rows = std::max<int>(layout.rows, 1);
   g.columns = std::max<int>(layout.columns, 1);
   g.pageSize = g.rows * g.columns;
   g.width = items.empty() ? 0 : static_cast<int>(items.front().size());
   g.gap = std::max<int>(layout.gap, 0);
-  g.count = std::clamp<int>(count, 0, static_cast<int>(items.size()));
+  g.count = static_cast<int>(std::min<std::size_t>(items.size(), std::numeric_limits<int16_t>::max()));
 
   PickerView view;
   view.chosen = g.count == 0 ? 0 : std::clamp<int>(start, 1, g.count);
@@ -107,10 +108,8 @@ void ListPicker(Console& console, std::span<const std::string> items, int16_t st
     for (;;) {
       const int16_t pressed = NextKey(console);
       if (pressed == kEnterKey || pressed == kEscKey) {
-        key = pressed;
-        count = static_cast<int16_t>(view.chosen);
         ConsumeMouseReports(console);
-        return;
+        return {static_cast<int16_t>(view.chosen), pressed == kEnterKey};
       }
       if (pressed < 0 && g.count > 0 && Move(view, g, static_cast<uint8_t>(-pressed))) break;
     }

@@ -22,10 +22,14 @@ struct ListPickerLayout {
   int16_t left = 1;
 };
 
+struct ListChoice {
+  int16_t chosen = 0;    // the chosen item's number, 1 to n (0 for an empty list)
+  bool entered = false;  // Enter ended the choice; else Esc did
+};
+
 // items: the list's entries 1 to n (item k at index k - 1), each shown in the width of the first.
-// count holds n on entry and the chosen item's number on return (0 for an empty list); key receives
-// the key that ended the choice, kEnterKey or kEscKey. start is the item chosen first.
-void ListPicker(Console& console, std::span<const std::string> items, int16_t start, int16_t& count,
-                int16_t& key, uint8_t normalAttribute, uint8_t chosenAttribute, const ListPickerLayout& layout);
+// start is the item chosen first.
+ListChoice ListPicker(Console& console, std::span<const std::string> items, int16_t start, uint8_t normalAttribute,
+                      uint8_t chosenAttribute, const ListPickerLayout& layout);
 
 }  // namespace tessalum

@@ -85,10 +85,10 @@ void MoveCursor(Console& console, std::optional<int16_t> row, std::optional<int1
   WriteCursor(console, cursor);
 }
 
-void ShowCursor(Console& console, int16_t on) {
+void ShowCursor(Console& console, bool on) {
   const CursorInfo info = console.pc.video.GetCursor(0);
-  const uint8_t start = on != 0 ? static_cast<uint8_t>(info.startLine & ~kCursorHiddenBit)
-                                : static_cast<uint8_t>(info.startLine | kCursorHiddenBit);
+  const uint8_t start = on ? static_cast<uint8_t>(info.startLine & ~kCursorHiddenBit)
+                           : static_cast<uint8_t>(info.startLine | kCursorHiddenBit);
   console.pc.video.SetCursorShape(start, info.endLine);
 }
 

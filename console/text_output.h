@@ -16,8 +16,8 @@ void SetTextMode(Console& console);
 void ClearScreen(Console& console);
 // 1-based; an omitted value keeps the current one. A position off the screen is ignored.
 void MoveCursor(Console& console, std::optional<int16_t> row, std::optional<int16_t> column);
-// Non-zero shows the blinking cursor, 0 hides it.
-void ShowCursor(Console& console, int16_t on);
+// Shows (true) or hides the blinking cursor.
+void ShowCursor(Console& console, bool on);
 // Foreground 0-31 (16-31 blink), background 0-7; an omitted colour keeps the current one; the
 // border colour is set when given.
 void SetColours(Console& console, std::optional<int16_t> foreground,

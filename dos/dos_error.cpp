@@ -28,7 +28,7 @@ std::optional<uint16_t> ViolationIndex(uint16_t extendedCode) {
 
 uint16_t CriticalTableNumber(uint16_t code) { return kCriticalTable[std::min<std::size_t>(code, 13)]; }
 
-int16_t ErrorOccurred(const DosServices& services) { return services.dosErrorNumber != 0 ? -1 : 0; }
+bool ErrorOccurred(const DosServices& services) { return services.dosErrorNumber != 0; }
 
 uint16_t GetErrorNumber(const DosServices& services) { return services.dosErrorNumber; }
 

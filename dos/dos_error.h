@@ -49,8 +49,8 @@ std::optional<uint16_t> ViolationIndex(uint16_t extendedCode);
 // Critical table [min(code, 13)].
 uint16_t CriticalTableNumber(uint16_t code);
 
-// -1 when the error number (DosServices::dosErrorNumber) is not 0, else 0.
-int16_t ErrorOccurred(const DosServices& services);
+// Whether the error number (DosServices::dosErrorNumber) is not 0.
+bool ErrorOccurred(const DosServices& services);
 // The error number.
 uint16_t GetErrorNumber(const DosServices& services);
 // Stores value into the error number.

@@ -41,15 +41,15 @@ char CurrentDriveLetter(DosServices& services) {
   return static_cast<char>(65 + guard.Call([](DosKernel& dos) { return dos.CurrentDrive(); }));
 }
 
-int16_t DriveExists(DosServices& services, const std::string& drive) {
+bool DriveExists(DosServices& services, const std::string& drive) {
   DosCallGuard guard(services);
-  if (drive.empty()) return 0;
+  if (drive.empty()) return false;
   const auto wanted = static_cast<uint8_t>(DriveLetter(drive) - 65);
   const uint8_t remembered = guard.Call([](DosKernel& dos) { return dos.CurrentDrive(); });
   guard.Call([&](DosKernel& dos) { return dos.SelectDrive(wanted); }, false);
   const uint8_t now = guard.Call([](DosKernel& dos) { return dos.CurrentDrive(); });
   guard.Call([&](DosKernel& dos) { return dos.SelectDrive(remembered); }, false);
-  return now == wanted ? -1 : 0;
+  return now == wanted;
 }
 
 std::string CurrentDirectory(DosServices& services, const std::string& drive) {

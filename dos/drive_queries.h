@@ -17,9 +17,9 @@ int32_t FreeDiskBytes(DosServices& services, const std::string& drive);
 // Character code of the current drive letter ('A' = 65). Clears the error number.
 char CurrentDriveLetter(DosServices& services);
 
-// -1 when the drive can be selected, else 0; an empty text gives 0. The current drive is the same
+// Whether the drive can be selected; an empty text gives false. The current drive is the same
 // before and after; no disk is read. Clears the error number.
-int16_t DriveExists(DosServices& services, const std::string& drive);
+bool DriveExists(DosServices& services, const std::string& drive);
 
 // "\" followed by the drive's current directory ("\" alone at a root), or the empty text on failure.
 std::string CurrentDirectory(DosServices& services, const std::string& drive);

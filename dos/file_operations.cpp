@@ -122,16 +122,16 @@ class FileCopy {
 
 }  // namespace
 
-int16_t FileExists(DosServices& services, const std::string& name) {
+bool FileExists(DosServices& services, const std::string& name) {
   DosCallGuard guard(services);
-  return guard.Run<int16_t>(0, [&]() -> int16_t {
-    if (!ToDosName(services, name)) return 0;
+  return guard.Run<bool>(false, [&]() -> bool {
+    if (!ToDosName(services, name)) return false;
     DosFindData found;
     const DosResult first = guard.Call(
         [&](DosKernel& dos) { return dos.FindFirst(services.nameBuffer.data(), kSearchAttributes, found); }, false);
-    if (!first.carry) return -1;
+    if (!first.carry) return true;
     if (!IsNoMatch(first.value)) guard.Record(first.value);
-    return 0;
+    return false;
   });
 }
 
@@ -255,12 +255,12 @@ void ChangeDirectory(DosServices& services, const std::string& path) {
   });
 }
 
-int16_t ProbeDrive(DosServices& services, const std::string& drive) {
+bool ProbeDrive(DosServices& services, const std::string& drive) {
   DosCallGuard guard(services);
-  return guard.Run<int16_t>(0, [&]() -> int16_t {
+  return guard.Run<bool>(false, [&]() -> bool {
     std::string name = drive.empty() ? std::string() : std::string(1, drive.front()) + ":";
     name += kProbeFileName;
-    if (!ToDosName(services, name)) return 0;
+    if (!ToDosName(services, name)) return false;
     const char* dosName = services.nameBuffer.data();
     // Create only a file that is not there, so that a file of the probe name is never destroyed.
     const DosResult created =
@@ -268,24 +268,24 @@ int16_t ProbeDrive(DosServices& services, const std::string& drive) {
     if (!created.carry) {
       guard.Call([&](DosKernel& dos) { return dos.Close(static_cast<uint16_t>(created.value)); });
       guard.Call([&](DosKernel& dos) { return dos.Delete(dosName); });
-      return -1;
+      return true;
     }
     if (created.value == dos_code::kFileExists) {
       // Someone's file of that name: the drive takes writes when the file opens for writing.
       const DosResult opened = guard.Call([&](DosKernel& dos) { return dos.Open(dosName, 2); }, false);
       if (opened.carry) {
         RecordCreateFailure(guard, opened.value, dosName);
-        return 0;
+        return false;
       }
       guard.Call([&](DosKernel& dos) { return dos.Close(static_cast<uint16_t>(opened.value)); });
-      return -1;
+      return true;
     }
     if (created.value == dos_code::kPathNotFound) {
       guard.Record(dos_code::kInvalidDrive);
-      return 0;
+      return false;
     }
     RecordCreateFailure(guard, created.value, dosName);
-    return 0;
+    return false;
   });
 }
 

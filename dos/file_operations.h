@@ -18,8 +18,8 @@ inline constexpr const char* kProbeFileName = "RIVI-VAZ.MAN";
 // Width of a listed name (a DOS name padded with spaces).
 inline constexpr std::size_t kListedNameWidth = 12;
 
-// -1 when a file (not a directory) of that name exists, hidden files included, else 0.
-int16_t FileExists(DosServices& services, const std::string& name);
+// Whether a file (not a directory) of that name exists, hidden files included.
+bool FileExists(DosServices& services, const std::string& name);
 
 // Number of files matching the pattern; 0 when none (a missing directory also records 76).
 int32_t CountMatches(DosServices& services, const std::string& pattern);
@@ -64,9 +64,9 @@ void CommitFile(DosServices& services, const int16_t& handle);
 // drive does not change. Path not found gives 76, a drive that does not exist 77.
 void ChangeDirectory(DosServices& services, const std::string& path);
 
-// -1 when a file can be created in the current directory of the drive (the drive string's first
-// character; empty for the current drive), else 0. Leaves no probe file behind and never touches a
+// Whether a file can be created in the current directory of the drive (the drive string's first
+// character; empty for the current drive). Leaves no probe file behind and never touches a
 // file that already carries the probe name.
-int16_t ProbeDrive(DosServices& services, const std::string& drive);
+bool ProbeDrive(DosServices& services, const std::string& drive);
 
 }  // namespace tessalum

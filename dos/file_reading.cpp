@@ -135,14 +135,14 @@ std::string_view ReadLinePiece(DosServices& services, const int16_t& handle, std
   });
 }
 
-int16_t AtEndOfFile(DosServices& services, const int16_t& handle) {
+bool AtEndOfFile(DosServices& services, const int16_t& handle) {
   DosCallGuard guard(services);
-  return guard.Run<int16_t>(-1, [&]() -> int16_t {
+  return guard.Run<bool>(true, [&]() -> bool {
     char scratch = 0;
     const DosResult read = guard.Call([&](DosKernel& dos) { return dos.Read(Unsigned(handle), &scratch, 1); });
-    if (read.carry || read.value == 0) return -1;
+    if (read.carry || read.value == 0) return true;
     guard.Call([&](DosKernel& dos) { return dos.Seek(Unsigned(handle), 1, -1); }, false);
-    return 0;
+    return false;
   });
 }
 

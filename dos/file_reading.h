@@ -38,8 +38,8 @@ std::string_view ReadLinePiece(DosServices& services, const int16_t& handle, std
 std::string_view ReadLinePiece(DosServices& services, const int16_t& handle, std::string& buffer,
                                int32_t& nextOffset);
 
-// -1 at the end of the file or on a read failure, else 0 (the position is then unchanged).
-int16_t AtEndOfFile(DosServices& services, const int16_t& handle);
+// True at the end of the file or on a read failure, else false (the position is then unchanged).
+bool AtEndOfFile(DosServices& services, const int16_t& handle);
 
 // Moves the position to offset position from the start of the file; handle 0 records 52.
 void SeekFile(DosServices& services, const int16_t& handle, const int32_t& position);

@@ -33,7 +33,7 @@ void DrawPaletteWindow(Console& console, const SharedTables& tables) {
   SetColours(console, 15, 3);
   PrintText(console, kTitle);
 
-  ShowCursor(console, 0);
+  ShowCursor(console, false);
   SetColours(console, 0, 3);
   for (int r = 0; r < kPaletteRows; ++r) {
     for (int k = 0; k < kPaletteColumns; ++k) {

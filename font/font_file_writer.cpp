@@ -37,7 +37,7 @@ uint16_t WriteWholeFontFile(AppContext& app, const FontStore& store, const std::
   DosServices& dos = app.dos;
   const std::string scratch = ScratchFileName(fullName);
   CreateEmptyFile(dos, scratch);
-  if (ErrorOccurred(dos) != 0) return GetErrorNumber(dos);
+  if (ErrorOccurred(dos)) return GetErrorNumber(dos);
   uint16_t error = WriteFontFile(app, store, scratch);
   if (error == 0) {
     RenameFile(dos, scratch, fullName);

@@ -15,7 +15,7 @@ namespace {
 std::string FreeRecoveryName(DosServices& dos, const std::string& folder) {
   for (int number = 1; number <= kRecoveryNames; ++number) {
     const std::string name = FullFileName(folder, RecoveryFileName(number));
-    if (FileExists(dos, name) != -1) return name;
+    if (!FileExists(dos, name)) return name;
   }
   return {};
 }

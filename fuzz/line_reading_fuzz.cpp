@@ -87,8 +87,8 @@ class Reader {
     return expected.error != dos_error::kEndOfFile && !buffer_.empty();
   }
   void AtEnd() {
-    const int16_t atEnd = AtEndOfFile(dos_, handle_);
-    Require(atEnd == (position_ >= file_.size() ? -1 : 0), "the end of the file is where it is");
+    const bool atEnd = AtEndOfFile(dos_, handle_);
+    Require(atEnd == (position_ >= file_.size()), "the end of the file is where it is");
   }
   void Seek(int32_t offset) {
     SeekFile(dos_, handle_, offset);

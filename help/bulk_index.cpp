@@ -45,7 +45,7 @@ struct Block {
 void Fill(AppContext& app, HelpView& view, Block& block, int32_t offset) {
   view.position = -1;
   SeekFile(app.dos, view.handle, offset);
-  if (ErrorOccurred(app.dos) != 0) {
+  if (ErrorOccurred(app.dos)) {
     block.failed = true;
     return;
   }

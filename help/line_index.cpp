@@ -28,7 +28,7 @@ void RecordNextStart(HelpView& view, int32_t line, std::size_t rawLength) {
 bool LineExists(AppContext& app, HelpView& view, int32_t line) {
   if (!KnownStart(view, line)) return false;
   MoveToOffset(app, view, view.LineStart(line));
-  if (AtEndOfFile(app.dos, view.handle) == 0) return true;
+  if (!AtEndOfFile(app.dos, view.handle)) return true;
   view.position = -1;
   return false;
 }

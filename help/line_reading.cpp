@@ -15,7 +15,7 @@ std::size_t FreeTextStorage(const HelpView& view) {
 void MoveToOffset(AppContext& app, HelpView& view, int32_t offset) {
   if (view.position == offset && offset >= 0) return;
   SeekFile(app.dos, view.handle, offset);
-  view.position = ErrorOccurred(app.dos) == 0 ? offset : -1;
+  view.position = ErrorOccurred(app.dos) ? -1 : offset;
 }
 
 uint16_t ReadWholeLine(AppContext& app, HelpView& view, std::string& text) {

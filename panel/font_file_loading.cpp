@@ -50,14 +50,11 @@ bool ChooseAndRead(AppContext& app, FontStore& store, const std::string& pattern
 
   const ListPickerLayout layout{kListRows, kListColumns, kListGap, static_cast<int16_t>(window.top + 1),
                                 static_cast<int16_t>(window.left + 2)};
-  int16_t chosen = count;
-  int16_t key = 0;
-  ListPicker(app.console, names, 1, chosen, key, kListAttribute,
-             kListChosenAttribute, layout);
+  const ListChoice choice = ListPicker(app.console, names, 1, kListAttribute, kListChosenAttribute, layout);
   RestorePopupBackground(app, saved);
 
-  const bool loaded =
-      key == kEnterKey && chosen >= 1 && ReadChosenFontFile(app, store, names[static_cast<std::size_t>(chosen - 1)]);
+  const bool loaded = choice.entered && choice.chosen >= 1 &&
+                      ReadChosenFontFile(app, store, names[static_cast<std::size_t>(choice.chosen - 1)]);
   ShowMouse(app.console);
   return loaded;
 }

@@ -29,7 +29,7 @@ bool DriveTakesNewFile(DosServices& dos, const std::string& path) {
   if (path.empty()) return true;
   const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(path.front())));
   if (letter != 'A' && letter != 'B') return true;
-  return ProbeDrive(dos, std::string(1, letter)) == -1;
+  return ProbeDrive(dos, std::string(1, letter));
 }
 
 // A full disk says so; any other failure says the file was not saved (or, for the backup, that the
@@ -44,7 +44,7 @@ void ReportFailure(AppContext& app, uint16_t errorNumber, NoticeCode code) {
 uint16_t MakeBackup(DosServices& dos, const std::string& fullName) {
   const std::string scratch = ScratchFileName(fullName);
   CopyFile(dos, fullName, scratch, kBackupBufferBytes);  // a failed copy leaves no part of itself
-  if (ErrorOccurred(dos) != 0) return GetErrorNumber(dos);
+  if (ErrorOccurred(dos)) return GetErrorNumber(dos);
   RenameFile(dos, scratch, BackupFileName(fullName));
   const uint16_t error = GetErrorNumber(dos);
   if (error != 0) DeleteFile(dos, scratch);
@@ -59,7 +59,7 @@ void PrintAtLabel(AppContext& app, std::string_view text, uint8_t attribute) {
 bool SaveWithBackup(AppContext& app, const FontStore& store) {
   DosServices& dos = app.dos;
   const std::string fullName = FullFileName(app.file.currentPath, app.file.currentFileName);
-  if (FileExists(dos, fullName) == -1) {
+  if (FileExists(dos, fullName)) {
     if (!ShowNotice(app, NoticeCode::kFileExists)) return false;
     const uint16_t error = MakeBackup(dos, fullName);
     if (error != 0) {

@@ -25,7 +25,7 @@ constexpr char kColon = ':';
 std::string CompleteEntry(DosServices& dos, std::string text, const std::string& currentPath) {
   const std::string drive = currentPath.substr(0, 2);
   if (text.size() == 1) {
-    if (DriveExists(dos, text) == -1) text += ":\\";
+    if (DriveExists(dos, text)) text += ":\\";
   } else if (text.size() == 2) {
     if (text[1] == kColon) {
       text += kBackslash;
@@ -71,7 +71,7 @@ void TakePath(AppContext& app, const std::string& entry) {
 bool SetDirectory(AppContext& app, const std::string& path) {
   const char drive = path.empty() ? ' ' : path[0];
   ChangeDirectory(app.dos, path);
-  if (ErrorOccurred(app.dos) != -1) return true;
+  if (!ErrorOccurred(app.dos)) return true;
   if (GetErrorNumber(app.dos) == dos_error::kPathNotFound) {
     ShowNotice(app, NoticeCode::kPathNotFound);
   } else {
@@ -98,7 +98,7 @@ void ChangePath(AppContext& app) {
 
 bool MovePanelPath(AppContext& app, const std::string& path) {
   ChangeDirectory(app.dos, path);
-  if (ErrorOccurred(app.dos) == -1) return false;
+  if (ErrorOccurred(app.dos)) return false;
   Console& console = app.console;
   HideMouse(console);
   TakePath(app, path);

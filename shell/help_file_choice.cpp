@@ -9,10 +9,10 @@ namespace tessalum {
 
 std::string HelpFileToShow(Program& program) {
   const std::string& own = program.file.helpFilePath;
-  if (FileExists(program.dos, own) != 0 || program.dataFolder.empty()) return own;
+  if (FileExists(program.dos, own) || program.dataFolder.empty()) return own;
   const std::string installed =
       DosNameOfHostPath(program.dos, program.dataFolder + "/" + std::string(kHelpFileName));
-  return !installed.empty() && FileExists(program.dos, installed) != 0 ? installed : own;
+  return !installed.empty() && FileExists(program.dos, installed) ? installed : own;
 }
 
 }  // namespace tessalum

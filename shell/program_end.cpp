@@ -23,7 +23,7 @@ void QuitProgram(Program& program) {
   ChangeDirectory(program.dos, program.startupPath.Trimmed());
   HideMouse(program.console);
   ClearScreen(program.console);
-  ShowCursor(program.console, 1);
+  ShowCursor(program.console, true);
   throw ProgramEnd{0, false, {}};
 }
 

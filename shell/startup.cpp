@@ -40,7 +40,7 @@ void BuildStartScreen(Program& program) {
   BuildTables(program.tables);
   program.file = FileContext{};
   ClearScreen(console);
-  ShowCursor(console, 0);
+  ShowCursor(console, false);
   TitleScreen(console);
   FillBackground(program);
   program.markers = StartGuideMarkers(program.tables);

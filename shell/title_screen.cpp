@@ -52,7 +52,7 @@ bool VideoRequirementMet(int16_t videoKind) {
 }
 
 void TitleScreen(Console& console) {
-  ShowCursor(console, 0);
+  ShowCursor(console, false);
   SetTextMode(console);
   ClearScreen(console);
 

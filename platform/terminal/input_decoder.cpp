@@ -114,6 +114,21 @@ int Parameter(const std::vector<int>& params, std::size_t index, int fallback) {
   return index < params.size() && params[index] >= 0 ? params[index] : fallback;
 }
 
+// The key of ESC [ n ~ and of rxvt's forms ending in ^ (Ctrl), $ (Shift) and @ (both), modifier
+// parameter included; also xterm's modifyOtherKeys, ESC [ 27 ; modifier ; code ~.
+std::optional<BiosKey> TildeFinalKey(char final, const std::vector<int>& params) {
+  const int n = Parameter(params, 0, 0);
+  if (n == 27 && params.size() >= 3)
+    return ModifiedCharacterKey(Parameter(params, 2, -1), KeyModifiers::FromParameter(Parameter(params, 1, 1)));
+  KeyModifiers modifiers = KeyModifiers::FromParameter(Parameter(params, 1, 1));
+  if (final == '^') modifiers.ctrl = true;
+  if (final == '$') modifiers.shift = true;
+  if (final == '@') modifiers.ctrl = modifiers.shift = true;
+  const std::optional<NamedKey> key = TildeKey(n, modifiers);
+  if (!key) return std::nullopt;
+  return NamedKeyCode(*key, modifiers);
+}
+
 InputEvent KeyEvent(BiosKey key) {
   InputEvent event{InputEvent::kKey};
   event.key = key;
@@ -253,8 +268,12 @@ std::size_t InputDecoder::DecodeCsi(std::string_view s, bool timedOut,
   const std::size_t used = end + 1;
   if (!body.empty() && (body[0] == '?' || body[0] == '>' || body[0] == '=' || body[0] == '<'))
     return used;  // answers to queries, not keys
-  const std::vector<int> params = Parameters(body);
+  CsiEvents(body, final, events);
+  return used;  // a sequence that names no key is dropped whole
+}
 
+void InputDecoder::CsiEvents(std::string_view body, char final, std::vector<InputEvent>& events) {
+  const std::vector<int> params = Parameters(body);
   if (std::optional<NamedKey> key = LetterFinalKey(final)) {
     int modifier = Parameter(params, 1, 1);
     if (params.size() == 1 && params[0] >= 2) modifier = params[0];
@@ -262,19 +281,7 @@ std::size_t InputDecoder::DecodeCsi(std::string_view s, bool timedOut,
   } else if (std::optional<NamedKey> shifted = LowerFinalKey(final); shifted && body.empty()) {
     events.push_back(KeyEvent(NamedKeyCode(*shifted, {true, false, false})));
   } else if (final == '~' || final == '^' || final == '$' || final == '@') {
-    const int n = Parameter(params, 0, 0);
-    if (n == 27 && params.size() >= 3) {  // modifyOtherKeys: ESC [ 27 ; modifier ; code ~
-      std::optional<BiosKey> key = ModifiedCharacterKey(
-          Parameter(params, 2, -1), KeyModifiers::FromParameter(Parameter(params, 1, 1)));
-      if (key) events.push_back(KeyEvent(*key));
-      return used;
-    }
-    KeyModifiers modifiers = KeyModifiers::FromParameter(Parameter(params, 1, 1));
-    if (final == '^') modifiers.ctrl = true;
-    if (final == '$') modifiers.shift = true;
-    if (final == '@') modifiers.ctrl = modifiers.shift = true;
-    if (std::optional<NamedKey> key = TildeKey(n, modifiers))
-      events.push_back(KeyEvent(NamedKeyCode(*key, modifiers)));
+    if (std::optional<BiosKey> key = TildeFinalKey(final, params)) events.push_back(KeyEvent(*key));
   } else if (final == 'Z') {
     events.push_back(KeyEvent({0, 15}));  // Shift+Tab
   } else if (final == 'u') {
@@ -286,7 +293,6 @@ std::size_t InputDecoder::DecodeCsi(std::string_view s, bool timedOut,
     MouseEvent(b & 3, (b & 3) == 3 && (b & 32) == 0, Parameter(params, 1, 1), Parameter(params, 2, 1),
                events);
   }
-  return used;  // anything else names no key and is dropped whole
 }
 
 std::size_t InputDecoder::DecodeSs3(std::string_view s, bool timedOut,

@@ -66,6 +66,8 @@ class InputDecoder {
   std::size_t TakeEntry(std::string_view s, std::size_t length, BiosKey key, bool timedOut,
                         std::vector<InputEvent>& events);
   std::size_t DecodeCsi(std::string_view s, bool timedOut, std::vector<InputEvent>& events);
+  // The events of a whole CSI sequence: its parameters (body) and its final byte.
+  void CsiEvents(std::string_view body, char final, std::vector<InputEvent>& events);
   std::size_t DecodeSs3(std::string_view s, bool timedOut, std::vector<InputEvent>& events);
   std::size_t DecodeSgrMouse(std::string_view s, bool timedOut, std::vector<InputEvent>& events);
   std::size_t DecodeX10Mouse(std::string_view s, bool timedOut, std::vector<InputEvent>& events);

@@ -48,22 +48,20 @@ class ListPickerTest : public ::testing::Test {
   void Script(const std::vector<Key>& keys) {
     for (const Key& key : keys) rig.host.Key(key.character, key.scan);
   }
-  // Runs the picker over count names; gives the chosen number, and the ending key in key.
-  int16_t Pick(int count, const std::vector<Key>& keys, int16_t& key) {
+  // Runs the picker over count names; gives the chosen number and whether Enter ended the choice.
+  ListChoice Pick(int count, const std::vector<Key>& keys) {
     names = Names(count);
     Script(keys);
-    int16_t chosen = static_cast<int16_t>(count);
-    ListPicker(rig.console, names, 1, chosen, key, kNormal, kChosen, kLayout);
+    const ListChoice choice = ListPicker(rig.console, names, 1, kNormal, kChosen, kLayout);
     EXPECT_EQ(rig.host.ScriptLeft(), 0u);
-    return chosen;
+    return choice;
   }
   // Runs the picker over count names until the keys are spent, and leaves its page on the screen.
   void ShowAfter(int count, const std::vector<Key>& keys) {
     names = Names(count);
     Script(keys);
     rig.host.patience = 100;
-    int16_t chosen = static_cast<int16_t>(count), key = 0;
-    EXPECT_THROW(ListPicker(rig.console, names, 1, chosen, key, kNormal, kChosen, kLayout), ScriptExhausted);
+    EXPECT_THROW(ListPicker(rig.console, names, 1, kNormal, kChosen, kLayout), ScriptExhausted);
   }
   // The page slot (0-9) shows item (0 for a blank slot), in the chosen attribute when chosen.
   void ExpectSlot(int slot, int item, bool chosen) {
@@ -118,25 +116,25 @@ TEST_F(ListPickerTest, ArrowRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    int16_t key = 0;
-    EXPECT_EQ(Pick(c.count, Then(c.keys, {kEnter}), key), c.chosen);
-    EXPECT_EQ(key, kEnterKey);
+    const ListChoice choice = Pick(c.count, Then(c.keys, {kEnter}));
+    EXPECT_EQ(choice.chosen, c.chosen);
+    EXPECT_TRUE(choice.entered);
   }
 }
 
 TEST_F(ListPickerTest, EscEndsTheChoiceToo) {
-  int16_t key = 0;
-  EXPECT_EQ(Pick(11, {kDown, kEsc}, key), 2);
-  EXPECT_EQ(key, kEscKey);
+  const ListChoice choice = Pick(11, {kDown, kEsc});
+  EXPECT_EQ(choice.chosen, 2);
+  EXPECT_FALSE(choice.entered);
 }
 
 TEST_F(ListPickerTest, OtherKeysAreIgnoredAndTheListStays) {
   const std::vector<Key> others = {{'x', 0}, {' ', 0}, {9, 0}, {0, scan::kF1}, {0, scan::kHome}, {0, scan::kPageDown}, {0, scan::kDelete}};
   ShowAfter(11, Then(Then({kDown}, others), {kDown}));
   for (int slot = 0; slot < 10; ++slot) ExpectSlot(slot, slot + 1, slot == 2);
-  int16_t key = 0;
-  EXPECT_EQ(Pick(11, Then(Then({kDown}, others), {kDown, kEnter}), key), 3);
-  EXPECT_EQ(key, kEnterKey);
+  const ListChoice choice = Pick(11, Then(Then({kDown}, others), {kDown, kEnter}));
+  EXPECT_EQ(choice.chosen, 3);
+  EXPECT_TRUE(choice.entered);
 }
 
 }  // namespace

@@ -131,12 +131,12 @@ TEST(ClearScreen, BlanksInTheCurrentColoursAndHomesTheCursor) {
 
 TEST(ShowCursor, HidesAndShowsWithoutChangingOutput) {
   test::Rig rig;
-  ShowCursor(rig.console, 0);
+  ShowCursor(rig.console, false);
   EXPECT_NE(rig.pc.video.GetCursor(0).startLine & 0x20, 0);
   MoveCursor(rig.console, 2, 2);
   PrintText(rig.console, "hidden");
   EXPECT_EQ(rig.Text(2, 2, 6), "hidden");
-  ShowCursor(rig.console, -1);
+  ShowCursor(rig.console, true);
   EXPECT_EQ(rig.pc.video.GetCursor(0).startLine, 6);
   EXPECT_EQ(rig.pc.video.GetCursor(0).endLine, 7);
 }

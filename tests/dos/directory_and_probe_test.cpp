@@ -51,7 +51,7 @@ TEST_F(DosTest, ChangeDirectoryOfAnotherDrive) {
   EXPECT_EQ(CurrentDirectory(dos, "E"), "\\SUB");
   EXPECT_EQ(CurrentDirectory(dos, "D"), "\\");
   folder.Write("E1/SUB/IN.TXT", "x");
-  EXPECT_EQ(FileExists(dos, "E:IN.TXT"), -1);  // relative to E's current directory
+  EXPECT_TRUE(FileExists(dos, "E:IN.TXT"));  // relative to E's current directory
 
   rig.pc.dos.Faults().SetNotReady('E', true);
   ChangeDirectory(dos, "E:\\");
@@ -81,11 +81,11 @@ TEST(DosMachineDrives, OnlyDriveCExists) {
   DosServices dos(rig.pc);
   EXPECT_EQ(CurrentDriveLetter(dos), 'C');
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    EXPECT_EQ(DriveExists(dos, std::string(1, letter)), letter == 'C' ? -1 : 0) << letter;
+    EXPECT_EQ(DriveExists(dos, std::string(1, letter)), letter == 'C') << letter;
   }
-  EXPECT_EQ(ProbeDrive(dos, "A"), 0);
+  EXPECT_FALSE(ProbeDrive(dos, "A"));
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kInvalidDrive);
-  EXPECT_EQ(ProbeDrive(dos, "B"), 0);
+  EXPECT_FALSE(ProbeDrive(dos, "B"));
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kInvalidDrive);
 
   const std::string before = CurrentDirectory(dos, "C");
@@ -99,24 +99,24 @@ TEST(DosMachineDrives, OnlyDriveCExists) {
 TEST_F(DosTest, ProbeDriveOutcomes) {
   folder.MakeDirectory("FLOPPY");
   rig.pc.dos.MapDrive('A', folder.Host("FLOPPY"));
-  EXPECT_EQ(ProbeDrive(dos, "A"), -1);
+  EXPECT_TRUE(ProbeDrive(dos, "A"));
   EXPECT_EQ(GetErrorNumber(dos), 0);
-  EXPECT_EQ(ProbeDrive(dos, "a:"), -1);
-  EXPECT_EQ(ProbeDrive(dos, ""), -1);  // the current drive, D
+  EXPECT_TRUE(ProbeDrive(dos, "a:"));
+  EXPECT_TRUE(ProbeDrive(dos, ""));  // the current drive, D
   EXPECT_EQ(folder.EntryCount("FLOPPY"), 0u);
   EXPECT_EQ(folder.EntryCount(), 1u);  // only FLOPPY itself
 
   rig.pc.dos.Faults().SetWriteProtected('A', true);
-  EXPECT_EQ(ProbeDrive(dos, "A"), 0);
+  EXPECT_FALSE(ProbeDrive(dos, "A"));
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kWriteProtected);
   rig.pc.dos.Faults().SetWriteProtected('A', false);
 
   rig.pc.dos.Faults().SetNotReady('A', true);
-  EXPECT_EQ(ProbeDrive(dos, "A"), 0);
+  EXPECT_FALSE(ProbeDrive(dos, "A"));
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
   rig.pc.dos.Faults().SetNotReady('A', false);
 
-  EXPECT_EQ(ProbeDrive(dos, "B"), 0);
+  EXPECT_FALSE(ProbeDrive(dos, "B"));
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kInvalidDrive);
   EXPECT_EQ(folder.EntryCount("FLOPPY"), 0u);
 }
@@ -126,29 +126,29 @@ TEST_F(DosTest, ProbeDriveInTheCurrentDirectory) {
   folder.MakeDirectory("FLOPPY/WORK");
   rig.pc.dos.MapDrive('A', folder.Host("FLOPPY"));
   ChangeDirectory(dos, "A:\\WORK");
-  EXPECT_EQ(ProbeDrive(dos, "A"), -1);
+  EXPECT_TRUE(ProbeDrive(dos, "A"));
   EXPECT_EQ(folder.EntryCount("FLOPPY/WORK"), 0u);
 
   std::filesystem::remove(folder.Host("FLOPPY/WORK"));
-  EXPECT_EQ(ProbeDrive(dos, "A"), 0);
+  EXPECT_FALSE(ProbeDrive(dos, "A"));
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kInvalidDrive);
 }
 
 // A file that already carries the probe name is neither emptied nor deleted.
 TEST_F(DosTest, ProbeDriveKeepsAnExistingProbeFile) {
   folder.Write("RIVI-VAZ.MAN", "someone's file");
-  EXPECT_EQ(ProbeDrive(dos, "D"), -1);
+  EXPECT_TRUE(ProbeDrive(dos, "D"));
   EXPECT_EQ(folder.Read("RIVI-VAZ.MAN"), "someone's file");
 
   folder.MakeReadOnly("RIVI-VAZ.MAN");
-  EXPECT_EQ(ProbeDrive(dos, "D"), 0);
+  EXPECT_FALSE(ProbeDrive(dos, "D"));
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kReadOnlyFile);
   EXPECT_EQ(folder.Read("RIVI-VAZ.MAN"), "someone's file");
 
   rig.pc.dos.Faults().SetWriteProtected('D', true);
   std::filesystem::permissions(folder.Host("RIVI-VAZ.MAN"), std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::add);
-  EXPECT_EQ(ProbeDrive(dos, "D"), 0);
+  EXPECT_FALSE(ProbeDrive(dos, "D"));
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kWriteProtected);
   EXPECT_EQ(folder.Read("RIVI-VAZ.MAN"), "someone's file");
 }

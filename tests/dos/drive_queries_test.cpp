@@ -23,8 +23,8 @@ TEST_F(DosTest, CurrentDriveLetterClearsTheErrorNumber) {
 TEST_F(DosTest, DriveExistsKeepsTheCurrentDrive) {
   rig.pc.dos.MapDrive('E', folder.path);
   rig.pc.dos.Faults().SetNotReady('E', true);  // a drive without a disk still exists
-  const std::vector<std::pair<std::string, int16_t>> cases = {
-      {"", 0}, {"C", -1}, {"c", -1}, {"D", -1}, {"d:\\", -1}, {"E", -1}, {"Q", 0}, {"q", 0}, {"A", 0}, {"B", 0}, {"1", 0}, {"\\", 0}};
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"", false}, {"C", true}, {"c", true}, {"D", true}, {"d:\\", true}, {"E", true}, {"Q", false}, {"q", false}, {"A", false}, {"B", false}, {"1", false}, {"\\", false}};
   for (const auto& [drive, exists] : cases) {
     const uint16_t stale = 76;
     SetErrorNumber(dos, stale);

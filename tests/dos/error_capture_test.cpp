@@ -28,14 +28,14 @@ TEST_F(DosTest, AccessorsAndEveryServiceStartsClear) {
   const uint16_t fourteen = 14;
   SetErrorNumber(dos, fourteen);
   EXPECT_EQ(GetErrorNumber(dos), 14);
-  EXPECT_EQ(ErrorOccurred(dos), -1);
+  EXPECT_TRUE(ErrorOccurred(dos));
 
-  EXPECT_EQ(FileExists(dos, Name("NODIR\\A.TXT")), 0);
+  EXPECT_FALSE(FileExists(dos, Name("NODIR\\A.TXT")));
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kPathNotFound);
   folder.Write("A.TXT", "a");
-  EXPECT_EQ(FileExists(dos, Name("A.TXT")), -1);
+  EXPECT_TRUE(FileExists(dos, Name("A.TXT")));
   EXPECT_EQ(GetErrorNumber(dos), 0);
-  EXPECT_EQ(ErrorOccurred(dos), 0);
+  EXPECT_FALSE(ErrorOccurred(dos));
 }
 
 // A DOS error code of 40 and anything from 33 up read as 127, through a real failing call.
@@ -92,7 +92,7 @@ TEST_F(DosTest, GuardInstallsAndRestoresTheCriticalVector) {
   const CriticalErrorVector system = CriticalErrorVector::Of(systemHandler);
   rig.pc.dos.SetCriticalErrorVector(system);
   rig.pc.dos.Faults().SetNotReady('D', true);
-  EXPECT_EQ(FileExists(dos, Name("A.TXT")), 0);
+  EXPECT_FALSE(FileExists(dos, Name("A.TXT")));
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
   EXPECT_EQ(systemCalls, 0);
 

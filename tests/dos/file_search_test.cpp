@@ -29,25 +29,25 @@ class FileSearchTest : public DosBackendTest {
 };
 
 TEST_P(FileSearchTest, FileExistsCases) {
-  const std::vector<std::tuple<const char*, std::string, int16_t, uint16_t>> cases = {
-      {"UpperCaseFile", "B.LCF", -1, 0},
-      {"LowerCaseLinuxName", "A.LCF", -1, 0},
-      {"GivenInLowerCase", "b.lcf", -1, 0},
-      {"HiddenFileByAlias", "HIDDEN~1.LCF", -1, 0},
-      {"LongNameByAlias", "FONTFI~1.LCF", -1, 0},
-      {"Directory", "DIR.LCF", 0, 0},
-      {"Missing", "NOSUCH.LCF", 0, 0},
-      {"MissingDirectory", "NODIR\\B.LCF", 0, dos_error::kPathNotFound},
-      {"Wildcard", "*.TXT", -1, 0},
+  const std::vector<std::tuple<const char*, std::string, bool, uint16_t>> cases = {
+      {"UpperCaseFile", "B.LCF", true, 0},
+      {"LowerCaseLinuxName", "A.LCF", true, 0},
+      {"GivenInLowerCase", "b.lcf", true, 0},
+      {"HiddenFileByAlias", "HIDDEN~1.LCF", true, 0},
+      {"LongNameByAlias", "FONTFI~1.LCF", true, 0},
+      {"Directory", "DIR.LCF", false, 0},
+      {"Missing", "NOSUCH.LCF", false, 0},
+      {"MissingDirectory", "NODIR\\B.LCF", false, dos_error::kPathNotFound},
+      {"Wildcard", "*.TXT", true, 0},
   };
   for (const auto& [label, name, exists, error] : cases) {
     SCOPED_TRACE(label);
     EXPECT_EQ(FileExists(dos, Name(name)), exists);
     EXPECT_EQ(GetErrorNumber(dos), error);
   }
-  EXPECT_EQ(FileExists(dos, "Q:\\B.LCF"), 0);
+  EXPECT_FALSE(FileExists(dos, "Q:\\B.LCF"));
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kInvalidDrive);
-  EXPECT_EQ(FileExists(dos, ""), 0);
+  EXPECT_FALSE(FileExists(dos, ""));
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kBadName);
 }
 
@@ -108,7 +108,7 @@ TEST_F(DosTest, SearchesOnADriveNotReady) {
   rig.pc.dos.Faults().SetNotReady('D', true);
   EXPECT_EQ(CountMatches(dos, "D:*.LCF"), 0);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
-  EXPECT_EQ(FileExists(dos, "D:\\A.LCF"), 0);
+  EXPECT_FALSE(FileExists(dos, "D:\\A.LCF"));
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
 }
 

@@ -28,7 +28,7 @@ TEST_P(HostPathNameTest, NamesTheFileTheOtherServicesReach) {
     const std::string name = DosNameOfHostPath(dos, host);
     EXPECT_EQ(name, dosName) << host;
     EXPECT_EQ(GetErrorNumber(dos), 0) << host;
-    EXPECT_EQ(FileExists(dos, name), -1) << host;
+    EXPECT_TRUE(FileExists(dos, name)) << host;
   }
   EXPECT_EQ(DosNameOfHostPath(dos, ""), "");
 }

@@ -101,17 +101,17 @@ TEST_P(LineReadingTest, WholeLinesAtTheirTrueOffsets) {
 
 TEST_P(LineReadingTest, AtEndOfFileKeepsThePosition) {
   int16_t handle = Open("");
-  EXPECT_EQ(AtEndOfFile(dos, handle), -1);
+  EXPECT_TRUE(AtEndOfFile(dos, handle));
   EXPECT_EQ(GetErrorNumber(dos), 0);
   CloseFile(dos, handle);
 
   handle = Open("XYZ");
   SeekFile(dos, handle, 2);
-  EXPECT_EQ(AtEndOfFile(dos, handle), 0);
+  EXPECT_FALSE(AtEndOfFile(dos, handle));
   char byte = 0;
   EXPECT_EQ(ReadBlock(dos, handle, &byte, 1), 1);
   EXPECT_EQ(byte, 'Z');
-  EXPECT_EQ(AtEndOfFile(dos, handle), -1);
+  EXPECT_TRUE(AtEndOfFile(dos, handle));
   EXPECT_EQ(GetErrorNumber(dos), 0);
   CloseFile(dos, handle);
 }
@@ -159,7 +159,7 @@ TEST_P(LineReadingTest, LongFileReadsBackExactly) {
     } while (GetErrorNumber(dos) == dos_error::kLineContinues);
     ASSERT_EQ(line, want);
   }
-  EXPECT_EQ(AtEndOfFile(dos, handle), -1);
+  EXPECT_TRUE(AtEndOfFile(dos, handle));
   CloseFile(dos, handle);
 }
 

@@ -16,7 +16,7 @@ class PaletteWindowTest : public ::testing::Test {
   void SetUp() override {
     SetTextMode(rig.console);
     test::FillBackground(rig);
-    ShowCursor(rig.console, 1);
+    ShowCursor(rig.console, true);
     DrawPaletteWindow(rig.console, tables);
   }
   test::Rig rig;
