@@ -3,6 +3,8 @@
 // of render and of info: exit code 2, the problem and a pointer to the help on standard error,
 // nothing on standard output.
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -190,6 +192,27 @@ TEST(CommandLineTest, UsageErrorsComeBeforeTheFont) {
   const CommandRun run = RunTool({"render", "/nonexistent/F.LCF", "A", "--width", "x"});
   EXPECT_EQ(run.outcome.exitCode, kExitUsage);
   EXPECT_EQ(run.err.find("No such file"), std::string::npos);
+}
+
+// Every option a command's help lists (its option table) is described in that command's part of the
+// manual page.
+TEST(CommandLineTest, TheManualPageDescribesEveryOptionOfEachCommand) {
+  std::ifstream in(std::string(TESSALUM_SOURCE_DIR) + "/docs/tessalum.1");
+  std::stringstream page;
+  page << in.rdbuf();
+  std::string manual = page.str();
+  for (std::size_t at = manual.find("\\-"); at != std::string::npos; at = manual.find("\\-", at)) manual.replace(at, 2, "-");
+  for (const Command& command : Commands()) {
+    const std::size_t start = manual.find("\n.SS " + std::string(command.name) + " ");
+    ASSERT_NE(start, std::string::npos) << command.name;
+    const std::string part = manual.substr(start, manual.find("\n.SS ", start + 1) - start);
+    std::istringstream usage{std::string(command.usage)};
+    for (std::string line; std::getline(usage, line);) {
+      if (!line.starts_with("  --")) continue;
+      const std::string option = line.substr(2, line.find_first_of(" [=", 2) - 2);
+      EXPECT_NE(part.find(option), std::string::npos) << command.name << " " << option;
+    }
+  }
 }
 
 }  // namespace
