@@ -2,6 +2,8 @@
 #include "help/search_help.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "console/frames.h"
 #include "help/help_moves.h"
@@ -112,9 +114,9 @@ int32_t FindFrom(std::string_view text, std::string_view pattern, int32_t after)
 }
 
 void SearchHelp(AppContext& app, SearchState& search, HelpView& view) {
-  std::string typed;
-  if (!PromptSearchText(app, search, typed)) return;
-  if (typed != search.lastText || view.nextLine != search.lastMatchPosition) StartNewSearch(search, typed, view);
+  const std::optional<std::string> typed = PromptSearchText(app, search);
+  if (!typed) return;
+  if (*typed != search.lastText || view.nextLine != search.lastMatchPosition) StartNewSearch(search, *typed, view);
   FindNextMatch(app, view, search);
   if (view.outOfStorage) return;
   if (search.matchPosition == 0) {

@@ -42,7 +42,7 @@ std::string OfferedField(const std::string& lastText) {
 
 }  // namespace
 
-bool PromptSearchText(AppContext& app, SearchState& search, std::string& typed) {
+std::optional<std::string> PromptSearchText(AppContext& app, SearchState& search) {
   Console& console = app.console;
   RectBuffer saved = NewRectBuffer(kSavedTop, kSavedLeft, kSavedBottom, kSavedRight);
   SaveRect(console, kSavedTop, kSavedLeft, kSavedBottom, kSavedRight, saved);
@@ -61,9 +61,8 @@ bool PromptSearchText(AppContext& app, SearchState& search, std::string& typed) 
   search.exitCode = edited.exitKey;
 
   RestoreRect(console, kSavedTop, kSavedLeft, kSavedBottom, kSavedRight, saved);
-  if (edited.exitKey == kEscKey || edited.length <= 0) return false;
-  typed = edited.text.substr(0, static_cast<std::size_t>(edited.length));
-  return true;
+  if (edited.exitKey == kEscKey || edited.length <= 0) return std::nullopt;
+  return edited.text.substr(0, static_cast<std::size_t>(edited.length));
 }
 
 }  // namespace tessalum

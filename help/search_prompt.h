@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/app_context.h"
@@ -15,8 +16,8 @@ namespace tessalum {
 
 inline constexpr std::size_t kSearchFieldLength = 37;
 
-// True with typed set to the field's text up to its last non-blank character (leading and inner
-// blanks kept) when the user pressed Enter on a field that is not blank.
-bool PromptSearchText(AppContext& app, SearchState& search, std::string& typed);
+// The field's text up to its last non-blank character (leading and inner blanks kept) when the
+// user pressed Enter on a field that is not blank; nothing otherwise.
+std::optional<std::string> PromptSearchText(AppContext& app, SearchState& search);
 
 }  // namespace tessalum

@@ -56,7 +56,8 @@ void HandleOrdinaryKey(Program& program, char key) {
   }
 }
 
-void HandleExtendedKey(Program& program, uint8_t scanCode, bool& running) {
+// True when the key ends the program.
+bool HandleExtendedKey(Program& program, uint8_t scanCode) {
   for (const ArrowKey& rule : kArrowKeys) {
     if (rule.scan != scanCode) continue;
     if (ShiftAllowed(program.tables, program.markers, rule.direction))
@@ -65,21 +66,18 @@ void HandleExtendedKey(Program& program, uint8_t scanCode, bool& running) {
           rule.direction);
     else
       RefuseKey(program.console);
-    return;
+    return false;
   }
   if (scanCode == kAltBackspaceScan) UndoKey(program);
   if (scanCode == scan::kF1) OpenHelp(program);
-  if (scanCode == scan::kAltX) RequestQuit(program, running);
+  return scanCode == scan::kAltX && RequestQuit(program);
 }
 
 }  // namespace
 
-void HandleKey(Program& program, std::string_view key, bool& running) {
-  if (key.size() == 1) {
-    HandleOrdinaryKey(program, key[0]);
-  } else if (!key.empty()) {
-    HandleExtendedKey(program, static_cast<uint8_t>(key.back()), running);
-  }
+bool HandleKey(Program& program, std::string_view key) {
+  if (key.size() == 1) HandleOrdinaryKey(program, key[0]);
+  return key.size() > 1 && HandleExtendedKey(program, static_cast<uint8_t>(key.back()));
 }
 
 }  // namespace tessalum

@@ -39,8 +39,9 @@ extern const ArrowKey kArrowKeys[4];
 // The bell sounds and the keys typed ahead are thrown away.
 void RefuseKey(Console& console);
 
-// Acts on a key string of ReadKeyNoWait (empty, one character, or 0 and a scan code). Clears
-// running for Alt+X (after a Yes when the font is changed). Keys without a command are ignored.
-void HandleKey(Program& program, std::string_view key, bool& running);
+// Acts on a key string of ReadKeyNoWait (empty, one character, or 0 and a scan code). True when the
+// key ends the program: Alt+X (after a Yes when the font is changed). Keys without a command are
+// ignored.
+bool HandleKey(Program& program, std::string_view key);
 
 }  // namespace tessalum

@@ -62,7 +62,9 @@ void RunZoneOperation(Program& program, LoopState& loop) {
     case zone::kSaveFile: ClickSaveFile(program); break;
     case zone::kLoadFile: ClickLoadFile(program); break;
     case zone::kHelp: OpenHelp(program); break;
-    case zone::kQuit: RequestQuit(program, loop.running); break;
+    case zone::kQuit:
+      if (RequestQuit(program)) loop.running = false;
+      break;
     default: break;  // the FILE panel itself and the character strip cells
   }
 }
@@ -82,7 +84,7 @@ void MainLoopPass(Program& program, LoopState& loop) {
     loop.dragFrom.reset();
   }
 
-  HandleKey(program, ReadKeyNoWait(program.console), loop.running);
+  if (HandleKey(program, ReadKeyNoWait(program.console))) loop.running = false;
 
   loop.button = 0;
   loop.zone = 0;

@@ -47,9 +47,7 @@ void ClickLoadFile(Program& program) {
     if (LoadFontFile(program, program.fontStore)) program.savedFont.Keep(program.fontStore);
   });
 }
-void RequestQuit(Program& program, bool& running) {
-  if (MayDiscardFont(program, NoticeCode::kQuitDiscards)) running = false;
-}
+bool RequestQuit(Program& program) { return MayDiscardFont(program, NoticeCode::kQuitDiscards); }
 void OpenHelp(Program& program) {
   ShowHelp(program, program.helpSearch, HelpFileToShow(program), kHelpWidth, kHelpRows, kHelpAttribute);
 }

@@ -17,8 +17,8 @@ void ClickNewCharacter(Program& program);     // zone 35: NewCharacter
 void ClickEraseCharacter(Program& program);   // zone 36: EraseCharacter
 void ClickSaveFile(Program& program);         // zone 37: SaveFontFile (path, file name, freeBytes)
 void ClickLoadFile(Program& program);         // zone 38: LoadFontFile (path, file name)
-// Zone 40 and Alt+X: the loop's running flag is cleared, but with a changed font only after a Yes.
-void RequestQuit(Program& program, bool& running);
+// Zone 40 and Alt+X: true when the program is to end, which with a changed font takes a Yes.
+bool RequestQuit(Program& program);
 // Right button, zone 39, F1: ShowHelp (helpFilePath, 68, 15, 0x70).
 void OpenHelp(Program& program);
 
