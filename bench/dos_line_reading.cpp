@@ -76,7 +76,7 @@ void BM_IndexHelpFile(benchmark::State& state) {
   rig.pc.dos.MapDrive('D', file.Folder());
   DosServices dos(rig.pc);
   int16_t handle = -1;
-  OpenFile(dos, "D:\\HELP.TXT", handle, OpenAccess::kRead);
+  handle = OpenFile(dos, "D:\\HELP.TXT", OpenAccess::kRead);
   if (handle == -1) {
     state.SkipWithError("help file did not open");
     return;

@@ -8,9 +8,8 @@ uint8_t MakeAttribute(int16_t foreground, int16_t background) {
   return static_cast<uint8_t>((foreground & 15) + (foreground & 16) * 8 + (background & 7) * 16);
 }
 
-void SplitAttribute(int16_t attribute, int16_t& foreground, int16_t& background) {
-  foreground = static_cast<int16_t>((attribute & 15) + (attribute & 128) / 8);
-  background = static_cast<int16_t>((attribute & 112) / 16);
+Colours SplitAttribute(int16_t attribute) {
+  return {static_cast<int16_t>((attribute & 15) + (attribute & 128) / 8), static_cast<int16_t>((attribute & 112) / 16)};
 }
 
 }  // namespace tessalum

@@ -8,7 +8,11 @@ namespace tessalum {
 
 // (foreground AND 15) + (foreground AND 16) × 8 + (background AND 7) × 16.
 uint8_t MakeAttribute(int16_t foreground, int16_t background);
+struct Colours {
+  int16_t foreground = 0;
+  int16_t background = 0;
+};
 // foreground = (attribute AND 15) + (attribute AND 128) ÷ 8, background = (attribute AND 112) ÷ 16.
-void SplitAttribute(int16_t attribute, int16_t& foreground, int16_t& background);
+Colours SplitAttribute(int16_t attribute);
 
 }  // namespace tessalum

@@ -94,11 +94,9 @@ void ShowCursor(Console& console, bool on) {
 
 void SetColours(Console& console, std::optional<int16_t> foreground, std::optional<int16_t> background,
                 std::optional<int16_t> border) {
-  int16_t currentForeground = 0;
-  int16_t currentBackground = 0;
-  SplitAttribute(console.textAttribute, currentForeground, currentBackground);
-  console.textAttribute = MakeAttribute(foreground.value_or(currentForeground),
-                                        background.value_or(currentBackground));
+  const Colours current = SplitAttribute(console.textAttribute);
+  console.textAttribute =
+      MakeAttribute(foreground.value_or(current.foreground), background.value_or(current.background));
   if (border) console.pc.video.SetBorder(static_cast<uint8_t>(*border & 0xFF));
 }
 

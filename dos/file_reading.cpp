@@ -28,9 +28,9 @@ const char* FirstLineEnd(const char* begin, std::size_t count) {
 
 }  // namespace
 
-void OpenFile(DosServices& services, const std::string& name, int16_t& handle, OpenAccess access) {
+int16_t OpenFile(DosServices& services, const std::string& name, OpenAccess access) {
   DosCallGuard guard(services);
-  handle = -1;
+  int16_t handle = -1;
   guard.Run([&] {
     if (!ToDosName(services, name)) return;
     const DosResult opened = guard.Call(
@@ -47,6 +47,7 @@ void OpenFile(DosServices& services, const std::string& name, int16_t& handle, O
     }
     guard.Record(index);
   });
+  return handle;
 }
 
 void CloseFile(DosServices& services, const int16_t& handle) {

@@ -18,9 +18,9 @@ enum class OpenAccess : uint8_t {
   kReadWrite = 2,
 };
 
-// Opens an existing file with the given access; neither creates nor truncates it. handle becomes
-// the DOS handle, or -1 on failure. Callers that only read ask for kRead, so read-only files open.
-void OpenFile(DosServices& services, const std::string& name, int16_t& handle, OpenAccess access);
+// Opens an existing file with the given access; neither creates nor truncates it. Gives the DOS
+// handle, or -1 on failure. Callers that only read ask for kRead, so read-only files open.
+int16_t OpenFile(DosServices& services, const std::string& name, OpenAccess access);
 
 // Closes a handle; handles 0 to 4 are refused with 52 and never closed.
 void CloseFile(DosServices& services, const int16_t& handle);

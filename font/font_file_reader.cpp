@@ -15,8 +15,7 @@ namespace {
 // The bytes the file gave, in order, into bytes (zero-filled): their number.
 std::size_t ReadWholeFile(AppContext& app, const std::string& name, LcfBytes& bytes) {
   DosServices& dos = app.dos;
-  int16_t handle = -1;
-  OpenFile(dos, name, handle, OpenAccess::kRead);
+  const int16_t handle = OpenFile(dos, name, OpenAccess::kRead);
   if (handle == -1) return 0;
   std::size_t got = 0;
   for (std::span<uint8_t> block : LcfBlocks(bytes)) {

@@ -14,8 +14,7 @@ namespace tessalum {
 uint16_t WriteFontFile(AppContext& app, const FontStore& store, const std::string& name) {
   DosServices& dos = app.dos;
   LcfBytes bytes = EncodeFontFile(app.tables.lcfHeader, store);
-  int16_t handle = -1;
-  OpenFile(dos, name, handle, OpenAccess::kReadWrite);
+  const int16_t handle = OpenFile(dos, name, OpenAccess::kReadWrite);
   if (handle == -1) return GetErrorNumber(dos);
   uint16_t error = 0;
   for (std::span<uint8_t> block : LcfBlocks(bytes)) {

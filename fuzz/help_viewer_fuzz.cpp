@@ -261,7 +261,7 @@ struct IndexOutcome {
 
 std::unique_ptr<HelpView> OpenView(Machine& machine, std::size_t extraRowText) {
   auto view = std::make_unique<HelpView>(kWidth, kRows, kHelpAttribute);
-  OpenFile(machine.dos, "D:\\HELP.TXT", view->handle, OpenAccess::kRead);
+  view->handle = OpenFile(machine.dos, "D:\\HELP.TXT", OpenAccess::kRead);
   Require(view->handle != -1, "the help file opens");
   LoadFirstPage(machine.app, *view);
   view->Row(kRows).append(extraRowText, 'r');

@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   DosServices dos(rig.pc);
   rig.pc.dos.MapDrive('D', folder.path.string());
   int16_t handle = -1;
-  OpenFile(dos, "D:\\LINES.TXT", handle, OpenAccess::kRead);
+  handle = OpenFile(dos, "D:\\LINES.TXT", OpenAccess::kRead);
   Require(handle > 4, "the file opens");
   {
     Reader reader(dos, handle, file, bufferSize);

@@ -17,10 +17,8 @@ HelpGeometry HelpWindowGeometry(int16_t width, int16_t rows) {
 }
 
 uint8_t ScrollBarAttribute(int16_t attribute) {
-  int16_t foreground = 0;
-  int16_t background = 0;
-  SplitAttribute(attribute, foreground, background);
-  return MakeAttribute(background, static_cast<int16_t>(foreground & 7));
+  const Colours colours = SplitAttribute(attribute);
+  return MakeAttribute(colours.background, static_cast<int16_t>(colours.foreground & 7));
 }
 
 HelpView::HelpView(int16_t widthIn, int16_t rowCountIn, int16_t attributeIn)

@@ -82,7 +82,7 @@ void ShowHelp(AppContext& app, SearchState& search, const std::string& fileName,
   const SavedRegion saved(app.console, view.geometry);
   DrawHelpWindow(app, view, fileName);
 
-  OpenFile(app.dos, fileName, view.handle, OpenAccess::kRead);
+  view.handle = OpenFile(app.dos, fileName, OpenAccess::kRead);
   if (view.handle == -1) {
     ShowMissingHelpFile(app, view, fileName);
     ConsumeMouseReports(app.console);

@@ -37,8 +37,7 @@ std::optional<FolderAndFile> SplitDosName(const std::string& name) {
 // Whether the panel's path holds nothing of that name at all (anything else, even what cannot be
 // opened, is read, and refused with its notice).
 bool NothingOfThatName(Program& program, const std::string& name) {
-  int16_t handle = -1;
-  OpenFile(program.dos, FullFileName(program.file.currentPath, name), handle, OpenAccess::kRead);
+  const int16_t handle = OpenFile(program.dos, FullFileName(program.file.currentPath, name), OpenAccess::kRead);
   if (handle >= 0) {
     CloseFile(program.dos, handle);
     return false;

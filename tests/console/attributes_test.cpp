@@ -33,18 +33,14 @@ TEST(SplitAttribute, IsTheInverseForBackgroundsUpToSeven) {
   const Case cases[] = {{0x70, 0, 7}, {0x8E, 30, 0}, {0x3F, 15, 3}, {0xFF, 31, 7}, {0x00, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.attribute);
-    int16_t foreground = -5;
-    int16_t background = -5;
-    SplitAttribute(c.attribute, foreground, background);
-    EXPECT_EQ(foreground, c.foreground);
-    EXPECT_EQ(background, c.background);
-    EXPECT_EQ(MakeAttribute(foreground, background), c.attribute);
+    const Colours colours = SplitAttribute(c.attribute);
+    EXPECT_EQ(colours.foreground, c.foreground);
+    EXPECT_EQ(colours.background, c.background);
+    EXPECT_EQ(MakeAttribute(colours.foreground, colours.background), c.attribute);
   }
   // Exchanging the two gives the help viewer's scroll-bar colours.
-  int16_t foreground = 0;
-  int16_t background = 0;
-  SplitAttribute(0x70, foreground, background);
-  EXPECT_EQ(MakeAttribute(background, foreground), 0x07);
+  const Colours colours = SplitAttribute(0x70);
+  EXPECT_EQ(MakeAttribute(colours.background, colours.foreground), 0x07);
 }
 
 }  // namespace

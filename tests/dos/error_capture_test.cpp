@@ -74,7 +74,7 @@ TEST_F(DosTest, CriticalErrorHandlerNumbers) {
     rig.pc.dos.SetVersion(test.version);
     rig.pc.dos.Faults().InjectFault({0x3D, 0, test.extendedCode, test.criticalCode});
     int16_t handle = 0;
-    OpenFile(dos, Name("A.TXT"), handle, OpenAccess::kRead);
+    handle = OpenFile(dos, Name("A.TXT"), OpenAccess::kRead);
     EXPECT_EQ(handle, -1);
     EXPECT_EQ(GetErrorNumber(dos), test.number);
     EXPECT_EQ(rig.pc.dos.OpenHandleCount(), 0u);

@@ -56,7 +56,7 @@ TEST_P(FileWritingTest, CreateEmptyFileFailures) {
 TEST_P(FileWritingTest, WriteBlockInOneCallAndCountZero) {
   CreateEmptyFile(dos, Name("FONT.LCF"));
   int16_t handle = -1;
-  OpenFile(dos, Name("FONT.LCF"), handle, OpenAccess::kReadWrite);
+  handle = OpenFile(dos, Name("FONT.LCF"), OpenAccess::kReadWrite);
   std::vector<uint8_t> image(34944);
   for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i * 7);
   const uint64_t callsBefore = rig.pc.dos.CallCount();
@@ -77,7 +77,7 @@ TEST_P(FileWritingTest, WriteBlockInOneCallAndCountZero) {
 TEST_P(FileWritingTest, WritesOverwriteInPlace) {
   folder.Write("DATA.BIN", "0123456789");
   int16_t handle = -1;
-  OpenFile(dos, Name("DATA.BIN"), handle, OpenAccess::kReadWrite);
+  handle = OpenFile(dos, Name("DATA.BIN"), OpenAccess::kReadWrite);
   char bytes[10] = {};
   EXPECT_EQ(ReadBlock(dos, handle, bytes, 2), 2);  // fills the read buffer
   const uint16_t three = 3;
@@ -120,7 +120,7 @@ TEST_F(DosTest, CreateRefusedForANewFileIsADirectoryFull) {
 TEST_F(DosTest, WriteBlockOnAFullDisk) {
   CreateEmptyFile(dos, "D:\\FONT.LCF");
   int16_t handle = -1;
-  OpenFile(dos, "D:\\FONT.LCF", handle, OpenAccess::kReadWrite);
+  handle = OpenFile(dos, "D:\\FONT.LCF", OpenAccess::kReadWrite);
   rig.pc.dos.Faults().SetDiskFullAfter('D', 100);
   const std::string bytes(200, 'x');
   const uint16_t count = 200;
@@ -133,7 +133,7 @@ TEST_F(DosTest, WriteBlockOnAFullDisk) {
 TEST_F(DosTest, WriteBlockThroughAReadOnlyHandleOrNone) {
   folder.Write("A.TXT", "a");
   int16_t handle = -1;
-  OpenFile(dos, "D:\\A.TXT", handle, OpenAccess::kRead);
+  handle = OpenFile(dos, "D:\\A.TXT", OpenAccess::kRead);
   const uint16_t one = 1;
   WriteBlock(dos, handle, "b", one);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kAccessDenied);

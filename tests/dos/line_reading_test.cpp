@@ -47,7 +47,7 @@ class LineReadingTest : public DosBackendTest {
   int16_t Open(const std::string& content) {
     folder.Write("LINES.TXT", content);
     int16_t handle = -1;
-    OpenFile(dos, Name("LINES.TXT"), handle, OpenAccess::kRead);
+    handle = OpenFile(dos, Name("LINES.TXT"), OpenAccess::kRead);
     EXPECT_GT(handle, 4);
     return handle;
   }

@@ -58,7 +58,7 @@ TEST_P(OpenFileTest, OutcomesByNameAndAccess) {
   for (const OpenCase& test : cases) {
     SCOPED_TRACE(test.label);
     int16_t handle = 0;
-    OpenFile(dos, Full(test.name), handle, test.access);
+    handle = OpenFile(dos, Full(test.name), test.access);
     EXPECT_EQ(GetErrorNumber(dos), test.error);
     if (test.error == 0) {
       EXPECT_GT(handle, 4);
@@ -73,7 +73,7 @@ TEST_P(OpenFileTest, OutcomesByNameAndAccess) {
 
 TEST_P(OpenFileTest, OpenedFileReadsItsBytes) {
   int16_t handle = -1;
-  OpenFile(dos, Name("LONGFI~1.TEX"), handle, OpenAccess::kRead);
+  handle = OpenFile(dos, Name("LONGFI~1.TEX"), OpenAccess::kRead);
   char bytes[8] = {};
   EXPECT_EQ(ReadBlock(dos, handle, bytes, 4), 4);
   EXPECT_EQ(std::string(bytes, 4), "long");
@@ -93,12 +93,12 @@ TEST_F(DosTest, NamesOf64And65Characters) {
   ASSERT_EQ((name + "ABC.TXT").size(), 64u);
 
   int16_t handle = -1;
-  OpenFile(dos, name + "ABC.TXT", handle, OpenAccess::kRead);
+  handle = OpenFile(dos, name + "ABC.TXT", OpenAccess::kRead);
   EXPECT_EQ(GetErrorNumber(dos), 0);
   EXPECT_GT(handle, 4);
   CloseFile(dos, handle);
 
-  OpenFile(dos, name + "ABCD.TXT", handle, OpenAccess::kRead);
+  handle = OpenFile(dos, name + "ABCD.TXT", OpenAccess::kRead);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kBadName);
   EXPECT_EQ(handle, -1);
 }
@@ -107,15 +107,15 @@ TEST_F(DosTest, DriveNotReadyAndWriteProtectedOpens) {
   folder.Write("A.TXT", "a");
   int16_t handle = 0;
   rig.pc.dos.Faults().SetWriteProtected('D', true);
-  OpenFile(dos, "D:\\A.TXT", handle, OpenAccess::kRead);
+  handle = OpenFile(dos, "D:\\A.TXT", OpenAccess::kRead);
   EXPECT_EQ(GetErrorNumber(dos), 0);
   CloseFile(dos, handle);
-  OpenFile(dos, "D:\\A.TXT", handle, OpenAccess::kReadWrite);
+  handle = OpenFile(dos, "D:\\A.TXT", OpenAccess::kReadWrite);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kWriteProtected);
   EXPECT_EQ(handle, -1);
 
   rig.pc.dos.Faults().SetNotReady('D', true);
-  OpenFile(dos, "D:\\A.TXT", handle, OpenAccess::kRead);
+  handle = OpenFile(dos, "D:\\A.TXT", OpenAccess::kRead);
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kDriveNotReady);
   EXPECT_EQ(handle, -1);
 }
@@ -133,7 +133,7 @@ TEST_F(DosTest, AccessDeniedOpenRefinedByExtendedError) {
     rig.pc.dos.SetVersion(version);
     rig.pc.dos.Faults().InjectFault({0x3D, dos_code::kAccessDenied, extended, std::nullopt});
     int16_t handle = 0;
-    OpenFile(dos, "D:\\A.TXT", handle, OpenAccess::kRead);
+    handle = OpenFile(dos, "D:\\A.TXT", OpenAccess::kRead);
     EXPECT_EQ(GetErrorNumber(dos), number) << extended << " " << version;
     EXPECT_EQ(handle, -1);
   }
@@ -150,7 +150,7 @@ TEST_F(DosTest, CloseRefusesStandardHandlesAndUnknownOnes) {
   }
   folder.Write("A.TXT", "a");
   int16_t handle = -1;
-  OpenFile(dos, "D:\\A.TXT", handle, OpenAccess::kRead);
+  handle = OpenFile(dos, "D:\\A.TXT", OpenAccess::kRead);
   CloseFile(dos, handle);
   EXPECT_EQ(GetErrorNumber(dos), 0);
   CloseFile(dos, handle);
@@ -162,7 +162,7 @@ TEST_F(DosTest, TooManyOpenFiles) {
   std::vector<int16_t> handles;
   for (;;) {
     int16_t handle = -1;
-    OpenFile(dos, "D:\\A.TXT", handle, OpenAccess::kRead);
+    handle = OpenFile(dos, "D:\\A.TXT", OpenAccess::kRead);
     if (handle == -1) break;
     handles.push_back(handle);
     ASSERT_LT(handles.size(), 100u);

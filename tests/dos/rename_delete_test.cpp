@@ -62,7 +62,7 @@ TEST_P(RenameDeleteTest, AnOpenFileIsNeitherRenamedNorReplaced) {
   folder.Write("FONT.$$$", "new font");
   folder.Write("FONT.LCF", "old font");
   int16_t handle = -1;
-  OpenFile(dos, Name("FONT.LCF"), handle, OpenAccess::kRead);
+  handle = OpenFile(dos, Name("FONT.LCF"), OpenAccess::kRead);
   RenameFile(dos, Name("FONT.$$$"), Name("FONT.LCF"));
   EXPECT_EQ(GetErrorNumber(dos), dos_error::kAccessDenied);
   RenameFile(dos, Name("FONT.LCF"), Name("OTHER.LCF"));

@@ -114,7 +114,7 @@ class HelpRig {
   // The view after opening the help file and the initial load.
   std::unique_ptr<HelpView> OpenView() {
     auto view = std::make_unique<HelpView>(kHelpWidth, kHelpRows, kHelpAttribute);
-    OpenFile(dos, "D:\\HELP.TXT", view->handle, OpenAccess::kRead);
+    view->handle = OpenFile(dos, "D:\\HELP.TXT", OpenAccess::kRead);
     LoadFirstPage(app, *view);
     return view;
   }
