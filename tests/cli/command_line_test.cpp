@@ -195,7 +195,7 @@ TEST(CommandLineTest, UsageErrorsComeBeforeTheFont) {
 }
 
 // Every option a command's help lists (its option table) is described in that command's part of the
-// manual page.
+// manual page, and named in its synopsis where that lists the options one by one.
 TEST(CommandLineTest, TheManualPageDescribesEveryOptionOfEachCommand) {
   std::ifstream in(std::string(TESSALUM_SOURCE_DIR) + "/docs/tessalum.1");
   std::stringstream page;
@@ -206,11 +206,18 @@ TEST(CommandLineTest, TheManualPageDescribesEveryOptionOfEachCommand) {
     const std::size_t start = manual.find("\n.SS " + std::string(command.name) + " ");
     ASSERT_NE(start, std::string::npos) << command.name;
     const std::string part = manual.substr(start, manual.find("\n.SS ", start + 1) - start);
+    const std::size_t named = manual.find("\n.B tessalum " + std::string(command.name) + "\n");
+    ASSERT_NE(named, std::string::npos) << command.name;
+    const std::string synopsis = manual.substr(named, manual.find("\n.br", named) - named);
+    const bool listsOptions = synopsis.find("OPTION") == std::string::npos;
     std::istringstream usage{std::string(command.usage)};
     for (std::string line; std::getline(usage, line);) {
       if (!line.starts_with("  --")) continue;
       const std::string option = line.substr(2, line.find_first_of(" [=", 2) - 2);
       EXPECT_NE(part.find(option), std::string::npos) << command.name << " " << option;
+      if (listsOptions) {
+        EXPECT_NE(synopsis.find(option), std::string::npos) << command.name << " synopsis " << option;
+      }
     }
   }
 }
