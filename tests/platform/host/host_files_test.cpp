@@ -19,6 +19,7 @@
 
 #include "platform/host/scratch_file.h"
 #include "tests/support/non_regular_files.h"
+#include "tests/support/temp_folder.h"
 
 namespace tessalum::test {
 namespace {
@@ -27,16 +28,9 @@ namespace fs = std::filesystem;
 
 class HostFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("tessalum-host-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override {
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder);
-  }
+  // A short folder of /tmp, whatever TMPDIR is: a socket's path must fit its 108 bytes.
+  void SetUp() override { folder = scratch.Path(); }
+  void TearDown() override { fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add); }
   std::string Path(const std::string& name) const { return (folder / name).string(); }
   std::string Contents(const std::string& name) const {
     std::ifstream in(folder / name, std::ios::binary);
@@ -49,6 +43,7 @@ class HostFilesTest : public ::testing::Test {
   }
   static std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
+  test::TempFolder scratch;
   fs::path folder;
 };
 
