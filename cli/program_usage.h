@@ -29,7 +29,7 @@ inline constexpr std::string_view kProgramUsage =
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
-    "  -V, --version  show the version and exit\n"
+    "  -V, --version  show the version and the data folder, and exit\n"
     "\n"
     "'tessalum COMMAND --help' describes a command's options, 'man tessalum' the\n"
     "editor and every command.\n"
