@@ -32,7 +32,7 @@ Margins MarginsOf(char32_t character, const Glyph& glyph) {
   return {character, glyph.width, first, glyph.width - 1 - last};
 }
 
-// The margins of the glyphs the font file keeps whole and that show something.
+// The margins of the glyphs the font file keeps whole (those that show nothing too).
 std::vector<Margins> KeptMargins(const GlyphFont& source, const GlyphFont& kept, const std::vector<char32_t>& cut) {
   std::vector<Margins> margins;
   for (const auto& [character, glyph] : kept.glyphs) {
@@ -43,7 +43,8 @@ std::vector<Margins> KeptMargins(const GlyphFont& source, const GlyphFont& kept,
   return margins;
 }
 
-// The left and right margins most glyphs have (of equally common ones, the narrowest).
+// The left and right margins most glyphs that show something have (of equally common ones, the
+// smallest left margin).
 std::pair<int, int> CommonMargins(const std::vector<Margins>& margins) {
   std::map<std::pair<int, int>, int> counts;
   for (const Margins& m : margins)
@@ -65,12 +66,11 @@ std::string DrawingOptions::Options() const {
 DrawingOptions DrawingOptionsOf(const GlyphFont& source, const GlyphFont& kept, const std::vector<char32_t>& cut) {
   DrawingOptions options;
   const std::vector<Margins> margins = KeptMargins(source, kept, cut);
-  if (std::none_of(margins.begin(), margins.end(), [](const Margins& m) { return !m.blank; })) return options;
+  // A glyph that shows nothing is all margin: a font file keeps it with no width.
+  const auto first = std::find_if(margins.begin(), margins.end(), [](const Margins& m) { return !m.blank; });
+  if (first == margins.end()) return options;
   const int sourceSpacing = source.letterSpacing.value_or(1);
   const int sourceSpace = source.spaceWidth.value_or(source.Narrowest());
-  // A glyph that shows nothing is all margin: a font file keeps it with no width.
-  const auto shown = [](const Margins& m) { return !m.blank; };
-  const auto first = std::find_if(margins.begin(), margins.end(), shown);
   const bool sameMargins = std::all_of(margins.begin(), margins.end(), [&](const Margins& m) {
     return m.blank || (m.left == first->left && m.right == first->right);
   });
