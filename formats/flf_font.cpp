@@ -433,7 +433,7 @@ std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, st
   const bool ownSpace = drawing.space != nullptr && ShowsSomething(*drawing.space);
   for (int code = kFirstAscii; code <= kLastAscii; ++code) {
     const Glyph* glyph = code == ' ' ? (ownSpace ? drawing.space : nullptr) : font.Find(static_cast<char32_t>(code));
-    if (glyph == nullptr || (code == ' ' && !ownSpace)) continue;
+    if (glyph == nullptr) continue;
     // A glyph that shows nothing still takes its columns and the gap, as render draws it.
     if (code != ' ' && ShowsSomething(*glyph)) {
       height = std::max(height, glyph->height);
