@@ -15,12 +15,6 @@ uint16_t CellAt(std::span<const uint16_t> image, int row, int column) {
 
 }  // namespace
 
-bool CellBlank(uint16_t cell) {
-  const uint8_t character = static_cast<uint8_t>(cell & 0xFF);
-  const uint8_t background = static_cast<uint8_t>((cell >> 12) & 0x07);
-  return (character == 0 || character == 32 || character == 255) && background == 0;
-}
-
 bool ShowsSomething(const Glyph& glyph) {
   return std::any_of(glyph.cells.begin(), glyph.cells.end(), [](uint16_t cell) { return !CellBlank(cell); });
 }

@@ -1,5 +1,5 @@
 // Glyphs cut out of a font's images for use outside the editor. A cell is blank when it shows
-// nothing: a blank character (code 0, 32 or 255) on a black background. A glyph's columns run from
+// nothing (CellBlank: a blank character on a black background). A glyph's columns run from
 // its leftmost to its rightmost non-blank cell; the rows of a font run from the topmost to the
 // bottommost row that any stored glyph uses, so every glyph cut to them shares the baseline the
 // drawings were made on. A stored image without a non-blank cell has width 0.
@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "common/blank_cell.h"
 #include "common/grid_geometry.h"
 #include "font/font_store.h"
 
@@ -20,8 +21,6 @@ inline constexpr int kImageRows = kGridRows;
 inline constexpr int kImageColumns = kGridColumns;
 
 inline constexpr uint16_t kBlankCell = 0x0020;  // a blank in attribute 0x00, as the grid starts
-
-bool CellBlank(uint16_t cell);
 
 // A rectangle of cells, row by row, each a word with the character low and the attribute high.
 struct Glyph {

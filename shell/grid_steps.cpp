@@ -31,6 +31,14 @@ void UndoKey(Program& program) {
   program.edit.lastPainted = {};
 }
 
+void MirrorKey(Program& program, MirrorAxis axis) {
+  if (!GridShowsSomething(program.console, program.tables)) {
+    RefuseKey(program.console);
+    return;
+  }
+  RunAsGridStep(program, [&program, axis] { MirrorDrawing(program.console, program.tables, axis); });
+}
+
 void RedoKey(Program& program) {
   if (!RedoGridStep(program.console, program.tables, program.markers, program.history)) {
     RefuseKey(program.console);

@@ -1,6 +1,6 @@
 // Where the shell's operations become steps of the grid history: a stroke from the press of the
 // left button over the grid to its release, every operation that may change the grid (a shift,
-// [ New ], [ Recall ], a load) as one step of its own, and the undo and redo keys. After an undo or
+// [ New ], [ Recall ], a load, a mirror) as one step of its own, and the undo and redo keys. After an undo or
 // a redo no cell counts as painted last, so a click repaints the cell it lands on.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "editor/direction.h"
+#include "editor/grid_mirror.h"
 #include "shell/program.h"
 
 namespace tessalum {
@@ -23,5 +24,8 @@ void RunAsGridStep(Program& program, const std::function<void()>& operation,
 // Undo and redo of the last step; the bell and an emptied type-ahead buffer when there is none.
 void UndoKey(Program& program);
 void RedoKey(Program& program);
+// The drawing mirrored as a step of its own; the bell and an emptied type-ahead buffer when the grid
+// shows nothing to mirror.
+void MirrorKey(Program& program, MirrorAxis axis);
 
 }  // namespace tessalum

@@ -42,10 +42,14 @@ namespace {
 constexpr char kUndoKey = 'u';
 constexpr char kRedoKey = 18;              // Ctrl+R
 constexpr uint8_t kAltBackspaceScan = 14;  // undo as well
+constexpr char kMirrorLeftRightKey = 'h';
+constexpr char kMirrorUpsideDownKey = 'v';
 
 void HandleOrdinaryKey(Program& program, char key) {
   if (key == kUndoKey) return UndoKey(program);
   if (key == kRedoKey) return RedoKey(program);
+  if (key == kMirrorLeftRightKey) return MirrorKey(program, MirrorAxis::kLeftRight);
+  if (key == kMirrorUpsideDownKey) return MirrorKey(program, MirrorAxis::kUpsideDown);
   for (const MarkerKey& rule : kMarkerKeys) {
     if (rule.key != key) continue;
     if (MarkerMoveAllowed(program.tables, program.markers, rule.marker, rule.direction))

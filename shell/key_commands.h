@@ -1,8 +1,9 @@
 // The keyboard commands of the main loop: the twelve marker keys (lower case moves a row marker
 // down and a column marker inwards, upper case a row marker up and a column marker outwards), the
 // four arrow keys that shift the drawing, u (and Alt+Backspace) and Ctrl+R that undo and redo the
-// last change of the grid, F1 for help and Alt+X to quit. A move that would break the marker order,
-// and an undo or redo with nothing to undo or redo, is refused: a beep and an emptied type-ahead
+// last change of the grid, h and v that mirror the drawing left to right and upside down, F1 for
+// help and Alt+X to quit. A move that would break the marker order, an undo or redo with nothing
+// to undo or redo, and a mirror of an empty grid are refused: a beep and an emptied type-ahead
 // buffer.
 #pragma once
 

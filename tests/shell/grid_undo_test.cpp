@@ -1,7 +1,7 @@
 // Undo and redo of the edit grid through the main loop: a stroke from press to release, a shift
-// (its markers with it), [ New ], [ Recall ] and the blanking after a load are one step each; u and
-// Alt+Backspace undo, Ctrl+R redoes, a new change ends what could be redone, and a key with nothing
-// to undo or redo beeps. Marker keys are not steps: the markers follow a shift's undo by one step
+// (its markers with it), [ New ], [ Recall ], the blanking after a load and a mirror (h, v) are one
+// step each; u and Alt+Backspace undo, Ctrl+R redoes, a new change ends what could be redone, and
+// a key with nothing to undo or redo, or a mirror of a blank grid, beeps. Marker keys are not steps: the markers follow a shift's undo by one step
 // from where they are, or go back to where the shift found them when that step is not allowed.
 #include <gtest/gtest.h>
 
@@ -196,6 +196,39 @@ const std::vector<UndoCase>& UndoCases() {
          Redo(app);
        },
        Corners({{9, 9}}), Start(), 1},
+      {"MirrorLeftRight",
+       [](AppRig& app) {
+         Stroke(app, {{6, 7}, {6, 8}});
+         app.Type("h");
+       },
+       {{{6, 20}, 187}, {{6, 19}, 187}},
+       Start(),
+       0},
+      {"UndoAMirrorUpsideDown",
+       [](AppRig& app) {
+         Stroke(app, {{6, 7}, {6, 8}});
+         app.Type("v");
+         Undo(app);
+       },
+       Corners({{6, 7}, {6, 8}}), Start(), 0},
+      {"RedoAMirrorUpsideDown",
+       [](AppRig& app) {
+         Stroke(app, {{6, 7}});
+         app.Type("v");
+         Undo(app);
+         Redo(app);
+       },
+       {{{17, 7}, 200}},
+       Start(),
+       0},
+      {"MirrorOfABlankGridBeepsAndIsNoStep",
+       [](AppRig& app) {
+         app.Type("hv");
+         Undo(app);
+       },
+       {},
+       Start(),
+       3},
       {"AClickAfterAnUndoPaintsTheSameCellAgain",
        [](AppRig& app) {
          Stroke(app, {{6, 7}});
