@@ -44,27 +44,33 @@ void EndCharacterOperation(AppContext& app, const FontStore& store) {
 
 }  // namespace
 
-void SaveCharacter(AppContext& app, FontStore& store) {
+std::optional<int> SaveCharacter(AppContext& app, FontStore& store) {
   ShowCharacterPrompt(app, CharacterPrompt::kSave);
+  std::optional<int> stored;
   if (const std::optional<int16_t> index = PickCharacter(app)) {
     if (!store.Stored(*index) || ShowNotice(app, NoticeCode::kCharacterExists)) {
       store.SetStored(*index, true);
       StoreGrid(app, store, *index);
+      stored = *index;
     }
   }
   EndCharacterOperation(app, store);
+  return stored;
 }
 
-void RecallCharacter(AppContext& app, const FontStore& store) {
+std::optional<int> RecallCharacter(AppContext& app, const FontStore& store) {
   ShowCharacterPrompt(app, CharacterPrompt::kRecall);
+  std::optional<int> recalled;
   if (const std::optional<int16_t> index = PickCharacter(app)) {
     if (store.Stored(*index)) {
       ShowGrid(app, store, *index);
+      recalled = *index;
     } else {
       NoticeNotSaved(app);
     }
   }
   EndCharacterOperation(app, store);
+  return recalled;
 }
 
 void EraseCharacter(AppContext& app, FontStore& store) {

@@ -5,6 +5,8 @@
 // and the strip redrawn; New touches neither the store nor the strip.
 #pragma once
 
+#include <optional>
+
 #include "common/app_context.h"
 #include "font/font_store.h"
 
@@ -13,8 +15,10 @@ namespace tessalum {
 inline constexpr uint16_t kNewCharacterDelay = 1000;
 inline constexpr uint8_t kBlankGridAttribute = 0x00;
 
-void SaveCharacter(AppContext& app, FontStore& store);
-void RecallCharacter(AppContext& app, const FontStore& store);
+// Each answers the index 1-78 of the character the grid's drawing was stored as or recalled from;
+// nothing when the user gave up, declined to replace a stored character or picked an empty one.
+std::optional<int> SaveCharacter(AppContext& app, FontStore& store);
+std::optional<int> RecallCharacter(AppContext& app, const FontStore& store);
 void NewCharacter(AppContext& app);
 void EraseCharacter(AppContext& app, FontStore& store);
 

@@ -46,11 +46,13 @@ tessalum_layer(help              PUBLIC common)
 tessalum_layer(formats           PUBLIC font common PRIVATE platform/host platform/text)
 tessalum_layer(pictures          PUBLIC formats PRIVATE platform/host platform/text)
 tessalum_layer(cli               PUBLIC pictures formats font common PRIVATE platform/host platform/text)
-tessalum_layer(shell             PUBLIC editor font characters panel help common
+# The preview window: a text drawn in the font being built, laid out from its cut glyphs.
+tessalum_layer(preview           PUBLIC formats common)
+tessalum_layer(shell             PUBLIC preview editor font characters panel help common
                                  PRIVATE cli platform/host platform/terminal platform/text)
 
 # The top-level folders the layers live in; every source file under them must be in a listed folder.
-set(TESSALUM_LAYER_ROOTS platform console dos common editor font characters panel help formats pictures cli shell)
+set(TESSALUM_LAYER_ROOTS platform console dos common editor font characters panel help formats pictures preview cli shell)
 
 # Library target of a folder.
 function(tessalum_layer_target out folder)

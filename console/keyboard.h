@@ -17,6 +17,7 @@ inline constexpr uint8_t kAltR = 19;
 inline constexpr uint8_t kAltX = 45;
 inline constexpr uint8_t kAltC = 46;
 inline constexpr uint8_t kF1 = 59;
+inline constexpr uint8_t kF2 = 60;
 inline constexpr uint8_t kF3 = 61;
 inline constexpr uint8_t kHome = 71;
 inline constexpr uint8_t kUp = 72;

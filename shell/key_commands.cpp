@@ -74,6 +74,7 @@ bool HandleExtendedKey(Program& program, uint8_t scanCode) {
   }
   if (scanCode == kAltBackspaceScan) UndoKey(program);
   if (scanCode == scan::kF1) OpenHelp(program);
+  if (scanCode == scan::kF2) OpenPreview(program);
   return scanCode == scan::kAltX && RequestQuit(program);
 }
 

@@ -2,7 +2,7 @@
 // down and a column marker inwards, upper case a row marker up and a column marker outwards), the
 // four arrow keys that shift the drawing, u (and Alt+Backspace) and Ctrl+R that undo and redo the
 // last change of the grid, h and v that mirror the drawing left to right and upside down, F1 for
-// help and Alt+X to quit. A move that would break the marker order, an undo or redo with nothing
+// help, F2 for the preview of the font and Alt+X to quit. A move that would break the marker order, an undo or redo with nothing
 // to undo or redo, and a mirror of an empty grid are refused: a beep and an emptied type-ahead
 // buffer.
 #pragma once

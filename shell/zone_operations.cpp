@@ -5,6 +5,7 @@
 #include "characters/character_strip.h"
 #include "common/notice.h"
 #include "help/show_help.h"
+#include "preview/preview_window.h"
 #include "panel/file_name_entry.h"
 #include "panel/font_file_loading.h"
 #include "panel/font_file_saving.h"
@@ -29,12 +30,18 @@ void ClickPathLabel(Program& program) {
 }
 void ClickFileNameLabel(Program& program) { EnterFileName(program); }
 void ClickCharacterLabel(Program& program) { RedrawCharacterStrip(program, program.fontStore, StripPage::kNext); }
-void ClickSaveCharacter(Program& program) { SaveCharacter(program, program.fontStore); }
+void ClickSaveCharacter(Program& program) {
+  if (const std::optional<int> stored = SaveCharacter(program, program.fontStore)) program.gridCharacter = stored;
+}
 void ClickRecallCharacter(Program& program) {
-  RunAsGridStep(program, [&program] { RecallCharacter(program, program.fontStore); });
+  RunAsGridStep(program, [&program] {
+    if (const std::optional<int> recalled = RecallCharacter(program, program.fontStore))
+      program.gridCharacter = recalled;
+  });
 }
 void ClickNewCharacter(Program& program) {
   RunAsGridStep(program, [&program] { NewCharacter(program); });
+  program.gridCharacter.reset();
 }
 void ClickEraseCharacter(Program& program) { EraseCharacter(program, program.fontStore); }
 void ClickSaveFile(Program& program) {
@@ -44,10 +51,15 @@ void ClickLoadFile(Program& program) {
   if (!MayDiscardFont(program, NoticeCode::kLoadDiscards)) return;
   // The blanking of the grid after a load is a step of its own.
   RunAsGridStep(program, [&program] {
-    if (LoadFontFile(program, program.fontStore)) program.savedFont.Keep(program.fontStore);
+    if (!LoadFontFile(program, program.fontStore)) return;
+    program.savedFont.Keep(program.fontStore);
+    program.gridCharacter.reset();
   });
 }
 bool RequestQuit(Program& program) { return MayDiscardFont(program, NoticeCode::kQuitDiscards); }
+void OpenPreview(Program& program) {
+  ShowPreview(program, program.fontStore, program.gridCharacter, program.preview);
+}
 void OpenHelp(Program& program) {
   ShowHelp(program, program.helpSearch, HelpFileToShow(program), kHelpWidth, kHelpRows, kHelpAttribute);
 }

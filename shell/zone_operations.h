@@ -21,5 +21,6 @@ void ClickLoadFile(Program& program);         // zone 38: LoadFontFile (path, fi
 bool RequestQuit(Program& program);
 // Right button, zone 39, F1: ShowHelp (helpFilePath, 68, 15, 0x70).
 void OpenHelp(Program& program);
+void OpenPreview(Program& program);
 
 }  // namespace tessalum
