@@ -1,0 +1,59 @@
+// The preview and the mirror keys in a terminal: a corner painted and saved as A, mirrored with h
+// to the other side of the grid as the other corner; F2 shows A as the grid now has it, Esc gives the
+// editor screen back exactly, every cell's text and colours.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/app_session.h"
+
+namespace tessalum::e2e {
+namespace {
+
+struct ScreenCopy {
+  std::vector<std::string> rows;
+  std::vector<int> colours;  // foreground × 16 + background of every cell
+  bool operator==(const ScreenCopy&) const = default;
+};
+
+ScreenCopy Copy(AppSession& app) {
+  const PtyTerminal& t = app.Terminal();
+  ScreenCopy copy;
+  for (int row = 1; row <= 25; ++row) {
+    copy.rows.push_back(t.ScreenText(row));
+    for (int column = 1; column <= 80; ++column)
+      copy.colours.push_back(app.PcForeground(row, column) * 16 + app.PcBackground(row, column));
+  }
+  return copy;
+}
+
+TEST(AppPreview, MirrorThenPreviewTheGridAsItsCharacterAndCloseIt) {
+  AppSession app;
+  ASSERT_TRUE(app.StartEditing());
+  PtyTerminal& t = app.Terminal();
+  app.Click(6, 7);  // the start code, ╔
+  ASSERT_TRUE(t.WaitFor([&] { return t.CellText(6, 7) == "╔"; }));
+  app.Click(16, 40);  // [ Save ]
+  ASSERT_TRUE(t.WaitForText("Choose Character to "));
+  app.Click(15, 49);  // A
+  ASSERT_TRUE(t.WaitFor([&] { return app.PcForeground(15, 49) == 14; }));  // A stored: yellow
+
+  t.Send("h");
+  ASSERT_TRUE(t.WaitFor([&] { return t.CellText(6, 20) == "╗"; }));
+  EXPECT_EQ(t.CellText(6, 7), " ");
+  app.PointerAside();
+  const ScreenCopy before = Copy(app);
+
+  t.Send("\x1BOQ");  // F2
+  ASSERT_TRUE(t.WaitForText(" Preview "));
+  ASSERT_TRUE(t.WaitFor([&] { return t.CellText(5, 3) == "╗"; })) << "A as the grid has it now";
+  EXPECT_EQ(t.CellText(3, 9), "A");
+
+  t.Send("\x1B");
+  ASSERT_TRUE(t.WaitFor([&] { return Copy(app) == before; }));
+  QuitDiscardingChanges(app);
+}
+
+}  // namespace
+}  // namespace tessalum::e2e
