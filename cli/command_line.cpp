@@ -4,10 +4,13 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "cli/export_command.h"
+#include "cli/font_search.h"
+#include "cli/foreign_font_opening.h"
 #include "cli/import_command.h"
 #include "cli/info_command.h"
 #include "cli/program_usage.h"
@@ -21,7 +24,7 @@ namespace tessalum {
 
 namespace {
 
-CommandLineOutcome Exit(int code) { return {false, {}, code}; }
+CommandLineOutcome Exit(int code) { return {false, {}, code, std::nullopt}; }
 
 // Where the help text and the sample fonts are, for --version.
 std::string DataFolderLine(const DataFolder& data) {
@@ -63,6 +66,41 @@ std::string WordMeantAsCommand(const std::string& word) {
   return "'" + word + "' is neither a command nor a font file (a new font is named NAME.LCF)";
 }
 
+// The editor's own arguments: one font to open ("tessalum -- -odd-name.lcf" opens a font whose name
+// starts with a dash) and, for a TheDraw-style font file, "--font N".
+CommandLineOutcome EditorStart(ToolContext& tool, std::span<const std::string> args) {
+  OptionReader reader(args);
+  std::vector<std::string> operands;
+  std::optional<int> fontNumber;
+  std::string operand;
+  while (reader.Next()) {
+    int number = 0;
+    if (reader.Number("--font", 1, kMostFontNumber, number))
+      fontNumber = number;
+    else if (reader.Operand(operand))
+      operands.push_back(operand);
+    else
+      reader.Unknown();
+  }
+  if (reader.HelpAsked()) {
+    tool.out << kProgramUsage;
+    return Exit(kExitSuccess);
+  }
+  if (reader.Failed()) return Exit(tool.Usage("", reader.Problem()));
+  if (operands.size() > 1) return Exit(tool.Usage("", UnknownCommand(operands.front())));
+  if (operands.empty()) return Exit(tool.Usage("", fontNumber ? "--font needs a font to open" : "no font file after '--'"));
+  if (operands.front().empty()) return Exit(tool.Usage("", EmptyFileName("font")));
+  const bool dashed = args.front() == "--";
+  if (std::string problem = dashed || fontNumber ? std::string() : WordMeantAsCommand(operands.front());
+      !problem.empty())
+    return Exit(tool.Usage("", problem));
+  ForeignFontOpening foreign = OpenForeignFont(tool, operands.front(), fontNumber);
+  if (!foreign.problem.empty()) return Exit(tool.Fail(operands.front(), foreign.problem));
+  if (fontNumber && !foreign.font)
+    return Exit(tool.Usage("", "--font takes a font of a FIGlet, TOIlet or TheDraw-style font file"));
+  return {true, operands.front(), kExitSuccess, std::move(foreign.font)};
+}
+
 }  // namespace
 
 std::span<const Command> Commands() {
@@ -77,7 +115,7 @@ std::span<const Command> Commands() {
 }
 
 CommandLineOutcome RunCommandLine(ToolContext& tool, std::span<const std::string> args) {
-  if (args.empty()) return {true, {}, kExitSuccess};
+  if (args.empty()) return {true, {}, kExitSuccess, std::nullopt};
   const std::string& first = args.front();
   for (const Command& command : Commands())
     if (first == command.name) return Exit(RunCommand(tool, command, args.subspan(1)));
@@ -89,17 +127,7 @@ CommandLineOutcome RunCommandLine(ToolContext& tool, std::span<const std::string
     tool.out << kProgramVersionText << DataFolderLine(InstalledDataFolder());
     return Exit(kExitSuccess);
   }
-  // "tessalum -- -odd-name.lcf" opens a font whose name starts with a dash.
-  const bool dashed = first == "--";
-  const std::span<const std::string> operands = dashed ? args.subspan(1) : args;
-  if (operands.size() == 1 && operands.front().empty()) return Exit(tool.Usage("", EmptyFileName("font")));
-  if (operands.size() == 1 && (dashed || !operands.front().starts_with('-'))) {
-    if (std::string problem = dashed ? std::string() : WordMeantAsCommand(first); !problem.empty())
-      return Exit(tool.Usage("", problem));
-    return {true, operands.front(), kExitSuccess};
-  }
-  if (operands.size() > 1 && (dashed || !first.starts_with('-'))) return Exit(tool.Usage("", UnknownCommand(first)));
-  return Exit(tool.Usage("", operands.empty() ? "no font file after '--'" : "unknown option '" + first + "'"));
+  return EditorStart(tool, args);
 }
 
 }  // namespace tessalum

@@ -1,13 +1,17 @@
 // The program's command line. With no arguments the editor starts; with one operand that names no
-// command the editor starts and loads that font file; otherwise the first argument names a command
-// (render, info, export, import, sheet) that runs to its end without the editor, or asks for the program's
-// help or version. Exit codes: 0 success, 1 failure, 2 usage error.
+// command the editor starts and loads that font (a font file, or a FIGlet, TOIlet or TheDraw-style
+// font taken as import takes it, with --font N for the Nth font of a TheDraw-style file);
+// otherwise the first argument names a command (render, info, export, import, sheet) that runs to
+// its end without the editor, or asks for the program's help or version. Exit codes: 0 success, 1
+// failure, 2 usage error.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "cli/foreign_font_opening.h"
 #include "cli/option_reader.h"
 #include "cli/tool_context.h"
 
@@ -30,6 +34,8 @@ struct CommandLineOutcome {
   bool startEditor = false;
   std::string fontPath;  // the font to load once the editor has started; empty for none
   int exitCode = kExitSuccess;
+  // fontPath as a font of another format, read as import reads it; nothing for a font file.
+  std::optional<ForeignFont> foreignFont;
 };
 
 // args: the arguments after the program's name.

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   const tessalum::DataFolder data = tessalum::InstalledDataFolder();
   tessalum::ProgramEnd end;
   const int status = tessalum::RunOnTerminal([&end, &outcome, &data](tessalum::Pc& pc) {
-    end = tessalum::RunProgram(pc, outcome.fontPath, data.found ? data.path : std::string());
+    end = tessalum::RunProgram(pc, outcome.fontPath, data.found ? data.path : std::string(), outcome.foreignFont);
     return end.exitCode;
   });
   if (end.keepScreen) PrintScreen(end.screenRows);
@@ -57,5 +57,8 @@ int main(int argc, char** argv) {
     const char* term = std::getenv("TERM");
     std::cerr << tessalum::RequirementAdvice(end.unmet, term ? std::optional<std::string_view>(term) : std::nullopt);
   }
+  // What import said of a font of another format, readable once the terminal is the user's again.
+  if (outcome.foreignFont)
+    for (const std::string& note : outcome.foreignFont->notes) tool.Warn(outcome.fontPath, note);
   return status;
 }

@@ -9,7 +9,8 @@
 
 namespace tessalum {
 
-ProgramEnd RunProgram(Pc& pc, const std::string& fontPath, const std::string& dataFolder) {
+ProgramEnd RunProgram(Pc& pc, const std::string& fontPath, const std::string& dataFolder,
+                      const std::optional<ForeignFont>& foreign) {
   Console console(pc);
   DosServices dos(pc);
   Program program(console, dos);
@@ -21,7 +22,7 @@ ProgramEnd RunProgram(Pc& pc, const std::string& fontPath, const std::string& da
     ~Disarm() { host.SetEndingSave(nullptr); }
   } disarm{pc.host};
   try {
-    StartUp(program, fontPath);
+    StartUp(program, fontPath, foreign);
   } catch (const ProgramEnd& end) {
     return end;
   }

@@ -3,8 +3,10 @@
 // takes (exit code and whether its last screen should stay readable).
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "formats/foreign_font.h"
 #include "platform/pc/pc.h"
 #include "shell/program_end.h"
 
@@ -14,6 +16,8 @@ namespace tessalum {
 // start screen stands (a Linux path, absolute or relative to the working directory); empty for none.
 // dataFolder: the installed data folder, whose help text is shown when the start-up directory has
 // none; empty for none.
-ProgramEnd RunProgram(Pc& pc, const std::string& fontPath = {}, const std::string& dataFolder = {});
+// foreign: fontPath as a font of another format, taken as import takes it.
+ProgramEnd RunProgram(Pc& pc, const std::string& fontPath = {}, const std::string& dataFolder = {},
+                      const std::optional<ForeignFont>& foreign = std::nullopt);
 
 }  // namespace tessalum

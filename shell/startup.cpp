@@ -54,10 +54,15 @@ void BuildStartScreen(Program& program) {
   BuildZoneTable(program.tables.zoneTable, program.anchors.Labels());
 }
 
-void StartUp(Program& program, const std::string& fontPath) {
+void StartUp(Program& program, const std::string& fontPath, const std::optional<ForeignFont>& foreign) {
   BuildStartScreen(program);
-  LoadStartupFont(program, fontPath);
-  program.savedFont.Keep(program.fontStore);
+  if (foreign) {
+    program.savedFont.Keep(program.fontStore);  // empty: the imported font is not saved yet
+    OpenForeignStartupFont(program, fontPath, *foreign);
+  } else {
+    LoadStartupFont(program, fontPath);
+    program.savedFont.Keep(program.fontStore);
+  }
   MainEventLoop(program);
   QuitProgram(program);
 }

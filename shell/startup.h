@@ -3,8 +3,10 @@
 // then the main loop and the orderly end.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "formats/foreign_font.h"
 #include "shell/program.h"
 
 namespace tessalum {
@@ -19,7 +21,9 @@ void FillBackground(Program& program);
 void BuildStartScreen(Program& program);
 
 // BuildStartScreen, the font named on the command line (fontPath, a Linux path; empty for none),
-// MainEventLoop, QuitProgram. Ends the program by throwing ProgramEnd.
-[[noreturn]] void StartUp(Program& program, const std::string& fontPath = {});
+// MainEventLoop, QuitProgram. Ends the program by throwing ProgramEnd. A font of another format
+// (foreign) counts as changed from the start, so that it is not lost without a question.
+[[noreturn]] void StartUp(Program& program, const std::string& fontPath = {},
+                          const std::optional<ForeignFont>& foreign = std::nullopt);
 
 }  // namespace tessalum

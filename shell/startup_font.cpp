@@ -13,6 +13,7 @@
 #include "panel/font_file_name.h"
 #include "panel/path_entry.h"
 #include "platform/dos/dos_name_rules.h"
+#include "shell/import_notes.h"
 
 namespace tessalum {
 
@@ -49,11 +50,14 @@ bool NothingOfThatName(Program& program, const std::string& name) {
 // one: a name nothing in its folder has yet becomes the file name of an empty store, taken as the
 // file-name entry takes what is typed (an alias of a long name that nothing has would say less).
 // Either way the file name takes the form the file-name entry gives it (BASE.LCF).
+// The last part of a Linux path.
+std::string FileNameOf(const std::string& hostPath) { return hostPath.substr(hostPath.rfind('/') + 1); }
+
 bool ReadFromItsFolder(Program& program, const std::string& hostPath) {
   const std::optional<FolderAndFile> name = SplitDosName(DosNameOfHostPath(program.dos, hostPath));
   if (!name || !MovePanelPath(program, name->folder)) return false;
   if (NothingOfThatName(program, name->file)) {
-    program.file.currentFileName = NormaliseFontFileName(DosUpper(hostPath.substr(hostPath.rfind('/') + 1)));
+    program.file.currentFileName = NormaliseFontFileName(DosUpper(FileNameOf(hostPath)));
     return true;
   }
   // A file named without .LCF (sub/render) still gets a font file's name, so that [Save File]
@@ -70,6 +74,16 @@ void LoadStartupFont(Program& program, const std::string& hostPath) {
   if (!ReadFromItsFolder(program, hostPath)) ShowNotice(program, NoticeCode::kFormatIncorrect);
   NewCharacter(program);
   ShowFileNameAndStrip(program, program.fontStore);
+}
+
+void OpenForeignStartupFont(Program& program, const std::string& hostPath, const ForeignFont& font) {
+  if (const std::optional<FolderAndFile> name = SplitDosName(DosNameOfHostPath(program.dos, hostPath)))
+    MovePanelPath(program, name->folder);
+  program.file.currentFileName = NormaliseFontFileName(DosUpper(FileNameOf(hostPath)));
+  program.fontStore = font.store;
+  NewCharacter(program);
+  ShowFileNameAndStrip(program, program.fontStore);
+  ShowImportNotes(program, FileNameOf(hostPath), font.notes);
 }
 
 }  // namespace tessalum

@@ -12,11 +12,18 @@
 
 #include <string>
 
+#include "formats/foreign_font.h"
 #include "shell/program.h"
 
 namespace tessalum {
 
 // hostPath: a Linux path, absolute or relative to the working directory; empty for none.
 void LoadStartupFont(Program& program, const std::string& hostPath);
+
+// A font of another format named on the command line, already taken as import takes it: its folder
+// becomes the path as for a font file, its name made a font file's name (NAME.LCF, never the
+// foreign file's own) the file name, its characters the store; the grid is blanked, the file name
+// and the strip are shown, then import's lines in a notice box.
+void OpenForeignStartupFont(Program& program, const std::string& hostPath, const ForeignFont& font);
 
 }  // namespace tessalum

@@ -36,7 +36,7 @@ TEST(AppPreview, MirrorThenPreviewTheGridAsItsCharacterAndCloseIt) {
   ASSERT_TRUE(t.WaitFor([&] { return t.CellText(6, 7) == "╔"; }));
   app.Click(16, 40);  // [ Save ]
   ASSERT_TRUE(t.WaitForText("Choose Character to "));
-  app.Click(15, 49);  // A
+  app.Click(15, 49);                                                       // A
   ASSERT_TRUE(t.WaitFor([&] { return app.PcForeground(15, 49) == 14; }));  // A stored: yellow
 
   t.Send("h");
