@@ -16,6 +16,8 @@ inline constexpr std::string_view kProgramUsage =
     "Without a command, starts the editor in this terminal (at least 80 x 25 cells,\n"
     "with colours and mouse reporting) and loads FONT.LCF when it is given;\n"
     "'tessalum -- FONT.LCF' opens a font whose name starts with a dash.\n"
+    "'tessalum [--font N] IN.flf|IN.tlf|IN.tdf' opens a font of another format in\n"
+    "the editor as import takes it, to be saved as IN.LCF.\n"
     "\n"
     "Commands:\n"
     "  render FONT.LCF TEXT...          print TEXT in the font, or draw it as a\n"

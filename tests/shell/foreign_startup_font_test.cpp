@@ -28,7 +28,9 @@ constexpr int kStripRow = 15, kStripLeft = 49;
 std::string SmallFiglet() {
   std::string font = "flf2a$ 1 1 3 -1 0\n";
   for (int code = 32; code <= 126; ++code) {
-    const std::string glyph = code == ' ' ? "$" : code == 'A' ? "\u2554" : code == 'B' ? "\u2713" : std::string(1, static_cast<char>(code));
+    const std::string glyph = code == ' ' ? "$" : code == 'A' ? "\u2554"
+                                              : code == 'B'   ? "\u2713"
+                                                              : std::string(1, static_cast<char>(code));
     font += glyph + "@@\n";
   }
   for (int german = 0; german < 7; ++german) font += "x@@\n";
@@ -101,11 +103,9 @@ TEST(ForeignStartupFont, TheCommandLineTakesFontOnlyBesideAForeignFont) {
       {{flf, "--font", "1"}, true, true, ""},
       {{"--font", "1", flf}, true, true, ""},
       {{lcf}, true, false, ""},
-      {{lcf, "--font", "2"}, false, false,
-       "tessalum: --font takes a font of a FIGlet, TOIlet or TheDraw-style font file\nTry 'tessalum --help'.\n"},
+      {{lcf, "--font", "2"}, false, false, "tessalum: --font takes a font of a FIGlet, TOIlet or TheDraw-style font file\nTry 'tessalum --help'.\n"},
       {{"--font", "2"}, false, false, "tessalum: --font needs a font to open\nTry 'tessalum --help'.\n"},
-      {{flf, "--font", "0"}, false, false,
-       "tessalum: option '--font' needs a whole number from 1 to 65535, not '0'\nTry 'tessalum --help'.\n"},
+      {{flf, "--font", "0"}, false, false, "tessalum: option '--font' needs a whole number from 1 to 65535, not '0'\nTry 'tessalum --help'.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());
