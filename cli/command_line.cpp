@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/export_command.h"
-#include "cli/font_search.h"
+#include "cli/font_reader.h"
 #include "cli/foreign_font_opening.h"
 #include "cli/import_command.h"
 #include "cli/info_command.h"
@@ -74,9 +74,8 @@ CommandLineOutcome EditorStart(ToolContext& tool, std::span<const std::string> a
   std::optional<int> fontNumber;
   std::string operand;
   while (reader.Next()) {
-    int number = 0;
-    if (reader.Number("--font", 1, kMostFontNumber, number))
-      fontNumber = number;
+    if (ReadFontOption(reader, fontNumber))
+      continue;
     else if (reader.Operand(operand))
       operands.push_back(operand);
     else

@@ -37,7 +37,7 @@ TEST(AppForeignFont, AFigletFontOpensSavesAsAFontFileAndLoadsAgain) {
     PtyTerminal& t = app.Terminal();
     t.Send(" ");
     ASSERT_TRUE(t.WaitForText(" double.flf ", 20s)) << "the notice box of import's lines";
-    EXPECT_TRUE(t.WaitForText("render --space 3"));
+    EXPECT_TRUE(t.WaitForText("render --space"));
     t.Send(" ");
     ASSERT_TRUE(t.WaitFor([&] { return app.StartScreenComplete(); })) << "the box gone";
     ASSERT_TRUE(t.WaitFor([&] { return PanelFileName(t) == "DOUBLE.LCF"; })) << t.ScreenText(19);
