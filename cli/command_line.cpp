@@ -13,6 +13,7 @@
 #include "cli/foreign_font_opening.h"
 #include "cli/import_command.h"
 #include "cli/info_command.h"
+#include "cli/option_table.h"
 #include "cli/program_usage.h"
 #include "cli/render_command.h"
 #include "cli/command_suggestion.h"
@@ -68,19 +69,21 @@ std::string WordMeantAsCommand(const std::string& word) {
 
 // The editor's own arguments: one font to open ("tessalum -- -odd-name.lcf" opens a font whose name
 // starts with a dash) and, for a TheDraw-style font file, "--font N".
+struct EditorArguments {
+  std::optional<int> fontNumber;
+};
+
+const OptionTable<EditorArguments>& EditorOptions() {
+  static const OptionTable<EditorArguments> table{
+      0, {FontOption(&EditorArguments::fontNumber, "the font of a TheDraw-style font file to open")}};
+  return table;
+}
+
 CommandLineOutcome EditorStart(ToolContext& tool, std::span<const std::string> args) {
   OptionReader reader(args);
-  std::vector<std::string> operands;
-  std::optional<int> fontNumber;
-  std::string operand;
-  while (reader.Next()) {
-    if (ReadFontOption(reader, fontNumber))
-      continue;
-    else if (reader.Operand(operand))
-      operands.push_back(operand);
-    else
-      reader.Unknown();
-  }
+  EditorArguments parsed;
+  const std::vector<std::string> operands = ReadOptions(reader, EditorOptions(), parsed);
+  const std::optional<int> fontNumber = parsed.fontNumber;
   if (reader.HelpAsked()) {
     tool.out << kProgramUsage;
     return Exit(kExitSuccess);
