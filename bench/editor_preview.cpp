@@ -65,12 +65,11 @@ Figure PreviewKey() {
   FillFont(app);
   app.RunLoop();  // ends at once on its Alt+X, leaving the loop's start state
   std::vector<double> times;
-  bool running = true;
   const std::string f2{'\0', static_cast<char>(scan::kF2)};
   for (int i = 0; i < kRounds; ++i) {
     app.rig.host.Key(kEscKey);
     const Clock::time_point start = Clock::now();
-    HandleKey(app.program, f2, running);
+    HandleKey(app.program, f2);
     times.push_back(Since(start));
   }
   return Summarise(times);
@@ -98,10 +97,9 @@ Figure MirrorKey() {
   FillFont(app);
   app.RunLoop();
   std::vector<double> times;
-  bool running = true;
   for (int i = 0; i < kRounds; ++i) {
     const Clock::time_point start = Clock::now();
-    HandleKey(app.program, "h", running);
+    HandleKey(app.program, "h");
     times.push_back(Since(start));
   }
   return Summarise(times);
