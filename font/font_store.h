@@ -14,11 +14,9 @@
 
 namespace tessalum {
 
-inline constexpr int kCellsPerImage = kGridCells;
-
 struct FontStore {
   std::array<int16_t, kCharacterCount> savedFlags{};
-  std::array<uint16_t, kCharacterCount * kCellsPerImage> images{};
+  std::array<uint16_t, kCharacterCount * kGridCells> images{};
 
   static bool ValidIndex(int index) { return index >= 1 && index <= kCharacterCount; }
   // Flag and image of character index 1-78. An index outside 1-78 reaches a scratch slot that is
@@ -32,15 +30,15 @@ struct FontStore {
   static constexpr int16_t kStoredFlag = -1;
   std::span<uint16_t> Image(int index) {
     if (!ValidIndex(index)) return scratchImage;
-    return std::span<uint16_t>(images).subspan(Offset(index), kCellsPerImage);
+    return std::span<uint16_t>(images).subspan(Offset(index), kGridCells);
   }
   std::span<const uint16_t> Image(int index) const {
     if (!ValidIndex(index)) return scratchImage;
-    return std::span<const uint16_t>(images).subspan(Offset(index), kCellsPerImage);
+    return std::span<const uint16_t>(images).subspan(Offset(index), kGridCells);
   }
 
   int16_t scratchFlag = 0;
-  std::array<uint16_t, kCellsPerImage> scratchImage{};
+  std::array<uint16_t, kGridCells> scratchImage{};
 
  private:
   static std::size_t Slot(int index) { return static_cast<std::size_t>(index - 1); }

@@ -41,7 +41,7 @@ TEST_F(RoundTripTest, FigletWayKeepsTheCharacters) {
   EXPECT_TRUE(store.Stored(CharacterIndexOf(U'x').value())) << "stored, showing nothing, as it was";
   EXPECT_FALSE(store.Stored(CharacterIndexOf(U'y').value()));
   for (int index = 1; index <= kCharacterCount; ++index) {
-    for (std::size_t k = 0; k < kCellsPerImage; ++k) {
+    for (std::size_t k = 0; k < kGridCells; ++k) {
       if (k / kImageColumns < 7) continue;
       EXPECT_EQ(store.Image(index)[k], kBlankCell) << "the font's rows are 3 to 9";
     }
