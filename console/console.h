@@ -9,10 +9,26 @@
 
 namespace tessalum {
 
+// The display adapter as the video detection classifies it, numbered 1-11 in that order.
+enum class VideoKind : uint8_t {
+  kUnknown = 0,  // not detected yet
+  kMonochrome = 1,
+  kHercules = 2,
+  kCga = 3,
+  kEgaMonochrome = 4,
+  kEgaColour = 5,
+  kVgaMonochrome = 6,
+  kVgaColour = 7,
+  kMcgaMonochrome = 8,
+  kOtherCombination = 9,
+  kEgaColourHighSwitches = 10,
+  kVgaMonochromeOnColourPort = 11,
+};
+
 struct VideoState {
   uint16_t screenBase = 0;   // paragraph: 0xB800, or 0xB000 on a monochrome adapter; 0 until detected
   uint16_t retracePort = 0;  // 0x3DA on the CGA kind, else 0
-  uint16_t videoKind = 0;    // 1-11
+  VideoKind videoKind = VideoKind::kUnknown;
 };
 
 struct MouseState {

@@ -71,8 +71,8 @@ class Field {
 };
 
 void SetEditingCursorShape(Console& console, bool insertMode) {
-  const uint16_t kind = console.video.videoKind;
-  const bool monochromeCard = kind == 1 || kind == 2;
+  const VideoKind kind = console.video.videoKind;
+  const bool monochromeCard = kind == VideoKind::kMonochrome || kind == VideoKind::kHercules;
   if (insertMode) {
     console.pc.video.SetCursorShape(monochromeCard ? 6 : 3, monochromeCard ? 13 : 7);
   } else {

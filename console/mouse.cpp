@@ -32,7 +32,7 @@ void ConsumeMouseReports(Console& console) {
 void MouseCellSize(Console& console) {
   EnsureVideo(console);
   console.mouse.cellWidth = console.pc.video.GetMode().columns == 80 ? 8 : 16;
-  const bool tallColourScreen = console.video.screenBase != 0xB000 && console.video.videoKind >= 4 &&
+  const bool tallColourScreen = console.video.screenBase != 0xB000 && console.video.videoKind >= VideoKind::kEgaMonochrome &&
                                 console.pc.memory.Peek(bda::kRows) > 42 &&
                                 (console.pc.dos.Version() & 0xFF) >= 10;
   console.mouse.cellHeight = tallColourScreen ? 7 : 8;

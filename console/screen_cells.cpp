@@ -89,7 +89,7 @@ void PutCellOrChar(Console& console, uint32_t address, uint8_t character, int16_
 
 void PutCellRun(Console& console, uint32_t address, std::span<const uint8_t> characters, int16_t attribute) {
   // Before detection the first store may bring a retrace port with it: cell by cell then.
-  if (IsKeepAttribute(attribute) || console.video.videoKind == 0 || Waits(console)) {
+  if (IsKeepAttribute(attribute) || console.video.videoKind == VideoKind::kUnknown || Waits(console)) {
     for (const uint8_t character : characters) {
       PutCellOrChar(console, address, character, attribute);
       address += 2;

@@ -7,7 +7,7 @@
 namespace tessalum {
 
 void EnsureVideo(Console& console) {
-  if (console.video.videoKind == 0) DetectVideo(console);
+  if (console.video.videoKind == VideoKind::kUnknown) DetectVideo(console);
 }
 
 uint8_t ScreenStride(Console& console) {

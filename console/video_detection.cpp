@@ -26,50 +26,50 @@ bool HerculesRetraceToggles(Pc& pc) {
   return false;
 }
 
-std::optional<int16_t> FromCombinationCode(Pc& pc, bool monochromePort) {
+std::optional<VideoKind> FromCombinationCode(Pc& pc, bool monochromePort) {
   const DisplayCombinationAnswer answer = pc.video.DisplayCombination();
   if (answer.al != kCombinationSupported) return std::nullopt;
   if (answer.activeDisplay == 7)
-    return monochromePort ? video_kind::kVgaMonochrome : video_kind::kVgaMonochromeOnColourPort;
+    return monochromePort ? VideoKind::kVgaMonochrome : VideoKind::kVgaMonochromeOnColourPort;
   if (answer.activeDisplay == 8)
-    return monochromePort ? video_kind::kVgaMonochrome : video_kind::kVgaColour;
+    return monochromePort ? VideoKind::kVgaMonochrome : VideoKind::kVgaColour;
   return std::nullopt;
 }
 
-std::optional<int16_t> FromEgaInfo(Pc& pc) {
+std::optional<VideoKind> FromEgaInfo(Pc& pc) {
   const EgaInfoAnswer answer = pc.video.EgaInfo();
   if (answer.memorySize == kEgaInfoUnsupported) return std::nullopt;
   const bool colour = answer.monoFlag == 0;
-  if ((answer.switches & 6) != 6) return colour ? video_kind::kEgaColour : video_kind::kEgaMonochrome;
-  if (colour) return video_kind::kEgaColourHighSwitches;
+  if ((answer.switches & 6) != 6) return colour ? VideoKind::kEgaColour : VideoKind::kEgaMonochrome;
+  if (colour) return VideoKind::kEgaColourHighSwitches;
   return std::nullopt;
 }
 
-int16_t Classify(Console& console) {
+VideoKind Classify(Console& console) {
   Pc& pc = console.pc;
   console.video.screenBase = 0xB800;
   const bool monochromePort = pc.memory.Peek(bda::kCrtPort) == kMonochromeCrtLow;
   if (monochromePort) {
     console.video.screenBase = 0xB000;
-    if (HerculesRetraceToggles(pc)) return video_kind::kHercules;
+    if (HerculesRetraceToggles(pc)) return VideoKind::kHercules;
   }
-  if (std::optional<int16_t> kind = FromCombinationCode(pc, monochromePort)) return *kind;
-  if (std::optional<int16_t> kind = FromEgaInfo(pc)) return *kind;
-  if (monochromePort) return video_kind::kMonochrome;
+  if (std::optional<VideoKind> kind = FromCombinationCode(pc, monochromePort)) return *kind;
+  if (std::optional<VideoKind> kind = FromEgaInfo(pc)) return *kind;
+  if (monochromePort) return VideoKind::kMonochrome;
   const DisplayCombinationAnswer answer = pc.video.DisplayCombination();
   if (answer.al == 0) {
     console.video.retracePort = kColourStatusPort;
-    return video_kind::kCga;
+    return VideoKind::kCga;
   }
-  return answer.activeDisplay == 0x0B ? video_kind::kMcgaMonochrome : video_kind::kOtherCombination;
+  return answer.activeDisplay == 0x0B ? VideoKind::kMcgaMonochrome : VideoKind::kOtherCombination;
 }
 
 }  // namespace
 
-int16_t DetectVideo(Console& console) {
-  if (console.video.videoKind != 0) return static_cast<int16_t>(console.video.videoKind);
-  const int16_t kind = Classify(console);
-  console.video.videoKind = static_cast<uint16_t>(kind);
+VideoKind DetectVideo(Console& console) {
+  if (console.video.videoKind != VideoKind::kUnknown) return console.video.videoKind;
+  const VideoKind kind = Classify(console);
+  console.video.videoKind = kind;
   return kind;
 }
 

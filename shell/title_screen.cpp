@@ -39,14 +39,14 @@ void ReportRequirement(Console& console, bool met, std::string_view what, UnmetR
 
 }  // namespace
 
-bool VideoRequirementMet(int16_t videoKind) {
+bool VideoRequirementMet(VideoKind videoKind) {
   switch (videoKind) {
-    case video_kind::kCga:
-    case video_kind::kEgaColour:
-    case video_kind::kVgaColour:
-    case video_kind::kOtherCombination:
-    case video_kind::kEgaColourHighSwitches:
-    case video_kind::kVgaMonochromeOnColourPort: return true;
+    case VideoKind::kCga:
+    case VideoKind::kEgaColour:
+    case VideoKind::kVgaColour:
+    case VideoKind::kOtherCombination:
+    case VideoKind::kEgaColourHighSwitches:
+    case VideoKind::kVgaMonochromeOnColourPort: return true;
     default: return false;
   }
 }

@@ -19,7 +19,7 @@ inline constexpr std::string_view kCheckMark = "\xFB ";
 inline constexpr std::string_view kContinuePrompt = "Press the Space Bar to Continue";
 
 // True for the adapter kinds that show colours: CGA, EGA and VGA colour and the other colour kinds.
-bool VideoRequirementMet(int16_t videoKind);
+bool VideoRequirementMet(VideoKind videoKind);
 
 // Returns with a cleared screen once both requirements are met and the Space bar was pressed;
 // otherwise the program ends.

@@ -39,7 +39,7 @@ TEST(ScreenCells, TheFirstAccessDetectsTheAdapterBeforeItStores) {
   test::Rig rig;
   const uint8_t regenLengthLowByte = rig.pc.memory.Peek(0x44C);
   PutCell(rig.console, 0x44C, 'X', 0x4F);
-  EXPECT_EQ(rig.console.video.videoKind, 7);
+  EXPECT_EQ(rig.console.video.videoKind, VideoKind::kVgaColour);
   EXPECT_EQ(rig.pc.memory.Peek(0x44C), regenLengthLowByte);  // the BIOS data area is left alone
   EXPECT_EQ(rig.pc.memory.ScreenByte(0x44C), 'X');
 }
@@ -126,7 +126,7 @@ TEST(ScreenCells, ARunStoresWhatItsCellsStoredOneByOne) {
 
 TEST(RetraceWait, WaitsForTheStartOfARetraceOnlyOnTheCgaKind) {
   test::Rig cga(AdapterProfile::Cga());
-  ASSERT_EQ(DetectVideo(cga.console), 3);
+  ASSERT_EQ(DetectVideo(cga.console), VideoKind::kCga);
   RetraceWait(cga.console);
   // The wait ends on a reading with bit 0 set; the port's next reading shows the display again.
   EXPECT_EQ(cga.pc.video.In(0x3DA) & 1, 0);

@@ -66,8 +66,8 @@ TEST(DetectVideo, ClassifiesEveryAdapterKind) {
   for (const AdapterCase& c : cases) {
     SCOPED_TRACE(c.name);
     test::Rig rig(c.profile);
-    EXPECT_EQ(DetectVideo(rig.console), c.kind);
-    EXPECT_EQ(rig.console.video.videoKind, c.kind);
+    EXPECT_EQ(static_cast<int16_t>(DetectVideo(rig.console)), c.kind);
+    EXPECT_EQ(static_cast<int16_t>(rig.console.video.videoKind), c.kind);
     EXPECT_EQ(rig.console.video.screenBase, c.screenBase);
     EXPECT_EQ(rig.console.video.retracePort, c.kind == 3 ? 0x3DA : 0);
   }
@@ -75,12 +75,12 @@ TEST(DetectVideo, ClassifiesEveryAdapterKind) {
 
 TEST(DetectVideo, LaterCallsReturnTheStoredKindWithoutProbing) {
   test::Rig rig(AdapterProfile::VgaColour());
-  EXPECT_EQ(rig.console.video.videoKind, 0);
+  EXPECT_EQ(rig.console.video.videoKind, VideoKind::kUnknown);
   EXPECT_EQ(rig.console.video.screenBase, 0);
-  ASSERT_EQ(DetectVideo(rig.console), 7);
+  ASSERT_EQ(DetectVideo(rig.console), VideoKind::kVgaColour);
   // Had it probed again, the monochrome CRT port would now move the screen to 0xB000.
   rig.pc.memory.Poke(bda::kCrtPort, 0xB4);
-  EXPECT_EQ(DetectVideo(rig.console), 7);
+  EXPECT_EQ(DetectVideo(rig.console), VideoKind::kVgaColour);
   EXPECT_EQ(rig.console.video.screenBase, 0xB800);
 }
 

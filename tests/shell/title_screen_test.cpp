@@ -101,7 +101,7 @@ TEST(VideoRequirementTest, OnlyColourKindsPass) {
   for (int16_t kind = 1; kind <= 11; ++kind) {
     const bool colour =
         kind == 3 || kind == 5 || kind == 7 || kind == 9 || kind == 10 || kind == 11;
-    EXPECT_EQ(VideoRequirementMet(kind), colour) << "kind " << kind;
+    EXPECT_EQ(VideoRequirementMet(static_cast<VideoKind>(kind)), colour) << "kind " << kind;
   }
 }
 
