@@ -60,6 +60,10 @@ void RaiseMaxLength(HelpView& view, const std::string& text) {
   view.maxLength = std::max(view.maxLength, static_cast<int32_t>(std::min<std::size_t>(text.size(), INT32_MAX)));
 }
 
+bool GoesOnPastIndex(AppContext& app, HelpView& view) {
+  return view.fullyIndexed && view.lastLine == kLineIndexEntries && LineExists(app, view, kLineIndexEntries);
+}
+
 void IndexNextLine(AppContext& app, HelpView& view) {
   if (view.lastLine < kLineIndexEntries && LineExists(app, view, view.lastLine)) {
     ReadLine(app, view, view.lastLine, view.scratch);

@@ -27,6 +27,9 @@ void ReadIndexedLine(AppContext& app, HelpView& view, int32_t line, std::string&
 // maxLength = the larger of maxLength and the text's length.
 void RaiseMaxLength(HelpView& view, const std::string& text);
 
+// The index has reached its last entry and the file goes on there: lines past kLastReadableLine
+// exist that the viewer never reads.
+bool GoesOnPastIndex(AppContext& app, HelpView& view);
 // Measures line lastLine into the scratch text when it exists and the index has room, else marks
 // the index complete.
 void IndexNextLine(AppContext& app, HelpView& view);

@@ -1,5 +1,5 @@
-// The "Match not found!" window: a double-framed box over rows 4-6 with its shadow, on the active
-// page, which waits for one key of any kind and then gives the screen under it back.
+// The "Match not found!" window: the viewer's message box over rows 4-6 (help_message.h), which
+// waits for one key of any kind and then gives the screen under it back.
 #pragma once
 
 #include <string_view>

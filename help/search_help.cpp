@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/frames.h"
+#include "help/help_message.h"
 #include "help/help_moves.h"
 #include "help/help_window.h"
 #include "help/line_index.h"
@@ -45,25 +46,28 @@ void FetchSearchLine(AppContext& app, HelpView& view, SearchState& search) {
 // never found anything stops once it has wrapped and passed its start line. In a file that stays as
 // it is, a search that has found something always comes back to a match; the bounds on this call's
 // own wrap-arounds stop it when the file changed under the viewer.
-void FindNextMatch(AppContext& app, HelpView& view, SearchState& search) {
+// True when it went round at the index's last entry of a file that goes on past it.
+bool FindNextMatch(AppContext& app, HelpView& view, SearchState& search) {
   const int32_t startLine = search.searchLine;
   int wrapsHere = 0;
+  bool cutShort = false;
   for (;;) {
     if (search.matchPosition == 0) {
       FetchSearchLine(app, view, search);
-      if (view.outOfStorage) return;
+      if (view.outOfStorage) return cutShort;
     }
     search.matchPosition = FindFrom(search.lineText, search.lastText, search.matchPosition);
-    if (search.matchPosition != 0) return;
+    if (search.matchPosition != 0) return cutShort;
     ++search.searchLine;
     if (search.searchLine > view.lastLine && view.fullyIndexed) {
+      cutShort = cutShort || GoesOnPastIndex(app, view);
       search.wrapped = true;
       ++wrapsHere;
       search.searchLine = 1;
     }
     const bool pastStart = search.searchLine > startLine;
-    if (pastStart && ((search.wrapped && !search.found) || wrapsHere > 0)) return;
-    if (wrapsHere > 1) return;
+    if (pastStart && ((search.wrapped && !search.found) || wrapsHere > 0)) return cutShort;
+    if (wrapsHere > 1) return cutShort;
   }
 }
 
@@ -117,13 +121,18 @@ void SearchHelp(AppContext& app, SearchState& search, HelpView& view) {
   const std::optional<std::string> typed = PromptSearchText(app, search);
   if (!typed) return;
   if (*typed != search.lastText || view.nextLine != search.lastMatchPosition) StartNewSearch(search, *typed, view);
-  FindNextMatch(app, view, search);
+  const bool cutShort = FindNextMatch(app, view, search);
   if (view.outOfStorage) return;
+  // A search that went round at the last line the viewer reads says that the file goes on.
+  const std::string past = "Lines past " + std::to_string(kLastReadableLine) + " are not searched.";
   if (search.matchPosition == 0) {
-    ShowMatchNotFound(app);
+    if (cutShort) ShowHelpMessage(app, {kMatchNotFound, past});
+    else
+      ShowMatchNotFound(app);
     return;
   }
   ShowMatch(app, view, search);
+  if (cutShort) ShowHelpMessage(app, {past});
 }
 
 }  // namespace tessalum

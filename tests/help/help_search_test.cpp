@@ -6,6 +6,7 @@
 // cells painted 0x70 by mistake would show as well.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,52 @@ TEST(HelpSearchTest, NotFoundMeasuresTheWholeFileAndLeavesTheWindowAlone) {
   EXPECT_EQ(view->rows.back(), "Line 15");
   EXPECT_FALSE(help.search.found);
   EXPECT_EQ(help.search.matchPosition, 0);
+}
+
+// A file longer than the viewer reaches: End shows its last reachable line and says that the file
+// goes on; a search that goes round at that line says that the lines past it are not searched,
+// with "Match not found!" when nothing matched; a file that ends there says nothing. A key closes
+// the message and leaves the window where the move or the search put it.
+TEST(HelpSearchTest, TheLastReachableLineIsNamedWhereTheFileGoesOn) {
+  struct Case {
+    const char* label;
+    int lines;
+    const char* search;            // after End (and the key that closes its message); "" for none
+    std::vector<std::string> box;  // the message's lines; empty: none
+    int topLine;                   // of the window once the message is closed
+  };
+  const std::string notSearched = "Lines past 16382 are not searched.";
+  const Case cases[] = {
+      {"EndOfALongerFile", 16400, "", {"The file goes on past line 16382,", "the last line the viewer can show."}, 16368},
+      {"EndOfAFileThatEndsThere", 16382, "", {}, 16368},
+      {"NotFoundBeforeTheLimit", 16400, "line 16390", {"Match not found!", notSearched}, 16368},
+      {"FoundAfterGoingRound", 16400, "line 7", {notSearched}, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (const bool closed : {false, true}) {
+      HelpRig help;
+      help.WriteHelp(test::NumberedLines(c.lines));
+      help.Key(scan::kEnd);
+      if (c.search[0] != '\0') {
+        if (c.lines > 16382) help.Script().Key('k');
+        help.Search(c.search);
+      }
+      if (closed) help.Script().Key('k').Idle();
+      ASSERT_EQ(help.Run("D:\\HELP.TXT", kWindow), Ending::kWaiting);
+      if (closed || c.box.empty()) {
+        EXPECT_EQ(help.ShownRows(), test::NumberedRows(c.topLine, c.topLine + 14));
+        continue;
+      }
+      std::size_t longest = 0;
+      for (const std::string& line : c.box) longest = std::max(longest, line.size());
+      const int left = 40 - static_cast<int>(longest + 4) / 2;
+      for (std::size_t k = 0; k < c.box.size(); ++k)
+        EXPECT_EQ(help.Text(static_cast<int>(5 + k), left + 2, static_cast<int>(c.box[k].size())), c.box[k]);
+      EXPECT_EQ(help.Char(4, left), 201) << "a double frame";
+      EXPECT_EQ(help.Attr(static_cast<int>(5 + c.box.size() + 1), left + 2), 0x08) << "its shadow below";
+    }
+  }
 }
 
 }  // namespace
