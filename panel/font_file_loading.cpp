@@ -30,23 +30,34 @@ constexpr int16_t kListLeftOffset = 6;    // from hot zone 3's left column
 constexpr std::size_t kFileNameTail = 8;  // blanks after the file name wipe a longer one
 constexpr uint8_t kPanelAttribute = 0x30;
 
-void DrawWindow(Console& console, const FontFileListWindow& w) {
+// The bottom frame's note when the folder holds more font files than the list can count.
+std::string LeftOutNote(int16_t shown, int32_t found) {
+  return " " + std::to_string(shown) + " OF " + std::to_string(found) + " SHOWN ";
+}
+
+void DrawWindow(Console& console, const FontFileListWindow& w, int16_t shown, int32_t found) {
   PaintAttributes(console, w.top + 1, w.left + 2, w.bottom + 1, w.right + 2, kListShadowAttribute);
   DrawFrame(console, w.top, w.left, w.bottom, w.right, kDoubleFrame, kListAttribute);
   BlankRect(console, w.top + 1, w.left + 1, w.bottom - 1, w.right - 1, kListAttribute);
   const int16_t centre = static_cast<int16_t>(w.left + (w.right - w.left) / 2);
   MoveCursor(console, w.top, static_cast<int16_t>(centre - static_cast<int16_t>(kListTitle.size() / 2)));
   PrintAtCursor(console, kListTitle, kListTitleAttribute);
+  if (found > shown) {
+    const std::string note = LeftOutNote(shown, found);
+    MoveCursor(console, w.bottom, static_cast<int16_t>(centre - static_cast<int16_t>(note.size() / 2)));
+    PrintAtCursor(console, note, kListTitleAttribute);
+  }
 }
 
 // Shows the list and reads the chosen file. True when a font was loaded.
-bool ChooseAndRead(AppContext& app, FontStore& store, const std::string& pattern, int16_t count) {
+// found: the matches the folder holds, of which count are listed.
+bool ChooseAndRead(AppContext& app, FontStore& store, const std::string& pattern, int16_t count, int32_t found) {
   // The names, each 12 characters, in directory order.
   const std::vector<std::string> names = ListMatches(app.dos, pattern, static_cast<std::size_t>(count));
   const FontFileListWindow window = FontFileListWindowOf(app.tables.zoneTable);
   HideMouse(app.console);
   const RectBuffer saved = SavePopupBackground(app);
-  DrawWindow(app.console, window);
+  DrawWindow(app.console, window, count, found);
 
   const ListPickerLayout layout{kListRows, kListColumns, kListGap, static_cast<int16_t>(window.top + 1),
                                 static_cast<int16_t>(window.left + 2)};
@@ -93,9 +104,9 @@ bool LoadFontFile(AppContext& app, FontStore& store) {
   if (found <= 0) {
     ShowNotice(app, NoticeCode::kNoFontFiles);
   } else {
-    // A list longer than a 16-bit count shows its first 32,767 names.
+    // A list longer than a 16-bit count shows its first 32,767 names, and says so on its frame.
     const auto count = static_cast<int16_t>(std::min<int32_t>(found, std::numeric_limits<int16_t>::max()));
-    loaded = ChooseAndRead(app, store, pattern, count);
+    loaded = ChooseAndRead(app, store, pattern, count, found);
   }
   // The grid is blanked after a load and when there is nothing to load, not after Esc or a refusal.
   if (loaded || found <= 0) NewCharacter(app);

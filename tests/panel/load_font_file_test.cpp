@@ -51,6 +51,19 @@ TEST_F(LoadFontFileTest, ListWindowCells) {
   EXPECT_TRUE(MatchesSnapshot(rig.pc, "panel/snapshots/font_file_list"));
 }
 
+// A folder of more font files than a 16-bit count holds: the list shows the first 32,767 and its
+// bottom frame says how many of how many, in the title's colours.
+TEST_F(LoadFontFileTest, AListLongerThanItsCountSaysWhatItLeavesOut) {
+  for (int i = 0; i < 32770; ++i) rig.WriteFile("F" + std::to_string(i) + ".LCF", "x");
+  rig.host.patience = 100;
+  EXPECT_THROW(LoadFontFile(rig.App(), rig.Store()), ScriptExhausted);  // stops with the list up
+  const std::string note = " 32767 OF 32770 SHOWN ";
+  EXPECT_EQ(rig.Text(21, 56 - 11, 22), note);
+  EXPECT_EQ(rig.Attr(21, 45), 0x7E);
+  EXPECT_EQ(rig.Char(21, 44), 205) << "the frame on either side";
+  EXPECT_EQ(rig.Char(21, 67), 205);
+}
+
 TEST_F(LoadFontFileTest, EnterLoadsTheChosenFont) {
   ElevenFonts();
   rig.host.ExtendedKey(scan::kDown).Key(13);
