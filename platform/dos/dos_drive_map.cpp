@@ -28,7 +28,7 @@ std::string TrimTrailingSpaces(std::string_view text) {
   return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
 }
 
-// In a directory that may be passed through but not listed: the name as given, then in lower case.
+// In a directory that is not listed: the name as given, then in lower case.
 std::optional<std::string> LookupUnlisted(const std::string& hostDirectory, std::string_view given) {
   if (HostEntryExists(DosJoinHostPath(hostDirectory, given))) return std::string(given);
   std::string lower(given);
@@ -147,14 +147,25 @@ std::string DosDriveMap::ViewOf(uint8_t drive, const std::vector<std::string>& r
 std::optional<std::string> DosDriveMap::Lookup(const std::string& hostDirectory, std::string_view given,
                                                int& error) const {
   // A name already in upper case that exists as it is needs no listing: it owns its DOS name.
-  if (given == DosUpper(given) && HostEntryExists(DosJoinHostPath(hostDirectory, given))) {
-    return std::string(given);
+  // An entry whose name is the upper-case form of a valid 8.3 name owns that DOS name.
+  const std::string upper = DosUpper(given);
+  if ((given == upper || IsDosShortName(given)) && HostEntryExists(DosJoinHostPath(hostDirectory, upper))) return upper;
+  if (AbsentWithoutListing(hostDirectory, given)) {
+    error = ENOENT;
+    return std::nullopt;
   }
   const DosFolderNames* names = NamesOf(hostDirectory, error);
   if (names == nullptr) return LookupUnlisted(hostDirectory, given);
   if (const std::string* real = names->Find(given)) return *real;
   error = ENOENT;
   return std::nullopt;
+}
+
+bool DosDriveMap::AbsentWithoutListing(const std::string& hostDirectory, std::string_view given) const {
+  if (!IsDosShortName(given) || given.find('~') != std::string_view::npos) return false;
+  // A folder read before is read again when it changed: its names are what a lookup goes by.
+  if (folderNames_.contains(hostDirectory)) return false;
+  return !HostEntryExists(DosJoinHostPath(hostDirectory, DosUpper(given))) && !LookupUnlisted(hostDirectory, given);
 }
 
 const DosFolderNames* DosDriveMap::NamesOf(const std::string& hostDirectory, int& error) const {

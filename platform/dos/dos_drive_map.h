@@ -64,6 +64,12 @@ class DosDriveMap {
   // The real name in hostDirectory that a given component stands for; nullopt with errno in error.
   std::optional<std::string> Lookup(const std::string& hostDirectory, std::string_view given,
                                     int& error) const;
+  // In a folder not read yet (or whose names were let go), a valid 8.3 name without a '~' (so no alias)
+  // none of whose forms (upper case, as given, lower case) is there: it names nothing, and the
+  // folder need not be read to say so. Reading 50,000 names to find one missing would cost a save
+  // more than all the rest of it. An entry whose name mixes the cases is found once the folder is
+  // read (by a listing, an alias, a name that is not 8.3 or a form that is there).
+  bool AbsentWithoutListing(const std::string& hostDirectory, std::string_view given) const;
 
   // The aliases handed out in a Linux folder so far, kept for the whole run.
   DosAliasMemory* AliasesOf(const std::string& hostDirectory) const {

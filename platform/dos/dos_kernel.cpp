@@ -543,6 +543,8 @@ DosResult DosKernel::FindFirst(const char* pattern, uint16_t attributes, DosFind
     if (!HasDosWildcards(last) && last == DosUpper(last) && IsDosShortName(last) &&
         access(DosJoinHostPath(directory, last).c_str(), F_OK) == 0) {
       search.listing_ = one(last, last);  // an upper-case 8.3 name that exists as it is owns its name
+    } else if (!HasDosWildcards(last) && drives_->AbsentWithoutListing(directory, last)) {
+      search.listing_ = std::make_shared<const DosFolderListing>();  // no match, and no folder read
     } else if (int error = 0; const DosFolderNames* names = drives_->NamesOf(directory, error)) {
       if (HasDosWildcards(last)) {
         search.listing_ = names->Listing();

@@ -287,15 +287,15 @@ TEST_F(SaveFontFileTest, TheFolderIsOnTheDiskAfterEachRename) {
   EXPECT_EQ(rig.pc.dos.FolderSyncs() - before, 2u) << "the backup's rename and the font's";
 }
 
-// Saving beside many files reads their folder once: the kernel keeps its names in step with its
-// own creates, renames and deletes, so a second save reads it not at all; a file made from outside
-// is seen all the same.
-TEST_F(SaveFontFileTest, ASaveBesideManyFilesReadsTheFolderOnce) {
+// Saving beside many files reads their folder not at all: each name the save needs is looked up on
+// its own, and a name none of whose forms is there needs no listing; a file made from outside is
+// seen all the same.
+TEST_F(SaveFontFileTest, ASaveBesideManyFilesReadsNoFolder) {
   for (int i = 0; i < 3000; ++i) rig.WriteFile("F" + std::to_string(i) + ".LCF", "x");
   uint64_t before = rig.pc.dos.FolderReads();
   Save();
   EXPECT_TRUE(rig.Notices().empty());
-  EXPECT_LE(rig.pc.dos.FolderReads() - before, 1u);
+  EXPECT_EQ(rig.pc.dos.FolderReads() - before, 0u) << "the first save";
 
   before = rig.pc.dos.FolderReads();
   rig.host.Key('Y');

@@ -153,5 +153,36 @@ TEST_F(DosFolderNamesTest, KernelSearchesOpensAndRenamesAgreeWithTheNames) {
   EXPECT_TRUE(std::filesystem::exists(folder / "font.lcf"));
 }
 
+// In a folder not read yet, an 8.3 name none of whose forms is there names nothing without a read:
+// searches, creates and opens of new names beside many files read no folder. A name found in lower
+// case, an alias and a wildcard search read it; an entry whose name mixes the cases is found by its
+// DOS name once the folder has been read.
+TEST_F(DosFolderNamesTest, ANameWithNoFormThereIsMissingWithoutARead) {
+  for (int i = 0; i < 200; ++i) Put("F" + std::to_string(i) + ".LCF");
+  Put("Mixed.lcf");
+  Put("lower.lcf");
+  DosKernel dos;
+  dos.MapDrive('D', folder.string());
+  DosFindData found;
+  const uint64_t reads = dos.FolderReads();
+  EXPECT_TRUE(dos.FindFirst("D:\\NEW.LCF", 0, found).carry);
+  const DosResult created = dos.Create("D:\\new.lcf", 0);
+  ASSERT_FALSE(created.carry);
+  dos.Close(static_cast<uint16_t>(created.value));
+  EXPECT_TRUE(std::filesystem::exists(folder / "NEW.LCF"));
+  const DosResult opened = dos.Open("D:\\new.lcf", 0);
+  ASSERT_FALSE(opened.carry) << "the upper-case entry owns its name";
+  dos.Close(static_cast<uint16_t>(opened.value));
+  EXPECT_TRUE(dos.FindFirst("D:\\MIXED.LCF", 0, found).carry) << "not looked for in a folder not read";
+  EXPECT_EQ(dos.FolderReads(), reads);
+
+  ASSERT_FALSE(dos.FindFirst("D:\\LOWER.LCF", 0, found).carry);
+  EXPECT_EQ(found.Found().name, "LOWER.LCF");
+  EXPECT_EQ(dos.FolderReads() - reads, 1u) << "a form that is there: the folder says whose name it is";
+  ASSERT_FALSE(dos.FindFirst("D:\\MIXED.LCF", 0, found).carry) << "the folder read, its names are kept";
+  EXPECT_EQ(found.Found().name, "MIXED.LCF");
+  EXPECT_EQ(dos.FolderReads() - reads, 1u);
+}
+
 }  // namespace
 }  // namespace tessalum
