@@ -5,14 +5,21 @@
 // indicator's pause is virtual time) and reading a font. Targets: the list opens in under 100 ms,
 // an arrow key is answered in under 1 ms, a save and a load each take under 5 ms besides the disk's
 // own time. Beside 50,000 names: a save within 1.5 x one beside none, the list within 2 x
-// `ls -f | sort`.
+// `ls -f | sort`; a session's first save (a new kernel, no folder read yet) within 1.5 x one beside
+// none in time and in peak memory, and its first opening of the list within 1.2 x `ls -f | sort`.
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +30,7 @@
 #include "panel/font_file_loading.h"
 #include "panel/font_file_saving.h"
 #include "tests/support/app_rig.h"
+#include "tests/support/temp_folder.h"
 
 namespace tessalum {
 namespace {
@@ -194,6 +202,124 @@ void BM_LoadFontFile(benchmark::State& state) {
   if (folder.app.program.file.currentFileName != "F0000.LCF") state.SkipWithError("nothing loaded");
 }
 BENCHMARK(BM_LoadFontFile)->Unit(benchmark::kMillisecond);
+
+// What a session's first use of a folder costs, each in a child process of its own with a new
+// kernel that has read no folder yet: its time, and the peak of its resident memory over the step
+// (the peak is reset to the resident memory just before it, through /proc/self/clear_refs).
+struct FirstUse {
+  double milliseconds = 0;
+  long peakKilobytes = 0;    // the child's whole peak, from just before the step
+  long growthKilobytes = 0;  // how far the step raised it
+};
+
+long StatusKilobytes(const char* field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(field, 0) == 0) return std::strtol(line.c_str() + std::strlen(field), nullptr, 10);
+  return 0;
+}
+
+// A folder of count one-byte files besides FONT.LCF, made once and kept for the run.
+std::filesystem::path FolderOf(int count) {
+  static std::map<int, test::TempFolder> folders;
+  auto [at, made] = folders.try_emplace(count);
+  if (made) {
+    for (int i = 0; i < count; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "N%05d.LCF", i);
+      std::ofstream(at->second.Path() / name, std::ios::binary) << 'x';
+    }
+    std::ofstream(at->second.Path() / "FONT.LCF", std::ios::binary) << FontBytes();
+  }
+  return at->second.Path();
+}
+
+template <typename Step>
+FirstUse InAChild(const std::filesystem::path& folder, Step step) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) std::abort();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(pipeFds[0]);
+    test::AppRig app;
+    app.rig.pc.dos.MapDrive('C', folder.string());
+    app.Start();
+    app.program.file.currentPath = "C:\\";
+    app.program.file.currentFileName = "FONT.LCF";
+    app.program.file.freeBytes = 1'000'000;
+    app.program.fontStore.Flag(1) = -1;
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = StatusKilobytes("VmHWM:");
+    const auto start = std::chrono::steady_clock::now();
+    step(app);
+    FirstUse use;
+    use.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    use.peakKilobytes = StatusKilobytes("VmHWM:");
+    use.growthKilobytes = use.peakKilobytes - before;
+    if (write(pipeFds[1], &use, sizeof use) != static_cast<ssize_t>(sizeof use)) _exit(1);
+    _exit(0);
+  }
+  close(pipeFds[1]);
+  FirstUse use;
+  if (read(pipeFds[0], &use, sizeof use) != static_cast<ssize_t>(sizeof use)) use = FirstUse{};
+  close(pipeFds[0]);
+  waitpid(pid, nullptr, 0);
+  return use;
+}
+
+// The first save of a session (over FONT.LCF, the question answered Yes, the backup made) beside
+// 50,000 files and beside none, in turns. Target: within 1.5 x in time and in peak memory.
+void BM_FirstSaveBesideManyNames(benchmark::State& state) {
+  const auto save = [](test::AppRig& app) {
+    app.Script().Key('Y');
+    SaveFontFile(app.program, app.program.fontStore);
+  };
+  FirstUse many, none;
+  for (auto _ : state) {
+    const FirstUse beside = InAChild(FolderOf(50000), save);
+    const FirstUse alone = InAChild(FolderOf(0), save);
+    many.milliseconds += beside.milliseconds;
+    none.milliseconds += alone.milliseconds;
+    many.peakKilobytes = std::max(many.peakKilobytes, beside.peakKilobytes);
+    none.peakKilobytes = std::max(none.peakKilobytes, alone.peakKilobytes);
+    many.growthKilobytes = std::max(many.growthKilobytes, beside.growthKilobytes);
+    none.growthKilobytes = std::max(none.growthKilobytes, alone.growthKilobytes);
+  }
+  const double rounds = static_cast<double>(state.iterations());
+  state.counters["many_ms"] = many.milliseconds / rounds;
+  state.counters["none_ms"] = none.milliseconds / rounds;
+  state.counters["time_x"] = none.milliseconds > 0 ? many.milliseconds / none.milliseconds : 0;
+  state.counters["many_peak_kb"] = static_cast<double>(many.peakKilobytes);
+  state.counters["none_peak_kb"] = static_cast<double>(none.peakKilobytes);
+  state.counters["memory_x"] =
+      none.peakKilobytes > 0 ? static_cast<double>(many.peakKilobytes) / static_cast<double>(none.peakKilobytes) : 0;
+  state.counters["many_growth_kb"] = static_cast<double>(many.growthKilobytes);
+  state.counters["none_growth_kb"] = static_cast<double>(none.growthKilobytes);
+}
+BENCHMARK(BM_FirstSaveBesideManyNames)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The session's first opening of the list beside 50,000 fonts (the folder read, counted, listed,
+// drawn, closed with Esc) in turns with `ls -f | sort` on the same folder. Target: within 1.2 x.
+void BM_FirstListOpenAgainstLsSort(benchmark::State& state) {
+  const std::filesystem::path folder = FolderOf(50000);
+  const std::string command = "ls -f '" + folder.string() + "' | sort > /dev/null";
+  double listMs = 0;
+  double lsMs = 0;
+  for (auto _ : state) {
+    listMs += InAChild(folder, [](test::AppRig& app) {
+                app.Script().Key(27);
+                LoadFontFile(app.program, app.program.fontStore);
+              }).milliseconds;
+    const auto start = std::chrono::steady_clock::now();
+    if (std::system(command.c_str()) != 0) state.SkipWithError("ls | sort failed");
+    lsMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  const double rounds = static_cast<double>(state.iterations());
+  state.counters["list_ms"] = listMs / rounds;
+  state.counters["ls_sort_ms"] = lsMs / rounds;
+  state.counters["time_x"] = lsMs > 0 ? listMs / lsMs : 0;
+}
+BENCHMARK(BM_FirstListOpenAgainstLsSort)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessalum
