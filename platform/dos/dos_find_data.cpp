@@ -65,8 +65,12 @@ bool DosFindData::Advance() {
     const DosListedEntry& entry = (*listing_)[next_++];
     if (!Matches(entry)) continue;
     if (!folderChanged_) {
-      const std::optional<DosFolderStamp> now = folder_->Stamp();
-      folderChanged_ = !now || !listedStamp_ || *now != *listedStamp_;
+      const auto now = std::chrono::steady_clock::now();
+      if (now - checkedAt_ >= kStampInterval) {
+        const std::optional<DosFolderStamp> stamp = folder_->Stamp();
+        folderChanged_ = !stamp || !listedStamp_ || *stamp != *listedStamp_;
+        checkedAt_ = std::chrono::steady_clock::now();
+      }
     }
     DosEntryKind kind = entry.kind;
     if (folderChanged_ || kind == DosEntryKind::kUnknown) {

@@ -7,6 +7,7 @@
 // each entry is looked up before it is reported, and one that went away is skipped, as DOS would.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -55,6 +56,8 @@ class DosSearchFolder {
 
 class DosFindData {
  public:
+  static constexpr std::chrono::nanoseconds kStampInterval{1000};
+
   // The entry reported last; its size, time and read-only flag are looked up at the first call
   // after the report (zero size and time when the file went away meanwhile).
   const DosFoundFile& Found();
@@ -79,6 +82,11 @@ class DosFindData {
   std::shared_ptr<const DosSearchFolder> folder_;
   std::optional<DosFolderStamp> listedStamp_;  // the folder's stamp the listing holds for
   bool folderChanged_ = true;                  // once seen changed, every entry is looked up
+  // When the folder's stamp was last found unchanged. A step that comes within kStampInterval of it
+  // trusts that check: a change from outside that close is concurrent with the step, which no
+  // check could order anyway, and counting 50,000 matches then costs a few thousand looks at the
+  // folder instead of one at every step.
+  std::chrono::steady_clock::time_point checkedAt_{};
   std::size_t fileLookups_ = 0;
 };
 
