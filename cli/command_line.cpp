@@ -36,7 +36,7 @@ int RunCommand(ToolContext& tool, const Command& command, std::span<const std::s
   OptionReader arguments(args);
   const int code = command.run(tool, arguments);
   if (arguments.HelpAsked()) {
-    tool.out << command.usage;
+    tool.out << command.usage();
     return kExitSuccess;
   }
   if (arguments.Failed()) return tool.Usage(command.name, arguments.Problem());
@@ -107,11 +107,11 @@ CommandLineOutcome EditorStart(ToolContext& tool, std::span<const std::string> a
 
 std::span<const Command> Commands() {
   static const std::array kCommands = {
-      Command{"render", RenderUsage(), RunRenderCommand},
-      Command{"info", InfoUsage(), RunInfoCommand},
-      Command{"export", ExportUsage(), RunExportCommand},
-      Command{"import", ImportUsage(), RunImportCommand},
-      Command{"sheet", SheetUsage(), RunSheetCommand},
+      Command{"render", RenderUsage, RunRenderCommand},
+      Command{"info", InfoUsage, RunInfoCommand},
+      Command{"export", ExportUsage, RunExportCommand},
+      Command{"import", ImportUsage, RunImportCommand},
+      Command{"sheet", SheetUsage, RunSheetCommand},
   };
   return kCommands;
 }

@@ -23,7 +23,9 @@ namespace tessalum {
 // afterwards, does nothing more (what it returns is then not used).
 struct Command {
   std::string_view name;
-  std::string_view usage;
+  // Its help, made only when asked for: a start that runs a command (or prints the version) builds
+  // no command's help text.
+  std::string_view (*usage)();
   int (*run)(ToolContext& tool, OptionReader& arguments);
 };
 

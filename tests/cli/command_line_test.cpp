@@ -107,13 +107,13 @@ TEST(CommandLineTest, EveryCommandHasItsHelp) {
   for (const Command& command : Commands()) {
     const std::string name(command.name);
     SCOPED_TRACE(name);
-    EXPECT_TRUE(command.usage.starts_with("Usage: tessalum " + name + " ")) << command.usage;
-    EXPECT_TRUE(fitsEightyColumns(command.usage)) << command.usage;
+    EXPECT_TRUE(command.usage().starts_with("Usage: tessalum " + name + " ")) << command.usage();
+    EXPECT_TRUE(fitsEightyColumns(command.usage())) << command.usage();
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {name, "--help"}, {name, "-h"}, {name, "F.LCF", "--help"}, {name, "--help", "--bogus"}}) {
       const CommandRun run = RunTool(args);
       EXPECT_EQ(run.outcome.exitCode, kExitSuccess);
-      EXPECT_EQ(run.out, command.usage);
+      EXPECT_EQ(run.out, command.usage());
       EXPECT_EQ(run.err, "");
     }
     const CommandRun bogus = RunTool({name, "--bogus", "--help"});
@@ -210,7 +210,7 @@ TEST(CommandLineTest, TheManualPageDescribesEveryOptionOfEachCommand) {
     ASSERT_NE(named, std::string::npos) << command.name;
     const std::string synopsis = manual.substr(named, manual.find("\n.br", named) - named);
     const bool listsOptions = synopsis.find("OPTION") == std::string::npos;
-    std::istringstream usage{std::string(command.usage)};
+    std::istringstream usage{std::string(command.usage())};
     for (std::string line; std::getline(usage, line);) {
       if (!line.starts_with("  --")) continue;
       const std::string option = line.substr(2, line.find_first_of(" [=", 2) - 2);
