@@ -23,7 +23,6 @@ namespace tessalum {
 namespace {
 
 constexpr std::string_view kExportIntro =
-    "Usage: tessalum export FONT [--flf OUT.flf] [--tdf OUT.tdf] [OPTION]...\n"
     "\n"
     "Writes the font's glyphs as a FIGlet font, a TheDraw-style colour font, or both,\n"
     "so that figlet, toilet and TheDraw-style renderers draw them as render does:\n"
@@ -73,11 +72,13 @@ std::vector<Option<ExportArguments>> ExportOptionsList() {
        OptionTakes::kText, 0, 0, [](A& parsed, const TakenValue& value, OptionReader&) {
          parsed.flf = value.text;
          ++parsed.flfCount;
-       }},
+       },
+       "--flf OUT.flf"},
       {"--tdf", "--tdf FILE", "write a TheDraw-style colour font, attributes kept", OptionTakes::kText, 0, 0, [](A& parsed, const TakenValue& value, OptionReader&) {
          parsed.tdf = value.text;
          ++parsed.tdfCount;
-       }},
+       },
+       "--tdf OUT.tdf"},
       NumberOption("--spacing", "--spacing N", 0, kMostTdfSpacing, &A::spacing,
                    "the letter spacing written (0-100; default: the font's own,\n"
                    "1 for a font file, as render draws it)"),
@@ -99,7 +100,7 @@ std::vector<Option<ExportArguments>> ExportOptionsList() {
 }
 
 const OptionTable<ExportArguments>& ExportOptions() {
-  static const OptionTable<ExportArguments> table{17, ExportOptionsList()};
+  static const OptionTable<ExportArguments> table{17, ExportOptionsList(), {"export", "FONT", true}};
   return table;
 }
 

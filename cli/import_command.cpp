@@ -20,7 +20,6 @@ namespace tessalum {
 namespace {
 
 constexpr std::string_view kImportIntro =
-    "Usage: tessalum import [OPTION]... IN.flf|IN.tlf|IN.tdf OUT.LCF\n"
     "\n"
     "Makes a font file of the characters A-Z, a-z, 0-9 and .,;:!#$%&*-+=[]\\ of a\n"
     "FIGlet or TOIlet font (zipped or not) or of a font of a TheDraw-style font\n"
@@ -61,7 +60,7 @@ std::vector<Option<ImportArguments>> ImportOptionsList() {
 }
 
 const OptionTable<ImportArguments>& ImportOptions() {
-  static const OptionTable<ImportArguments> table{17, ImportOptionsList()};
+  static const OptionTable<ImportArguments> table{17, ImportOptionsList(), {"import", "IN.flf|IN.tlf|IN.tdf OUT.LCF"}};
   return table;
 }
 

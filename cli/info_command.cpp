@@ -24,7 +24,6 @@ namespace tessalum {
 namespace {
 
 constexpr std::string_view kInfoIntro =
-    "Usage: tessalum info [--font N] FONT\n"
     "Describe the font file FONT.LCF: its size, whether its header is one the\n"
     "editor accepts, its version word, the rows its glyphs use (those render\n"
     "prints) and the width of a space; then each stored character with its width,\n"
@@ -252,13 +251,13 @@ struct InfoArguments {
 std::vector<Option<InfoArguments>> InfoOptionsList() {
   using A = InfoArguments;
   return {
-      FontOption(&A::fontNumber, "describe the Nth font of a TheDraw-style font file"),
+      NamedInSynopsis(FontOption(&A::fontNumber, "describe the Nth font of a TheDraw-style font file")),
       HelpOption<A>("show this help and exit"),
   };
 }
 
 const OptionTable<InfoArguments>& InfoOptions() {
-  static const OptionTable<InfoArguments> table{15, InfoOptionsList()};
+  static const OptionTable<InfoArguments> table{15, InfoOptionsList(), {"info", "FONT"}};
   return table;
 }
 

@@ -1,8 +1,9 @@
-// A command's options in one table that drives both the reading of its arguments and the option
-// lines of its --help, as the command table drives the commands: each option's name, what it
-// takes (nothing, a text, or a whole number in a range), how the help shows it and its lines
-// there, and what taking it does to the command's arguments. An entry without a name is a heading
-// in the help; "-h, --help" has its line like any option, but the reader takes it itself.
+// A command's options in one table that drives the reading of its arguments, the option lines of
+// its --help and the synopsis on top of it, as the command table drives the commands: each
+// option's name, what it takes (nothing, a text, or a whole number in a range), how the help shows
+// it and its lines there, how the synopsis names it (or, unnamed, as one of its "[OPTION]..."),
+// and what taking it does to the command's arguments. An entry without a name is a heading in the
+// help; "-h, --help" has its line like any option, but the reader takes it itself.
 #pragma once
 
 #include <functional>
@@ -42,13 +43,25 @@ struct Option {
   int high = 0;
   // What taking the option does; it may refuse the value with the reader.
   std::function<void(Arguments&, const TakenValue&, OptionReader&)> take;
+  // As the synopsis names it ("--flf OUT.flf"); empty: it is one of the synopsis's "[OPTION]...".
+  std::string_view synopsis = {};
 };
 
-// A command's options in the order the help lists them, their help text starting at column.
+// What the synopsis says besides the options: the command and its operands, and whether the
+// operands stand before the options named one by one.
+struct Synopsis {
+  std::string_view command;   // "render"
+  std::string_view operands;  // "FONT [TEXT]..."
+  bool operandsFirst = false;
+};
+
+// A command's options in the order the help lists them, their help text starting at column, and
+// its synopsis.
 template <typename Arguments>
 struct OptionTable {
   int column = 0;
   std::vector<Option<Arguments>> options;
+  Synopsis synopsis = {};
 };
 
 // One line of the help's option list: an option shown with its help, or a heading.
@@ -109,13 +122,38 @@ std::string OptionHelp(const OptionTable<Arguments>& table) {
   return OptionHelpLines(table.column, entries);
 }
 
-// A command's help: its opening text, the option list, its closing text.
+// The help's first line: "Usage: tessalum render [OPTION]... FONT [TEXT]...", each option the
+// table names one by one in brackets, "[OPTION]..." for the others (--help aside).
+template <typename Arguments>
+std::string SynopsisLine(const OptionTable<Arguments>& table) {
+  std::string options;
+  bool others = false;
+  for (const Option<Arguments>& option : table.options) {
+    if (!option.synopsis.empty()) options += " [" + std::string(option.synopsis) + "]";
+    else
+      others = others || option.takes != OptionTakes::kHelp;
+  }
+  if (others) options += " [OPTION]...";
+  const Synopsis& synopsis = table.synopsis;
+  const std::string operands = " " + std::string(synopsis.operands);
+  return "Usage: tessalum " + std::string(synopsis.command) + (synopsis.operandsFirst ? operands + options : options + operands) +
+         "\n";
+}
+
+// A command's help: the synopsis, its opening text, the option list, its closing text.
 template <typename Arguments>
 std::string UsageText(std::string_view opening, const OptionTable<Arguments>& table, std::string_view closing) {
-  return std::string(opening) + OptionHelp(table) + std::string(closing);
+  return SynopsisLine(table) + std::string(opening) + OptionHelp(table) + std::string(closing);
 }
 
 // The entries most commands have.
+
+// option, named one by one in the synopsis as it is shown in the help.
+template <typename Arguments>
+Option<Arguments> NamedInSynopsis(Option<Arguments> option) {
+  option.synopsis = option.shown;
+  return option;
+}
 
 template <typename Arguments>
 Option<Arguments> FlagOption(std::string_view name, bool Arguments::*flag, std::string_view help) {

@@ -28,7 +28,6 @@ namespace tessalum {
 namespace {
 
 constexpr std::string_view kRenderIntro =
-    "Usage: tessalum render [OPTION]... FONT [TEXT]...\n"
     "Print TEXT in FONT: a font file (.LCF), a FIGlet or TOIlet font (.flf, .tlf,\n"
     "zipped or not) or a font of a TheDraw-style font file (.tdf), the format told\n"
     "by the file's contents. The TEXT arguments are joined by single spaces; with\n"
@@ -141,7 +140,7 @@ std::vector<Option<RenderRequest>> RenderOptionsList() {
 }
 
 const OptionTable<RenderRequest>& RenderOptions() {
-  static const OptionTable<RenderRequest> table{18, RenderOptionsList()};
+  static const OptionTable<RenderRequest> table{18, RenderOptionsList(), {"render", "FONT [TEXT]..."}};
   return table;
 }
 

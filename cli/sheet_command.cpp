@@ -19,7 +19,6 @@ namespace tessalum {
 namespace {
 
 constexpr std::string_view kSheetIntro =
-    "Usage: tessalum sheet [OPTION]... FONT [OUT.png]\n"
     "Draw a specimen of the font FONT (any font render reads, found as render finds\n"
     "it): its name and file at the top, then every character it holds in its own\n"
     "cells and colours, in rows of as many glyphs as fit the width, each labelled\n"
@@ -61,7 +60,7 @@ std::vector<Option<SheetRequest>> SheetOptionsList() {
 }
 
 const OptionTable<SheetRequest>& SheetOptions() {
-  static const OptionTable<SheetRequest> table{20, SheetOptionsList()};
+  static const OptionTable<SheetRequest> table{20, SheetOptionsList(), {"sheet", "FONT [OUT.png]"}};
   return table;
 }
 

@@ -1,6 +1,6 @@
 // A command's option table: what it reads (each kind of option, operands in order, an unknown option
-// as the problem) and the help lines it prints (continuation lines at the column, headings as they
-// are).
+// as the problem), the help lines it prints (continuation lines at the column, headings as they
+// are) and the synopsis it makes (options named one by one, the others as "[OPTION]...").
 #include "cli/option_table.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +94,21 @@ TEST(OptionTableTest, PrintsEachOptionWithItsHelpFromTheColumn) {
             "\n"
             "Names:\n"
             "  --name TEXT   a name (more than once)\n");
+}
+
+TEST(OptionTableTest, TheSynopsisNamesTheOptionsItListsAndCountsTheOthers) {
+  OptionTable<Arguments> table = Table();
+  table.synopsis = {"draw", "FONT [TEXT]..."};
+  EXPECT_EQ(SynopsisLine(table), "Usage: tessalum draw [OPTION]... FONT [TEXT]...\n");
+  table.options[0] = NamedInSynopsis(table.options[0]);
+  table.options[1].synopsis = "--width COLUMNS";
+  table.synopsis.operandsFirst = true;
+  EXPECT_EQ(SynopsisLine(table), "Usage: tessalum draw FONT [TEXT]... [--force] [--width COLUMNS] [OPTION]...\n");
+  table.options[2].synopsis = "--fixed[=N]";
+  table.options[5].synopsis = "--name TEXT";
+  table.synopsis.operandsFirst = false;
+  EXPECT_EQ(SynopsisLine(table), "Usage: tessalum draw [--force] [--width COLUMNS] [--fixed[=N]] [--name TEXT] FONT [TEXT]...\n")
+      << "no \"[OPTION]...\" when every option but --help is named";
 }
 
 }  // namespace
