@@ -10,10 +10,12 @@
 
 namespace tessalum {
 
-enum class CharacterPrompt { kSave,
-                             kRecall,
-                             kNew,
-                             kErase };
+enum class CharacterPrompt {
+  kSave,
+  kRecall,
+  kNew,
+  kErase,
+};
 
 inline constexpr uint8_t kBarAttribute = 0x30;        // black on cyan
 inline constexpr uint8_t kPromptAttribute = 0x3F;     // bright white on cyan

@@ -14,11 +14,13 @@ inline constexpr uint8_t kStoredStripAttribute = 0x3E;  // yellow on cyan
 inline constexpr uint16_t kStripDelay = 500;
 
 // Whether the strip shows the page it shows or first moves on to the next.
-enum class StripPage { kSame,
-                       kNext };
+enum class StripPage {
+  kSame,
+  kNext,
+};
 
 // Prints the page at the character value anchor, then marks each stored character, waits 500 delay
 // units; the pointer is hidden meanwhile.
-void RedrawCharacterStrip(AppContext& app, const FontStore& store, StripPage page);
+void RedrawCharacterStrip(AppContext& app, const FontStore& store, StripPage which);
 
 }  // namespace tessalum

@@ -80,8 +80,10 @@ constexpr PaletteEntry kPaletteEntries[] = {
     {7, 27, 254},
 };
 
-enum class ButtonBar { kCharacter,
-                       kFile };
+enum class ButtonBar {
+  kCharacter,
+  kFile,
+};
 
 constexpr std::string_view BarText(ButtonBar bar) {
   return bar == ButtonBar::kCharacter ? kCharacterButtonBar : kFileButtonBar;

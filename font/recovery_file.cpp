@@ -28,13 +28,14 @@ std::string RecoveryFileName(int number) {
   return name;
 }
 
-std::string WriteRecoveryFile(AppContext& app, const FontStore& store, const std::vector<std::string>& folders) {
+std::optional<std::string> WriteRecoveryFile(AppContext& app, const FontStore& store,
+                                             const std::vector<std::string>& folders) {
   for (const std::string& folder : folders) {
     if (folder.empty()) continue;
     const std::string name = FreeRecoveryName(app.dos, folder);
     if (!name.empty() && WriteWholeFontFile(app, store, name) == 0) return name;
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace tessalum

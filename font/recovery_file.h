@@ -6,6 +6,7 @@
 // takes the name of a file that exists. Nothing is shown on the screen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ inline constexpr int kRecoveryNames = 999;
 // SAVED001.LCF for 1, SAVED999.LCF for 999.
 std::string RecoveryFileName(int number);
 
-// The DOS full name of the file written; the empty text when no folder took it.
-std::string WriteRecoveryFile(AppContext& app, const FontStore& store, const std::vector<std::string>& folders);
+// The DOS full name of the file written; nothing when no folder took it.
+std::optional<std::string> WriteRecoveryFile(AppContext& app, const FontStore& store,
+                                             const std::vector<std::string>& folders);
 
 }  // namespace tessalum

@@ -1,6 +1,8 @@
 // The recovery write on the way out and the line that reports it.
 #include "shell/ending_save.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "dos/host_path_name.h"
@@ -24,10 +26,10 @@ std::string StartupFolder(const Program& program) {
 std::string SaveWorkOnEnding(Program& program, EndingRequest request) {
   if (request == EndingRequest::kOther || !program.savedFont.Changed(program.fontStore)) return {};
   const std::vector<std::string> folders = {program.file.currentPath, StartupFolder(program)};
-  const std::string written = WriteRecoveryFile(program, program.fontStore, folders);
-  if (written.empty()) return "tessalum: the changed font could not be saved; it is lost";
-  const std::string hostPath = HostPathOfDosName(program.dos, written);
-  return "tessalum: the changed font was saved as " + (hostPath.empty() ? written : hostPath);
+  const std::optional<std::string> written = WriteRecoveryFile(program, program.fontStore, folders);
+  if (!written) return "tessalum: the changed font could not be saved; it is lost";
+  const std::string hostPath = HostPathOfDosName(program.dos, *written);
+  return "tessalum: the changed font was saved as " + (hostPath.empty() ? *written : hostPath);
 }
 
 void ArmEndingSave(Program& program) {
