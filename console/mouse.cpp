@@ -7,14 +7,12 @@
 
 namespace tessalum {
 
-void DetectMouse(Console& console, int16_t& status) {
+bool DetectMouse(Console& console) {
   // An interrupt vector with segment 0 points at no driver: calling it would crash a real PC.
-  if (console.pc.memory.PeekWord(bda::kMouseVectorSegment) == 0) {
-    status = 0;
-  } else {
-    status = console.pc.mouse.Reset();
-  }
+  const bool vectorSet = console.pc.memory.PeekWord(bda::kMouseVectorSegment) != 0;
+  const int16_t status = vectorSet ? console.pc.mouse.Reset() : int16_t{0};  // -1 installed, 0 not
   console.mouse.present = static_cast<uint8_t>(status & 0xFF);
+  return status != 0;
 }
 
 void HideMouse(Console& console) {

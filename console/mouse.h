@@ -11,8 +11,8 @@
 
 namespace tessalum {
 
-// status = -1 when a mouse driver is installed and reset, else 0; records mouse present.
-void DetectMouse(Console& console, int16_t& status);
+// Whether a mouse driver is installed and was reset; records mouse present.
+bool DetectMouse(Console& console);
 // Each hide needs one show before the pointer is visible again.
 void HideMouse(Console& console);
 void ShowMouse(Console& console);

@@ -111,8 +111,7 @@ struct Machine {
     rig.pc.dos.MapDrive('D', folder.path.string());
     rig.pc.dos.SelectDrive(3);
     rig.host.patience = 64;
-    int16_t status = 0;
-    DetectMouse(rig.console, status);
+    DetectMouse(rig.console);
   }
   void Reset(bool pointer) {
     faults.Clear();

@@ -57,8 +57,7 @@ void TitleScreen(Console& console) {
   ClearScreen(console);
 
   const bool videoMet = VideoRequirementMet(DetectVideo(console));
-  int16_t mouseStatus = 0;
-  DetectMouse(console, mouseStatus);
+  const bool mouseFound = DetectMouse(console);
 
   if (videoMet) SetColours(console, kCyan);
   MoveCursor(console, 2, 1);
@@ -71,7 +70,7 @@ void TitleScreen(Console& console) {
   EmptyLines(console, 1);
 
   ReportRequirement(console, videoMet, "Video", UnmetRequirement::kColours);
-  ReportRequirement(console, mouseStatus == -1, "Mouse", UnmetRequirement::kMouse);
+  ReportRequirement(console, mouseFound, "Mouse", UnmetRequirement::kMouse);
   EmptyLines(console, 3);
 
   MoveCursor(console, std::nullopt, static_cast<int16_t>((80 - kContinuePrompt.size()) / 2));

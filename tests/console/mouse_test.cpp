@@ -31,9 +31,7 @@ PollResult Poll(test::Rig& rig, const WindowRect* zones, int16_t count, PollResu
 
 TEST(DetectMouse, WithoutADriverNothingChanges) {
   test::Rig rig(AdapterProfile::VgaColour(), false);
-  int16_t status = 5;
-  DetectMouse(rig.console, status);
-  EXPECT_EQ(status, 0);
+  EXPECT_FALSE(DetectMouse(rig.console));
   EXPECT_EQ(rig.console.mouse.present, 0);
   const std::array<WindowRect, 1> zones = {{{1, 1, 25, 80, 1}}};
   rig.host.Mouse(80, 80, 1);
@@ -44,9 +42,7 @@ TEST(DetectMouse, WithoutADriverNothingChanges) {
 
 TEST(DetectMouse, DriverResetPutsThePointerAtTheCentre) {
   test::Rig rig;
-  int16_t status = 0;
-  DetectMouse(rig.console, status);
-  EXPECT_EQ(status, -1);
+  EXPECT_TRUE(DetectMouse(rig.console));
   EXPECT_EQ(rig.console.mouse.present, 0xFF);
   const PollResult r = Poll(rig, nullptr, 0);
   EXPECT_EQ(r.row, 13);
@@ -65,8 +61,7 @@ TEST(DetectMouse, PollsDoNothingBeforeDetection) {
 
 TEST(ShowMouse, HideAndShowNest) {
   test::Rig rig;
-  int16_t status = 0;
-  DetectMouse(rig.console, status);
+  DetectMouse(rig.console);
   EXPECT_FALSE(rig.pc.mouse.PointerVisible());
   ShowMouse(rig.console);
   EXPECT_TRUE(rig.pc.mouse.PointerVisible());
@@ -145,8 +140,7 @@ TEST(PollMouseZones, PointerUnitsAndZones) {
   };
   for (const Case& c : cases) {
     test::Rig rig;
-    int16_t status = 0;
-    DetectMouse(rig.console, status);
+    DetectMouse(rig.console);
     rig.host.Mouse(c.x, c.y, c.buttons);
     EXPECT_EQ(Poll(rig, zones.data(), c.count), c.expected) << c.name;
   }
@@ -154,8 +148,7 @@ TEST(PollMouseZones, PointerUnitsAndZones) {
 
 TEST(PollMouseZones, ClickWithinOnePollIntervalIsSeenOnce) {
   test::Rig rig;
-  int16_t status = 0;
-  DetectMouse(rig.console, status);
+  DetectMouse(rig.console);
   const std::array<WindowRect, 1> zones = {{{1, 1, 25, 80, 4}}};
   // Press and release both arrive before the program polls.
   rig.pc.mouse.Report({80, 40, 1});
@@ -169,8 +162,7 @@ TEST(PollMouseZones, ClickWithinOnePollIntervalIsSeenOnce) {
 
 TEST(PollMouseZones, DragIsFollowedCellByCell) {
   test::Rig rig;
-  int16_t status = 0;
-  DetectMouse(rig.console, status);
+  DetectMouse(rig.console);
   const std::array<WindowRect, 1> zones = {{{1, 1, 25, 80, 2}}};
   rig.pc.mouse.Report({8, 8, 1});
   rig.pc.mouse.Report({16, 8, 1});

@@ -57,8 +57,7 @@ struct Pass {
 struct EditorScreen {
   EditorScreen() : tables(BuiltTables()) {
     SetTextMode(rig.console);
-    int16_t status = 0;
-    DetectMouse(rig.console, status);
+    DetectMouse(rig.console);
     FillBackground(rig);
     markers = StartGuideMarkers(tables);
     DrawPaletteWindow(rig.console, tables);

@@ -61,8 +61,7 @@ class HelpRig {
     // Enough empty polls for background indexing of the test files to finish.
     rig.host.patience = 3000;
     FillPattern(rig);
-    int16_t status = 0;
-    DetectMouse(rig.console, status);
+    DetectMouse(rig.console);
     ShowMouse(rig.console);
   }
 

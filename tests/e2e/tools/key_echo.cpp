@@ -57,8 +57,7 @@ std::string Where(const MouseReport& r) { return std::to_string(r.x) + "," + std
 
 int EchoInput(Pc& pc) {
   Console console(pc);
-  int16_t mouseStatus = 0;
-  DetectMouse(console, mouseStatus);
+  const int16_t mouseStatus = DetectMouse(console) ? -1 : 0;  // the header shows the driver's answer
   ShowMouse(console);
   // The state to compare with is taken before the header shows: the header is what tells a test
   // that the tool is ready for input, and a report that came with the query that took the state
