@@ -8,16 +8,15 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/support/measured_process.h"
+#include "bench/support/sample_fonts.h"
 #include "bench/support/sample_text.h"
-#include "cli/command_line.h"
 #include "tests/e2e/support/pty_terminal.h"
 
 namespace tessalum {
@@ -25,41 +24,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int RunTool(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  ToolContext tool(out, err, false);
-  return RunCommandLine(tool, args).exitCode;
-}
-
-// The sample font in both forms, and the texts, in a folder of their own.
-struct Work {
-  Work() {
-    folder = fs::temp_directory_path() / ("tessalum-figlet-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    lcf = (folder / "DOUBLE.LCF").string();
-    if (RunTool({"import", TESSALUM_SOURCE_DIR "/fonts/double.flf", lcf, "--force"}) != 0 ||
-        RunTool({"export", lcf, "--flf", (folder / "double.flf").string(), "--force"}) != 0)
-      std::abort();
+// A file of length characters beside the sample fonts: the sample text again and again, no newline.
+std::string TextFile(int64_t length) {
+  const fs::path path = bench::TheSampleFonts().folder / ("text-" + std::to_string(length));
+  if (!fs::exists(path)) {
+    const std::string sample = bench::ThousandCharacterText();
+    std::ofstream out(path, std::ios::binary);
+    for (int64_t written = 0; written < length; written += 1000)
+      out.write(sample.data(), static_cast<std::streamsize>(std::min<int64_t>(1000, length - written)));
   }
-  ~Work() { fs::remove_all(folder); }
-  // A text of length characters: the sample sentence again and again, no newline.
-  std::string Text(int64_t length) {
-    const std::string path = (folder / ("text-" + std::to_string(length))).string();
-    if (!fs::exists(path)) {
-      const std::string sentence = bench::ThousandCharacterText();
-      std::ofstream out(path, std::ios::binary);
-      for (int64_t written = 0; written < length; written += 1000)
-        out.write(sentence.data(), static_cast<std::streamsize>(std::min<int64_t>(1000, length - written)));
-    }
-    return path;
-  }
-  fs::path folder;
-  std::string lcf;
-};
-
-Work& SampleWork() {
-  static Work work;
-  return work;
+  return path.string();
 }
 
 void Report(benchmark::State& state, const bench::PairedCost& cost) {
@@ -77,10 +51,10 @@ void Report(benchmark::State& state, const bench::PairedCost& cost) {
 }
 
 void BM_RenderAgainstFiglet(benchmark::State& state) {
-  Work& work = SampleWork();
-  const std::string text = work.Text(state.range(0));
-  const std::vector<std::string> render = {e2e::TessalumBinary(), "render", "--color=never", "--width", "80", work.lcf};
-  const std::vector<std::string> figlet = {"figlet", "-d", work.folder.string(), "-f", "double", "-w", "81"};
+  const bench::SampleFonts& fonts = bench::TheSampleFonts();
+  const std::string text = TextFile(state.range(0));
+  const std::vector<std::string> render = {e2e::TessalumBinary(), "render", "--color=never", "--width", "80", fonts.lcf};
+  const std::vector<std::string> figlet = {"figlet", "-d", fonts.folder.string(), "-f", "double", "-w", "81"};
   bench::PairedCost cost;
   for (auto _ : state) cost.Round(render, figlet, text);
   Report(state, cost);

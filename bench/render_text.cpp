@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/sample_fonts.h"
 #include "bench/support/sample_text.h"
 #include "bench/support/spawned_process.h"
 #include "cli/command_line.h"
@@ -25,31 +26,7 @@ using bench::RunProcess;
 
 std::string Text() { return bench::ThousandCharacterText(); }
 
-int RunTool(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  ToolContext tool(out, err, false);
-  return RunCommandLine(tool, args).exitCode;
-}
-
-// The sample font as a font file and as a FIGlet font, in a folder of their own.
-struct Fonts {
-  Fonts() {
-    folder = fs::temp_directory_path() / ("tessalum-render-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    lcf = (folder / "DOUBLE.LCF").string();
-    if (RunTool({"import", TESSALUM_SOURCE_DIR "/fonts/double.flf", lcf, "--force"}) != 0 ||
-        RunTool({"export", lcf, "--flf", (folder / "double.flf").string(), "--force"}) != 0)
-      std::abort();
-  }
-  ~Fonts() { fs::remove_all(folder); }
-  fs::path folder;
-  std::string lcf;
-};
-
-Fonts& SampleFonts() {
-  static Fonts fonts;
-  return fonts;
-}
+bench::SampleFonts& SampleFonts() { return bench::TheSampleFonts(); }
 
 void BM_RenderInProcess(benchmark::State& state) {
   const std::string text = Text();

@@ -183,28 +183,19 @@ bool UseColours(const ToolContext& tool, ColourChoice choice) {
   return choice == ColourChoice::kAlways;
 }
 
-}  // namespace
-
-namespace {
-
-// The lines of glyphs of the text on standard input, read and laid out a piece at a time. Empty on
-// success; otherwise what went wrong, with the file it concerns.
-struct StreamProblem {
-  std::string file;
-  std::string problem;
-};
-
-std::optional<StreamProblem> LayOutInput(std::istream& in, TextLayout& layout, std::string& title) {
+// Lays out the text on standard input a piece at a time, keeping the start of it as the title.
+// Nothing on success (or when the layout stopped); otherwise what is wrong with the input.
+std::optional<std::string> LayOutInput(std::istream& in, TextLayout& layout, std::string& title) {
   TextInputDecoder decoder;
   std::u32string codes;
   const auto badUtf8 = [](uint64_t offset) {
-    return StreamProblem{"render", "the text is not valid UTF-8 (at byte " + std::to_string(offset + 1) + ")"};
+    return "the text is not valid UTF-8 (at byte " + std::to_string(offset + 1) + ")";
   };
   auto keepTitle = [&title, titled = std::size_t{0}](std::u32string_view characters) mutable {
     for (std::size_t k = 0; k < characters.size() && titled < kSauceTitleCharacters; ++k, ++titled)
       AppendUtf8(characters[k], title);
   };
-  std::optional<StreamProblem> problem;
+  std::optional<std::string> problem;
   const InputEnd end = ReadPieces(in, kInputPiece, [&](std::string_view piece) {
     const std::optional<uint64_t> bad = decoder.Decode(piece, codes);
     keepTitle(codes);
@@ -213,7 +204,7 @@ std::optional<StreamProblem> LayOutInput(std::istream& in, TextLayout& layout, s
     return !bad;
   });
   if (end == InputEnd::kStopped) return problem;
-  if (end == InputEnd::kUnreadable) return StreamProblem{"render", std::string(kUnreadableInput)};
+  if (end == InputEnd::kUnreadable) return std::string(kUnreadableInput);
   const std::optional<uint64_t> bad = decoder.Finish(codes);
   keepTitle(codes);
   if (!layout.Add(codes)) return std::nullopt;
@@ -273,8 +264,8 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
   TextLayout layout(glyphs, request.layout, sink);
   if (fromInput) {
     title.clear();
-    if (const std::optional<StreamProblem> problem = LayOutInput(*tool.in, layout, title))
-      return tool.Fail(problem->file, problem->problem);
+    if (const std::optional<std::string> problem = LayOutInput(*tool.in, layout, title))
+      return tool.Fail("render", *problem);
   } else {
     layout.Add(text);
     layout.Finish();
