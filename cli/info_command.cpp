@@ -196,7 +196,7 @@ std::string DescribeCharacters(const ReadFont& font) {
   }
   text += Label("Characters") + std::to_string(codes.size()) + " (" + std::to_string(inSet) + " of the " +
           std::to_string(kCharacterCount) + " a font file holds)\n";
-  for (const auto& [code, reason] : glyphs.leftOut) text += Label("Left out") + reason + "\n";
+  for (const auto& [code, left] : glyphs.leftOut) text += Label("Left out") + LeftOutReason(left) + "\n";
   text += "\nCharacter  Code      Width  Height\n";
   for (char32_t code : codes) {
     const Glyph& glyph = *glyphs.Find(code);

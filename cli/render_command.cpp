@@ -171,7 +171,7 @@ std::string MissingProblem(const MissingCharacter& missing, const GlyphFont& fon
   const std::string shown = ShownCharacter(missing.character);
   constexpr std::string_view kSkip = " (--skip-missing leaves out what the font lacks)";
   if (const auto left = font.leftOut.find(missing.character); left != font.leftOut.end())
-    return "the font's " + shown + " cannot be printed: " + left->second + std::string(kSkip);
+    return "the font's " + shown + " cannot be printed: " + LeftOutReason(left->second) + std::string(kSkip);
   if (!fontFile) return "the font has no " + shown + std::string(kSkip);
   if (missing.inCharacterSet) return "the font does not store " + shown + std::string(kSkip);
   return "no font file holds " + shown + ": a font file holds only " + std::string(kCharacterSetInWords) +

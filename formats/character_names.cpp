@@ -13,6 +13,11 @@ std::string CodePointName(char32_t character) {
   return text;
 }
 
+std::string CodeLabel(long long code) {
+  if (code > 32 && code < 127) return "'" + std::string(1, static_cast<char>(code)) + "' (code " + std::to_string(code) + ")";
+  return "code " + std::to_string(code);
+}
+
 std::string CharacterLabel(char32_t character) {
   std::string label = "'";
   AppendUtf8(character, label);

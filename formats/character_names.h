@@ -13,6 +13,9 @@ std::string CodePointName(char32_t character);
 // "'A'" for a character of the font's set or any other printable one.
 std::string CharacterLabel(char32_t character);
 
+// A font file's code: "'!' (code 33)" for a printable ASCII one, "code 1488" for any other.
+std::string CodeLabel(long long code);
+
 // As CharacterLabel, "'Ä' (U+00C4)" for a character beyond ASCII, "U+0009" for a control character.
 std::string ShownCharacter(char32_t character);
 

@@ -12,6 +12,7 @@
 
 #include "formats/character_names.h"
 #include "formats/figlet_layout.h"
+#include "formats/left_out_character.h"
 #include "formats/look_alikes.h"
 #include "platform/text/code_page_437.h"
 #include "platform/text/utf8.h"
@@ -141,11 +142,6 @@ std::string Quoted(std::string_view bytes) {
   return shown + (bytes.size() > 24 ? "...'" : "'");
 }
 
-std::string CodeLabel(long long code) {
-  if (code > 32 && code < 127) return "'" + std::string(1, static_cast<char>(code)) + "' (code " + std::to_string(code) + ")";
-  return "code " + std::to_string(code);
-}
-
 struct FlfHeader {
   char32_t hardblank = U'$';
   int height = 0;
@@ -242,13 +238,6 @@ std::optional<char32_t> CharacterOfCode(long long code) {
   return static_cast<char32_t>(code);
 }
 
-// "'A'" for a character of the set, "'!' (code 33)" or "code 1488" for any other.
-std::string CharacterName(long long code) {
-  if (const std::optional<char32_t> character = CharacterOfCode(code))
-    if (CharacterIndexOf(*character)) return CharacterLabel(*character);
-  return CodeLabel(code);
-}
-
 class FlfReader {
  public:
   FlfReader(std::string_view text, GlyphFont& font, bool approximate)
@@ -311,14 +300,14 @@ class FlfReader {
     rowCells_.clear();
     rowLengths_.clear();
     rowHardblanks_.clear();
-    std::string leftOut;
+    std::optional<LeftOutCharacter> leftOut;
     std::string_view line;
     std::size_t width = 0;
     for (int row = 0; row < header_.height; ++row) {
       if (!lines_.Next(line))
         return "the file ends in the FIGcharacter of " + CodeLabel(code) + ", after " + std::to_string(row) +
                " of its " + std::to_string(header_.height) + " rows";
-      if (!character || !leftOut.empty()) continue;
+      if (!character || leftOut) continue;
       const std::size_t before = rowCells_.size();
       rowHardblanks_.resize(before);
       leftOut = ReadRow(line, code, row, rowCells_);
@@ -327,9 +316,9 @@ class FlfReader {
       width = std::max(width, rowCells_.size() - before);
     }
     if (!character) return {};
-    if (!leftOut.empty()) {
+    if (leftOut) {
       Forget(*character);
-      font_.leftOut[*character] = leftOut;
+      font_.leftOut[*character] = *leftOut;
       return {};
     }
     if (static_cast<uint64_t>(width) * static_cast<uint64_t>(header_.height) > kMostFontCells) return TooLarge();
@@ -369,17 +358,18 @@ class FlfReader {
            std::to_string(kMostFontCells) + " cells";
   }
 
-  // Appends the cells of one row to cells; empty on success, otherwise why the character cannot be
-  // kept.
-  std::string ReadRow(std::string_view line, long long code, int row, std::vector<uint16_t>& cells) {
-    // Built only for a message: most rows have none.
-    const auto where = [&] { return "character " + CharacterName(code) + ", row " + std::to_string(row + 1); };
+  // Appends the cells of one row to cells; nothing on success, otherwise why the character cannot
+  // be kept.
+  std::optional<LeftOutCharacter> ReadRow(std::string_view line, long long code, int row, std::vector<uint16_t>& cells) {
+    LeftOutCharacter left{.code = code, .row = row + 1, .line = lines_.Number()};
     if (font_.latin1Line) {
       codes_.clear();
       for (char c : line) codes_.push_back(static_cast<uint8_t>(c));
-    } else if (const std::optional<std::size_t> bad = DecodeUtf8(line, codes_))
-      return where() + " (line " + std::to_string(lines_.Number()) + "): malformed UTF-8 at byte " +
-             std::to_string(*bad + 1);
+    } else if (const std::optional<std::size_t> bad = DecodeUtf8(line, codes_)) {
+      left.cause = LeftOutCause::kMalformedUtf8;
+      left.at = *bad + 1;
+      return left;
+    }
     while (!codes_.empty() && BlankCode(codes_.back())) codes_.pop_back();
     if (!codes_.empty()) {
       const char32_t endmark = codes_.back();
@@ -397,11 +387,15 @@ class FlfReader {
       }
       std::optional<uint8_t> glyph = UnicodeToCp437(c);
       if (!glyph && approximate_ && (glyph = LookAlikeCode(c))) font_.approximated.insert(c);
-      if (!glyph)
-        return where() + ", column " + std::to_string(at + 1) + ": " + CodePointName(c) + " has no code page 437 glyph";
+      if (!glyph) {
+        left.cause = LeftOutCause::kNoCp437Glyph;
+        left.at = at + 1;
+        left.codePoint = c;
+        return left;
+      }
       cells.push_back(static_cast<uint16_t>(kPlainAttribute << 8 | *glyph));
     }
-    return {};
+    return std::nullopt;
   }
 
   LineReader lines_;

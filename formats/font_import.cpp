@@ -80,24 +80,21 @@ std::string NoPlaceLine(const std::vector<char32_t>& characters) {
   return line;
 }
 
-// The characters left out, grouped by the cause the reader gives after its "character 'X', row R,
-// column C: ", each group with the whole reason of its first character (where to look).
-std::string GroupedReasons(const std::vector<std::pair<char32_t, std::string>>& unshown) {
+// The characters left out, grouped by the cause the reader gives, each group with the whole reason
+// of its first character (where to look).
+std::string GroupedReasons(const std::vector<std::pair<char32_t, LeftOutCharacter>>& unshown) {
   struct Group {
-    std::string cause;
+    LeftOutCharacter first;
     std::string characters;
-    std::string firstReason;
   };
   std::vector<Group> groups;
-  for (const auto& [character, reason] : unshown) {
-    const std::size_t colon = reason.find(": ");
-    const std::string cause = colon == std::string::npos ? reason : reason.substr(colon + 2);
-    auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.cause == cause; });
-    if (group == groups.end()) group = groups.insert(groups.end(), Group{cause, {}, reason});
+  for (const auto& [character, left] : unshown) {
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return SameCause(g.first, left); });
+    if (group == groups.end()) group = groups.insert(groups.end(), Group{left, {}});
     group->characters += (group->characters.empty() ? "" : " ") + CharacterLabel(character);
   }
   std::vector<std::string> parts;
-  for (const Group& group : groups) parts.push_back(group.characters + " (" + group.firstReason + ")");
+  for (const Group& group : groups) parts.push_back(group.characters + " (" + LeftOutReason(group.first) + ")");
   return Joined(parts, ", ");
 }
 
@@ -140,7 +137,7 @@ std::string DrawingLine(const GlyphFont& full, const GlyphFont& kept, const std:
 // (and why), a word for each glyph that lost visible cells to the cut, and those glyphs' characters.
 struct TakenCharacters {
   ImportedFont kept;
-  std::vector<std::pair<char32_t, std::string>> unshown;
+  std::vector<std::pair<char32_t, LeftOutCharacter>> unshown;
   std::vector<std::string> cuts;
   std::vector<char32_t> cutCharacters;
 };
@@ -190,7 +187,7 @@ std::vector<char32_t> NoPlaceCharacters(const GlyphFont& full) {
   std::vector<char32_t> noPlace;
   for (const auto& [character, glyph] : full.glyphs)
     if (character != U' ' && !InCharacterSet(character) && ShowsSomething(glyph)) noPlace.push_back(character);
-  for (const auto& [character, reason] : full.leftOut)
+  for (const auto& [character, left] : full.leftOut)
     if (character != U' ' && !InCharacterSet(character)) noPlace.push_back(character);
   std::sort(noPlace.begin(), noPlace.end());
   noPlace.erase(std::unique(noPlace.begin(), noPlace.end()), noPlace.end());

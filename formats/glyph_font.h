@@ -17,6 +17,7 @@
 #include "formats/character_names.h"
 #include "formats/figlet_layout.h"
 #include "formats/glyph_cut.h"
+#include "formats/left_out_character.h"
 #include "font/font_store.h"
 
 namespace tessalum {
@@ -31,8 +32,8 @@ struct GlyphFont {
   std::optional<int> letterSpacing;  // blank columns between two letters, when the font says
   std::optional<int> spaceWidth;     // the width of the font's own space, when it has one
   bool rightToLeft = false;          // printed right to left (a FIGlet font's print direction 1)
-  // Characters the file defines that the font cannot show, each with the reason.
-  std::map<char32_t, std::string> leftOut;
+  // Characters the file defines that the font cannot show, each with where and why.
+  std::map<char32_t, LeftOutCharacter> leftOut;
   // Characters of the file that code page 437 cannot show, drawn with their look-alikes.
   std::set<char32_t> approximated;
   std::string name;  // the name the font gives itself, when its format has one

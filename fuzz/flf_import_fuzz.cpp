@@ -43,7 +43,7 @@ bool SameLook(const GlyphFont& a, const GlyphFont& b) {
 }
 
 bool LeavesOutOneOfTheSet(const GlyphFont& font) {
-  for (const auto& [character, reason] : font.leftOut)
+  for (const auto& [character, left] : font.leftOut)
     if (CharacterIndexOf(character).has_value()) return true;
   return false;
 }
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const bool anyLeftOut = LeavesOutOneOfTheSet(read.glyphs);
   Require(!anyLeftOut || !ImportForeignFont(read, true).refusal.empty(), "strictly, a font leaving out one of the 78 is refused");
   if (!taken.refusal.empty()) return 0;
-  for (const auto& [character, reason] : read.glyphs.leftOut)
+  for (const auto& [character, left] : read.glyphs.leftOut)
     Require(taken.kept.font.Find(character) == nullptr, "a character left out is not kept");
   CheckImportedGlyphs(taken.kept, plain, "a FIGlet cell is blank or light grey on black");
   const GlyphFont cut = CutLcfFont(StoreOfGlyphs(taken.kept.font));

@@ -47,9 +47,9 @@ void CheckFullFont(const GlyphFont& font, CellRule cellAllowed, const char* cell
     cells += glyph.cells.size();
   }
   Require(cells <= kMostFontCells, "a font's glyphs stay within the cell limit");
-  for (const auto& [character, reason] : font.leftOut) {
+  for (const auto& [character, left] : font.leftOut) {
     Require(font.Find(character) == nullptr, "a character left out has no glyph");
-    Require(!reason.empty(), "a character left out says why");
+    Require(!LeftOutReason(left).empty(), "a character left out says why");
   }
   Require(font.letterSpacing.value_or(0) >= 0 && font.spaceWidth.value_or(0) >= 0, "spacing and space are not negative");
 }

@@ -37,7 +37,7 @@ inline std::string ImportedOf(std::span<const uint8_t> bytes, ImportedFont& font
   font = ImportForeignFont(read, false).kept;
   for (const char set : kCharacterSet)
     if (const auto left = read.glyphs.leftOut.find(static_cast<unsigned char>(set)); left != read.glyphs.leftOut.end())
-      return left->second;
+      return LeftOutReason(left->second);
   return {};
 }
 

@@ -201,8 +201,10 @@ TEST(FigletFontReaderTest, PrintDirectionAndCharactersLeftOutWithTheReason) {
   }
   GlyphFont font;
   ASSERT_EQ(DecodeFigletFont(BytesOf(FlfText("$ 1 1 8 -1 0", 1, {{'|', {"☃@@"}}, {'a', {"a@@"}}})), font), "");
-  EXPECT_EQ(font.leftOut, (std::map<char32_t, std::string>{
-                              {U'|', "character '|' (code 124), row 1, column 1: U+2603 has no code page 437 glyph"}}));
+  std::map<char32_t, std::string> reasons;
+  for (const auto& [character, left] : font.leftOut) reasons[character] = LeftOutReason(left);
+  EXPECT_EQ(reasons, (std::map<char32_t, std::string>{
+                         {U'|', "character '|' (code 124), row 1, column 1: U+2603 has no code page 437 glyph"}}));
   EXPECT_EQ(font.Find(U'|'), nullptr);
   EXPECT_NE(font.Find(U'a'), nullptr);
   EXPECT_FALSE(font.latin1Line);

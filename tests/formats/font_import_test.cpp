@@ -22,7 +22,7 @@ Glyph GlyphWith(int rows, int columns, const std::vector<std::pair<int, int>>& i
 struct ImportCase {
   const char* name;
   GlyphFont font;
-  std::map<char32_t, std::string> leftOut;
+  std::map<char32_t, LeftOutCharacter> leftOut;
   bool rightToLeft = false;
   bool strict = false;
   std::vector<std::string> notes;
@@ -39,7 +39,10 @@ GlyphFont FontOf(std::map<char32_t, Glyph> glyphs) {
 
 std::vector<ImportCase> Cases() {
   const Glyph small = GlyphWith(2, 2, {{0, 0}, {1, 1}});
+  constexpr LeftOutCause kNoGlyph = LeftOutCause::kNoCp437Glyph;
+  const LeftOutCharacter snowLeft{.code = 'q', .row = 2, .cause = kNoGlyph, .at = 2, .codePoint = 0x2603};
   const std::string snow = "character 'q', row 2, column 2: U+2603 has no code page 437 glyph";
+  const LeftOutCharacter badLeft{.code = 'z', .row = 1, .line = 90, .cause = LeftOutCause::kMalformedUtf8, .at = 1};
   const std::string bad = "character 'z', row 1 (line 90): malformed UTF-8 at byte 1";
   GlyphFont spaced = FontOf({{U'A', small}});
   spaced.letterSpacing = 2;
@@ -67,9 +70,9 @@ std::vector<ImportCase> Cases() {
   narrowSpace.spaceWidth = 1;
   return {
       {"clean", FontOf({{U'A', small}, {U'b', small}}), {}, false, false, {}, "", {U'A', U'b'}},
-      {"unshowable left out", FontOf({{U'A', small}}), {{U'q', snow}, {U'z', bad}}, false, false, {"left out 2 of the 78 characters (--approximate puts look-alikes in place where it has them): 'q' (" + snow + "), 'z' (" + bad + ")"}, "", {U'A'}},
-      {"unshowable refused when strict", FontOf({{U'A', small}}), {{U'q', snow}}, false, true, {}, "1 of the 78 characters cannot be kept (--strict): 'q' (" + snow + ")", {}},
-      {"nothing showable", FontOf({}), {{U'q', snow}, {U'r', "character 'r', row 1, column 1: U+2603 has no code page 437 glyph"}}, false, false, {}, "none of the 78 characters can be kept: 'q' 'r' (" + snow + ")", {}},
+      {"unshowable left out", FontOf({{U'A', small}}), {{U'q', snowLeft}, {U'z', badLeft}}, false, false, {"left out 2 of the 78 characters (--approximate puts look-alikes in place where it has them): 'q' (" + snow + "), 'z' (" + bad + ")"}, "", {U'A'}},
+      {"unshowable refused when strict", FontOf({{U'A', small}}), {{U'q', snowLeft}}, false, true, {}, "1 of the 78 characters cannot be kept (--strict): 'q' (" + snow + ")", {}},
+      {"nothing showable", FontOf({}), {{U'q', snowLeft}, {U'r', {.code = 'r', .row = 1, .cause = kNoGlyph, .at = 1, .codePoint = 0x2603}}}, false, false, {}, "none of the 78 characters can be kept: 'q' 'r' (" + snow + ")", {}},
       {"only blank margins cut: no word of the cut", FontOf({{U'W', GlyphWith(20, 30, {{0, 0}, {13, 15}})}}), {}, false, false, {"the font's letters stand 15 columns apart, which a font file does not keep: render --spacing 15 draws the imported font so"}, "", {U'W'}},
       {"visible cells cut, and a glyph wholly outside",
        FontOf({{U'W', GlyphWith(15, 17, {{0, 0}, {14, 0}, {0, 16}})}, {U'.', GlyphWith(16, 2, {{15, 0}, {15, 1}})}, {U',', GlyphWith(2, 2, {})}, {U'A', small}}),
@@ -84,7 +87,7 @@ std::vector<ImportCase> Cases() {
        {U'A', U'W', U','}},
       {"no place among the 78",
        FontOf({{U'A', small}, {U' ', small}, {U'"', small}, {U'|', small}, {U'\u00C4', small}, {U'\u2603', small}, {U'(', GlyphWith(2, 2, {})}}),
-       {{U'?', "character '?', row 1, column 1: U+2602 has no code page 437 glyph"}},
+       {{U'?', {.code = '?', .row = 1, .cause = kNoGlyph, .at = 1, .codePoint = 0x2602}}},
        false,
        false,
        {"5 characters have no place among the 78 of a font and are left out: \"?| and 2 others (U+00C4 to U+2603)",
