@@ -65,8 +65,9 @@ int main() {
       term.Send("q");
     }
     if (term.WaitForText("PACE", std::chrono::milliseconds(10000))) {
-      std::printf("poll pace: %s (the idle polls waited for a key sent after 0.5 s)\n",
-                  term.ScreenText(1).c_str());
+      std::string pace = term.ScreenText(1);
+      pace.erase(pace.find_last_not_of(' ') + 1);
+      std::printf("poll pace: %s (the idle polls waited for a key sent after 0.5 s)\n", pace.c_str());
       term.Send("q");
       term.WaitExit();
     } else {
