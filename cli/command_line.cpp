@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/command_suggestion.h"
 #include "cli/export_command.h"
 #include "cli/font_reader.h"
 #include "cli/foreign_font_opening.h"
@@ -16,7 +17,6 @@
 #include "cli/option_table.h"
 #include "cli/program_usage.h"
 #include "cli/render_command.h"
-#include "cli/command_suggestion.h"
 #include "cli/sheet_command.h"
 #include "platform/host/data_folder.h"
 #include "platform/host/host_files.h"
