@@ -2,9 +2,9 @@
 // command the editor starts and loads that font (a font file, or a FIGlet, TOIlet or TheDraw-style
 // font taken as import takes it, with --font N for the Nth font of a TheDraw-style file), but a
 // lone word, without folder or extension, that names no file was meant as a command: a usage
-// error, naming the command within two letters of it; otherwise the first argument names a command (render, info, export, import, sheet) that runs to
-// its end without the editor, or asks for the program's help or version. Exit codes: 0 success, 1
-// failure, 2 usage error.
+// error, naming the command within two letters of it. Otherwise the first argument names a
+// command (render, info, export, import, sheet) that runs to its end without the editor, or asks
+// for the program's help or version. Exit codes: 0 success, 1 failure, 2 usage error.
 #pragma once
 
 #include <optional>
