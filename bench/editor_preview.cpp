@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/support/round_figures.h"
 #include "console/keyboard.h"
 #include "console/rect_save.h"
 #include "formats/glyph_font.h"
@@ -27,22 +28,11 @@
 namespace tessalum {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Figure;
+using bench::Since;
+using bench::Summarise;
 constexpr int kRounds = 2001;
-
-struct Figure {
-  double median;
-  double fastest;
-};
-
-Figure Summarise(std::vector<double> microseconds) {
-  std::sort(microseconds.begin(), microseconds.end());
-  return {microseconds[microseconds.size() / 2], microseconds.front()};
-}
-
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
 
 // Every character stored, its cells a mix of box glyphs and shades in several colours; the grid
 // drawn the same way.

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/support/round_figures.h"
 #include "editor/grid_history.h"
 #include "editor/pick_and_paint.h"
 #include "shell/main_event_loop.h"
@@ -21,22 +22,11 @@
 namespace tessalum {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Figure;
+using bench::Since;
+using bench::Summarise;
 constexpr int kRounds = 2001;
-
-struct Figure {
-  double median;
-  double fastest;
-};
-
-Figure Summarise(std::vector<double> microseconds) {
-  std::sort(microseconds.begin(), microseconds.end());
-  return {microseconds[microseconds.size() / 2], microseconds.front()};
-}
-
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
 
 Figure UndoOfAWholeGridStroke() {
   test::AppRig app;
