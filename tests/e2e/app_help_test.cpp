@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/e2e/app_session.h"
+#include "tests/e2e/screen_copy.h"
 
 namespace tessalum::e2e {
 namespace {
@@ -26,23 +27,6 @@ void WriteHelpFile(const std::filesystem::path& folder) {
     else
       file << "Help line " << k << "\r\n";
   }
-}
-
-struct ScreenCopy {
-  std::vector<std::string> rows;
-  std::vector<int> colours;  // foreground × 16 + background of every cell
-  bool operator==(const ScreenCopy&) const = default;
-};
-
-ScreenCopy Copy(AppSession& app) {
-  const PtyTerminal& t = app.Terminal();
-  ScreenCopy copy;
-  for (int row = 1; row <= 25; ++row) {
-    copy.rows.push_back(t.ScreenText(row));
-    for (int column = 1; column <= 80; ++column)
-      copy.colours.push_back(app.PcForeground(row, column) * 16 + app.PcBackground(row, column));
-  }
-  return copy;
 }
 
 // Whether the help window's text row shows text from its first column (column 7) on.

@@ -7,26 +7,10 @@
 #include <vector>
 
 #include "tests/e2e/app_session.h"
+#include "tests/e2e/screen_copy.h"
 
 namespace tessalum::e2e {
 namespace {
-
-struct ScreenCopy {
-  std::vector<std::string> rows;
-  std::vector<int> colours;  // foreground × 16 + background of every cell
-  bool operator==(const ScreenCopy&) const = default;
-};
-
-ScreenCopy Copy(AppSession& app) {
-  const PtyTerminal& t = app.Terminal();
-  ScreenCopy copy;
-  for (int row = 1; row <= 25; ++row) {
-    copy.rows.push_back(t.ScreenText(row));
-    for (int column = 1; column <= 80; ++column)
-      copy.colours.push_back(app.PcForeground(row, column) * 16 + app.PcBackground(row, column));
-  }
-  return copy;
-}
 
 TEST(AppPreview, MirrorThenPreviewTheGridAsItsCharacterAndCloseIt) {
   AppSession app;
