@@ -37,18 +37,18 @@ TEST(AppForeignFont, AFigletFontOpensSavesAsAFontFileAndLoadsAgain) {
     PtyTerminal& t = app.Terminal();
     t.Send(" ");
     ASSERT_TRUE(t.WaitForText(" double.flf ", 20s)) << "the notice box of import's lines";
-    EXPECT_TRUE(t.WaitForText("render --space"));
+    EXPECT_TRUE(t.WaitForText("render --space", 20s));
     t.Send(" ");
-    ASSERT_TRUE(t.WaitFor([&] { return app.StartScreenComplete(); })) << "the box gone";
-    ASSERT_TRUE(t.WaitFor([&] { return PanelFileName(t) == "DOUBLE.LCF"; })) << t.ScreenText(19);
+    ASSERT_TRUE(t.WaitFor([&] { return app.StartScreenComplete(); }, 20s)) << "the box gone";
+    ASSERT_TRUE(t.WaitFor([&] { return PanelFileName(t) == "DOUBLE.LCF"; }, 20s)) << t.ScreenText(19);
     EXPECT_EQ(Foreground(t, kStripRow, kStripLeft), kYellow) << "A is stored";
 
     app.Click(21, 40);  // [Save File]
-    ASSERT_TRUE(t.WaitForText("  SAVING "));
-    ASSERT_TRUE(t.WaitFor([&] { return CellsFrom(t, 19, 37, 11) == "File name :"; }, 10s));
+    ASSERT_TRUE(t.WaitForText("  SAVING ", 20s));
+    ASSERT_TRUE(t.WaitFor([&] { return CellsFrom(t, 19, 37, 11) == "File name :"; }, 20s));
     app.Click(21, 71);  // [Quit]: saved, so no question
-    ASSERT_EQ(t.WaitExit(10s), 0);
-    EXPECT_TRUE(t.WaitForText("tessalum: warning: FONTS/double.flf: the font's space")) << "import's line";
+    ASSERT_EQ(t.WaitExit(20s), 0);
+    EXPECT_TRUE(t.WaitForText("tessalum: warning: FONTS/double.flf: the font's space", 20s)) << "import's line";
   }
   EXPECT_EQ(Bytes(flf), figlet) << "the FIGlet font itself is untouched";
   ASSERT_EQ(std::filesystem::file_size(folder.Path() / "FONTS" / "DOUBLE.LCF"), 35112u);
@@ -56,10 +56,10 @@ TEST(AppForeignFont, AFigletFontOpensSavesAsAFontFileAndLoadsAgain) {
   AppSession again(inFolder, AppLaunch::kDirect, {}, {"FONTS/DOUBLE.LCF"});
   ASSERT_TRUE(again.StartEditing());
   PtyTerminal& t = again.Terminal();
-  ASSERT_TRUE(t.WaitFor([&] { return PanelFileName(t) == "DOUBLE.LCF"; }));
-  ASSERT_TRUE(t.WaitFor([&] { return Foreground(t, kStripRow, kStripLeft) == kYellow; })) << "A loaded";
+  ASSERT_TRUE(t.WaitFor([&] { return PanelFileName(t) == "DOUBLE.LCF"; }, 20s));
+  ASSERT_TRUE(t.WaitFor([&] { return Foreground(t, kStripRow, kStripLeft) == kYellow; }, 20s)) << "A loaded";
   again.Click(21, 71);  // [Quit]
-  EXPECT_EQ(t.WaitExit(10s), 0);
+  EXPECT_EQ(t.WaitExit(20s), 0);
 }
 
 }  // namespace

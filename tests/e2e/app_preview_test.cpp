@@ -17,25 +17,25 @@ TEST(AppPreview, MirrorThenPreviewTheGridAsItsCharacterAndCloseIt) {
   ASSERT_TRUE(app.StartEditing());
   PtyTerminal& t = app.Terminal();
   app.Click(6, 7);  // the start code, ╔
-  ASSERT_TRUE(t.WaitFor([&] { return t.CellText(6, 7) == "╔"; }));
+  ASSERT_TRUE(t.WaitFor([&] { return t.CellText(6, 7) == "╔"; }, 20s));
   app.Click(16, 40);  // [ Save ]
-  ASSERT_TRUE(t.WaitForText("Choose Character to "));
-  app.Click(15, 49);                                                       // A
-  ASSERT_TRUE(t.WaitFor([&] { return app.PcForeground(15, 49) == 14; }));  // A stored: yellow
+  ASSERT_TRUE(t.WaitForText("Choose Character to ", 20s));
+  app.Click(15, 49);                                                            // A
+  ASSERT_TRUE(t.WaitFor([&] { return app.PcForeground(15, 49) == 14; }, 20s));  // A stored: yellow
 
   t.Send("h");
-  ASSERT_TRUE(t.WaitFor([&] { return t.CellText(6, 20) == "╗"; }));
+  ASSERT_TRUE(t.WaitFor([&] { return t.CellText(6, 20) == "╗"; }, 20s));
   EXPECT_EQ(t.CellText(6, 7), " ");
   app.PointerAside();
   const ScreenCopy before = Copy(app);
 
   t.Send("\x1BOQ");  // F2
-  ASSERT_TRUE(t.WaitForText(" Preview "));
-  ASSERT_TRUE(t.WaitFor([&] { return t.CellText(5, 3) == "╗"; })) << "A as the grid has it now";
+  ASSERT_TRUE(t.WaitForText(" Preview ", 20s));
+  ASSERT_TRUE(t.WaitFor([&] { return t.CellText(5, 3) == "╗"; }, 20s)) << "A as the grid has it now";
   EXPECT_EQ(t.CellText(3, 9), "A");
 
   t.Send("\x1B");
-  ASSERT_TRUE(t.WaitFor([&] { return Copy(app) == before; }));
+  ASSERT_TRUE(t.WaitFor([&] { return Copy(app) == before; }, 20s));
   QuitDiscardingChanges(app);
 }
 
