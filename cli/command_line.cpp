@@ -11,6 +11,7 @@
 #include "cli/command_suggestion.h"
 #include "cli/export_command.h"
 #include "cli/font_reader.h"
+#include "cli/fonts_command.h"
 #include "cli/foreign_font_opening.h"
 #include "cli/import_command.h"
 #include "cli/info_command.h"
@@ -108,6 +109,7 @@ CommandLineOutcome EditorStart(ToolContext& tool, std::span<const std::string> a
 std::span<const Command> Commands() {
   static const std::array kCommands = {
       Command{"render", RenderUsage, RunRenderCommand},
+      Command{"fonts", FontsUsage, RunFontsCommand},
       Command{"info", InfoUsage, RunInfoCommand},
       Command{"export", ExportUsage, RunExportCommand},
       Command{"import", ImportUsage, RunImportCommand},

@@ -25,8 +25,8 @@ int LastVisible(const uint16_t* cells, int count) {
 
 }  // namespace
 
-FigletLine::FigletLine(int height, FigletAxis axis, bool rightToLeft)
-    : axis_(axis), rightToLeft_(rightToLeft), rows_(static_cast<std::size_t>(std::max(height, 0))) {}
+FigletLine::FigletLine(int height, FigletAxis axis, bool rightToLeft, int gap)
+    : axis_(axis), rightToLeft_(rightToLeft), gap_(std::max(gap, 0)), rows_(static_cast<std::size_t>(std::max(height, 0))) {}
 
 void FigletLine::Clear() {
   width_ = 0;
@@ -46,7 +46,8 @@ uint16_t FigletLine::Merged(uint16_t earlier, uint16_t later) const {
 }
 
 // The columns by which glyph overlaps the line's end: the least over its rows of the blank columns
-// between what the line and the glyph show, one more where those cells smush, at most its width.
+// between what the line and the glyph show, one more where those cells smush, at most its width;
+// less the gap, which may make it negative (blank columns between).
 int FigletLine::Overlap(const Glyph& glyph) const {
   if (axis_.fit == FigletFit::kFull) return 0;
   int overlap = glyph.width;
@@ -75,7 +76,8 @@ int FigletLine::Overlap(const Glyph& glyph) const {
     }
     overlap = std::min(overlap, amount);
   }
-  return overlap;
+  // A gap may leave blank columns between glyphs that touch: a negative overlap.
+  return width_ > 0 ? overlap - gap_ : overlap;
 }
 
 bool FigletLine::Add(const Glyph& glyph, int64_t limit) {
@@ -93,7 +95,7 @@ bool FigletLine::Add(const Glyph& glyph, int64_t limit) {
     // The glyph's first column stands at column start of the new line, the line's at offset.
     const int start = rightToLeft_ ? 0 : width_ - overlap;
     const int offset = rightToLeft_ ? glyph.width - overlap : 0;
-    if (!rightToLeft_ && start >= 0) {
+    if (!rightToLeft_ && start >= 0 && overlap >= 0) {
       for (int k = 0; k < overlap; ++k) line[static_cast<std::size_t>(start + k)] = Merged(line[static_cast<std::size_t>(start + k)], cells[k]);
       line.insert(line.end(), cells + overlap, cells + glyph.width);
       continue;

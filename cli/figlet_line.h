@@ -4,7 +4,8 @@
 // first glyph of a line loses the blank columns all its rows start with; smushing moves it one
 // column further where the cells that meet in every such row smush by the axis's rules. A glyph
 // one column wide, or one after such a glyph, never smushes. Glyphs hold hardblanks as
-// kHardblankCell. Invariant: every row is Width() cells wide.
+// kHardblankCell. Fitted with a gap, glyphs after the first keep that many blank columns between
+// their cells (a font file's letter spacing). Invariant: every row is Width() cells wide.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace tessalum {
 
 class FigletLine {
  public:
-  FigletLine(int height, FigletAxis axis, bool rightToLeft);
+  FigletLine(int height, FigletAxis axis, bool rightToLeft, int gap = 0);
 
   // Adds glyph when the line is then at most limit columns wide; false, the line unchanged, when
   // it would be wider.
@@ -34,6 +35,7 @@ class FigletLine {
 
   FigletAxis axis_;
   bool rightToLeft_ = false;
+  int gap_ = 0;
   int width_ = 0;
   int lastGlyphWidth_ = 0;  // the width of the glyph last offered, added or not
   std::vector<std::vector<uint16_t>> rows_;

@@ -22,10 +22,12 @@ enum class WordState {
   kSkipSpaces,      // after a break: spaces are dropped until the next character
 };
 
+}  // namespace
+
 class FigletWriter {
  public:
   FigletWriter(const FigletGlyphs& glyphs, const FigletTextSettings& settings, const FigletLineSink& sink)
-      : glyphs_(glyphs), settings_(settings), sink_(sink), line_(settings.height, settings.horizontal, settings.rightToLeft) {
+      : glyphs_(glyphs), settings_(settings), sink_(sink), line_(settings.height, settings.horizontal, settings.rightToLeft, settings.gap) {
     limit_ = settings.width - 1;
     characterLimit_ = settings.width * 4 + 100;
   }
@@ -45,6 +47,10 @@ class FigletWriter {
       }
       const Glyph* glyph = glyphs_(c);
       if (glyph == nullptr) return;
+      if (settings_.toiletWrap) {
+        WriteAsToilet(*glyph);
+        return;
+      }
       if (Add(c, *glyph)) {
         if (c != U' ') state_ = state_ >= WordState::kSpaceAfterWord ? WordState::kWordAfterSpace : WordState::kInWord;
         else
@@ -73,6 +79,11 @@ class FigletWriter {
   }
 
  private:
+  void WriteAsToilet(const Glyph& glyph) {
+    if (line_.Width() > 0 && line_.Width() + glyph.width > settings_.width) EndLine();
+    if (!line_.Add(glyph, std::max<int64_t>(settings_.width, glyph.width))) EmitAlone(glyph);
+  }
+
   bool Add(char32_t c, const Glyph& glyph) {
     if (static_cast<int64_t>(characters_.size()) + 1 > characterLimit_) return false;
     if (!line_.Add(glyph, limit_)) return false;
@@ -135,7 +146,7 @@ class FigletWriter {
   }
 
   int64_t Padding(int64_t width) const {
-    if (settings_.width <= 1) return 0;
+    if (settings_.width <= 1 || settings_.toiletWrap) return 0;
     Justify justify = settings_.justify;
     if (justify == Justify::kAuto) justify = settings_.rightToLeft ? Justify::kRight : Justify::kLeft;
     const int64_t room = settings_.width - width;
@@ -147,7 +158,7 @@ class FigletWriter {
   }
 
   void Emit(const std::vector<const std::vector<uint16_t>*>& rows, int from, int width) {
-    if (settings_.width > 1) width = static_cast<int>(std::min<int64_t>(width, limit_));
+    if (settings_.width > 1 && !settings_.toiletWrap) width = static_cast<int>(std::min<int64_t>(width, limit_));
     width = std::max(width, 0);
     const int64_t padding = Padding(width);
     Glyph out;
@@ -165,9 +176,9 @@ class FigletWriter {
     sink_(out);
   }
 
-  const FigletGlyphs& glyphs_;
-  const FigletTextSettings& settings_;
-  const FigletLineSink& sink_;
+  FigletGlyphs glyphs_;
+  FigletTextSettings settings_;
+  FigletLineSink sink_;
   FigletLine line_;
   int64_t limit_ = 79;
   int64_t characterLimit_ = 420;
@@ -175,27 +186,48 @@ class FigletWriter {
   WordState state_ = WordState::kLineStart;
 };
 
-}  // namespace
+FigletTextLayout::FigletTextLayout(const FigletGlyphs& glyphs, const FigletTextSettings& settings, const FigletLineSink& sink)
+    : writer_(std::make_unique<FigletWriter>(glyphs, settings, sink)), paragraphs_(settings.paragraphs) {}
 
-std::u32string JoinParagraphs(std::u32string_view text) {
-  std::u32string joined(text);
-  bool afterNewline = false;
-  for (std::size_t at = 0; at < joined.size(); ++at) {
-    char32_t& c = joined[at];
-    if (c == U'\n' && !afterNewline) {
-      const bool spaceNext = at + 1 < joined.size() && IsSpaceLike(joined[at + 1]);
-      if (!spaceNext) c = U' ';
-    }
-    afterNewline = IsSpaceLike(c) && c != U' ' && c != U'\t';
+FigletTextLayout::~FigletTextLayout() = default;
+
+void FigletTextLayout::Add(std::u32string_view characters) {
+  if (!paragraphs_) {
+    for (char32_t c : characters) writer_->Write(c);
+    return;
   }
-  return joined;
+  for (char32_t c : joiner_.Add(characters)) writer_->Write(c);
 }
 
-void LayOutFigletText(std::u32string_view text, const FigletGlyphs& glyphs, const FigletTextSettings& settings,
-                      const FigletLineSink& sink) {
-  FigletWriter writer(glyphs, settings, sink);
-  for (char32_t c : text) writer.Write(c);
-  writer.Finish();
+void FigletTextLayout::Finish() {
+  if (paragraphs_)
+    for (char32_t c : joiner_.Finish()) writer_->Write(c);
+  writer_->Finish();
+}
+
+std::u32string ParagraphJoiner::Add(std::u32string_view characters) {
+  std::u32string ready;
+  ready.reserve(characters.size() + 1);
+  for (char32_t c : characters) {
+    if (pending_) {
+      pending_ = false;
+      ready += IsSpaceLike(c) ? U'\n' : U' ';
+      afterNewline_ = IsSpaceLike(c);
+    }
+    if (c == U'\n' && !afterNewline_) {
+      pending_ = true;
+      continue;
+    }
+    ready += c;
+    afterNewline_ = IsSpaceLike(c) && c != U' ' && c != U'\t';
+  }
+  return ready;
+}
+
+std::u32string ParagraphJoiner::Finish() {
+  const bool pending = pending_;
+  pending_ = false;
+  return pending ? std::u32string(1, U' ') : std::u32string();
 }
 
 }  // namespace tessalum

@@ -32,8 +32,9 @@ std::optional<std::string> FirstExisting(const std::string& base) {
 
 std::string InstalledFontDir() { return InstalledDataFolder().path + "/fonts"; }
 
-std::vector<std::string> FontFolders(const std::vector<std::string>& fontDirs, std::string_view fontPath) {
+std::vector<std::string> FontFolders(const std::vector<std::string>& fontDirs, const ToolContext& tool) {
   std::vector<std::string> folders = fontDirs;
+  std::string_view fontPath = tool.fontPath;
   while (!fontPath.empty()) {
     const std::size_t colon = fontPath.find(':');
     const std::string_view part = fontPath.substr(0, colon);
@@ -41,7 +42,9 @@ std::vector<std::string> FontFolders(const std::vector<std::string>& fontDirs, s
     if (colon == std::string_view::npos) break;
     fontPath.remove_prefix(colon + 1);
   }
+  if (!tool.figletFontDir.empty()) folders.push_back(tool.figletFontDir);
   folders.emplace_back(InstalledFontDir());
+  folders.emplace_back(kSystemFigletFontDir);
   return folders;
 }
 
@@ -54,15 +57,16 @@ std::optional<std::string> FindFont(const std::string& name, const std::vector<s
   return std::nullopt;
 }
 
-std::string LocateFont(const std::string& name, const std::vector<std::string>& fontDirs, std::string_view fontPath,
+std::string LocateFont(const std::string& name, const std::vector<std::string>& fontDirs, const ToolContext& tool,
                        std::string& path) {
-  const std::optional<std::string> found = FindFont(name, FontFolders(fontDirs, fontPath));
+  const std::optional<std::string> found = FindFont(name, FontFolders(fontDirs, tool));
   if (found) {
     path = *found;
     return {};
   }
   if (name.find('/') != std::string::npos) return "No such file or directory";
-  return "no such font here or in the font folders (--font-dir, TESSALUM_FONTS, " + InstalledFontDir() + ")";
+  return "no such font here or in the font folders (--font-dir, TESSALUM_FONTS, FIGLET_FONTDIR, " + InstalledFontDir() +
+         ", " + std::string(kSystemFigletFontDir) + ")";
 }
 
 }  // namespace tessalum

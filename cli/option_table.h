@@ -2,8 +2,9 @@
 // its --help and the synopsis on top of it, as the command table drives the commands: each
 // option's name, what it takes (nothing, a text, or a whole number in a range), how the help shows
 // it and its lines there, how the synopsis names it (or, unnamed, as one of its "[OPTION]..."),
-// and what taking it does to the command's arguments. An entry without a name is a heading in the
-// help; "-h, --help" has its line like any option, but the reader takes it itself.
+// what taking it does to the command's arguments, and for some a one-letter form. An entry without
+// a name is a heading in the help; "-h, --help" has its line like any option, but the reader takes
+// it itself.
 #pragma once
 
 #include <functional>
@@ -36,7 +37,8 @@ struct TakenValue {
 template <typename Arguments>
 struct Option {
   std::string_view name;   // "--font"; empty for a heading
-  std::string_view shown;  // as the help shows it ("--font N"), or the heading's text
+  std::string_view shown;  // as the help shows it ("--font N"), or the heading's text; empty: the
+                           // option shares the help line of the one before
   std::string_view help;   // its lines in the help, '\n' between them
   OptionTakes takes = OptionTakes::kNothing;
   int low = 0;
@@ -45,6 +47,7 @@ struct Option {
   std::function<void(Arguments&, const TakenValue&, OptionReader&)> take;
   // As the synopsis names it ("--flf OUT.flf"); empty: it is one of the synopsis's "[OPTION]...".
   std::string_view synopsis = {};
+  char letter = 0;  // its one-letter form ("-f"), taken as getopt takes it; 0 for none
 };
 
 // What the synopsis says besides the options: the command and its operands, and whether the
@@ -81,10 +84,16 @@ bool TakeOption(OptionReader& reader, const OptionTable<Arguments>& table, Argum
     TakenValue value;
     const std::string_view name = option.name;
     bool taken = false;
+    const char letter = option.letter;
     switch (option.takes) {
-      case OptionTakes::kNothing: taken = reader.Flag(name); break;
-      case OptionTakes::kText: taken = value.given = reader.Value(name, value.text); break;
-      case OptionTakes::kNumber: taken = value.given = reader.Number(name, option.low, option.high, value.number); break;
+      case OptionTakes::kNothing: taken = reader.Flag(name) || (letter != 0 && reader.ShortFlag(letter)); break;
+      case OptionTakes::kText:
+        taken = value.given = reader.Value(name, value.text) || (letter != 0 && reader.ShortValue(letter, value.text));
+        break;
+      case OptionTakes::kNumber:
+        taken = value.given = reader.Number(name, option.low, option.high, value.number) ||
+                              (letter != 0 && reader.ShortNumber(letter, option.low, option.high, value.number));
+        break;
       case OptionTakes::kNothingOrText: taken = reader.Flag(name) || (value.given = reader.Value(name, value.text)); break;
       case OptionTakes::kNothingOrNumber:
         taken = reader.Flag(name) || (value.given = reader.Number(name, option.low, option.high, value.number));
@@ -118,7 +127,7 @@ template <typename Arguments>
 std::string OptionHelp(const OptionTable<Arguments>& table) {
   std::vector<OptionHelpEntry> entries;
   for (const Option<Arguments>& option : table.options)
-    entries.push_back({option.shown, option.help, option.name.empty()});
+    if (!option.shown.empty()) entries.push_back({option.shown, option.help, option.name.empty()});
   return OptionHelpLines(table.column, entries);
 }
 
@@ -159,6 +168,13 @@ template <typename Arguments>
 Option<Arguments> FlagOption(std::string_view name, bool Arguments::*flag, std::string_view help) {
   return {name, name, help, OptionTakes::kNothing, 0, 0,
           [flag](Arguments& arguments, const TakenValue&, OptionReader&) { arguments.*flag = true; }};
+}
+
+// An option with a one-letter form beside its name.
+template <typename Arguments>
+Option<Arguments> WithLetter(char letter, Option<Arguments> option) {
+  option.letter = letter;
+  return option;
 }
 
 template <typename Arguments, typename Number>

@@ -41,6 +41,7 @@ PictureOptionForm FormOf(PictureOptionKind kind) {
     case PictureOptionKind::kAns: return {"--ans", "--ans FILE", OptionTakes::kText};
     case PictureOptionKind::kTitle: return {"--title", "--title TEXT", OptionTakes::kText};
     case PictureOptionKind::kCellWidth: return {"--cell-width", "--cell-width N", OptionTakes::kNumber, 8, 9};
+    case PictureOptionKind::kFilter: return {"--filter", "-F, --filter LIST", OptionTakes::kText, 0, 0, 'F'};
     case PictureOptionKind::kForce: break;
   }
   return {"--force", "--force", OptionTakes::kNothing};
@@ -56,6 +57,9 @@ void TakePictureOption(PictureOptionKind kind, const TakenValue& value, OptionRe
     case PictureOptionKind::kTitle: outputs.title = value.text; return;
     case PictureOptionKind::kCellWidth: outputs.cellWidth = value.number; return;
     case PictureOptionKind::kForce: outputs.force = true; return;
+    case PictureOptionKind::kFilter:
+      if (std::string problem = ReadPictureFilters(value.text, outputs.filters); !problem.empty()) reader.Refuse(problem);
+      return;
   }
 }
 
@@ -91,7 +95,15 @@ std::optional<PictureTooLarge> OutputTooSmall(const PictureOutputs& outputs, int
   return std::nullopt;
 }
 
-int WritePictures(ToolContext& tool, const Glyph& picture, const PictureOutputs& outputs, const std::string& title) {
+Glyph FilteredForOutput(const ToolContext& tool, Glyph picture, const std::vector<PictureFilter>& filters) {
+  if (filters.empty()) return picture;
+  FilteredPicture filtered = ApplyPictureFilters(std::move(picture), filters);
+  if (!filtered.withoutImage.empty()) tool.Warn("filter", WithoutImageText(filtered.withoutImage));
+  return std::move(filtered.picture);
+}
+
+int WritePictures(ToolContext& tool, const Glyph& unfiltered, const PictureOutputs& outputs, const std::string& title) {
+  const Glyph picture = FilteredForOutput(tool, unfiltered, outputs.filters);
   if (const std::optional<PictureTooLarge> tooLarge = OutputTooSmall(outputs, picture.width, picture.height))
     return tool.Fail(tooLarge->path, tooLarge->problem);
   if (outputs.png == kStandardOutput && tool.outIsTerminal)

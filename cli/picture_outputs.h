@@ -9,11 +9,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/glyph_cut.h"
 #include "cli/option_reader.h"
 #include "cli/option_table.h"
 #include "cli/tool_context.h"
+#include "pictures/picture_filters.h"
 
 namespace tessalum {
 
@@ -23,6 +25,7 @@ struct PictureOutputs {
   std::optional<std::string> title;  // the SAUCE title, as UTF-8
   int cellWidth = 8;
   bool force = false;
+  std::vector<PictureFilter> filters;  // -F, --filter: applied to the picture before it is drawn
 
   bool Any() const { return !ans.empty() || !png.empty(); }
 };
@@ -49,6 +52,7 @@ enum class PictureOptionKind {
   kTitle,
   kCellWidth,
   kForce,
+  kFilter,  // -F, --filter LIST
 };
 
 // What a picture option is called, how the help shows it, and what it takes.
@@ -58,6 +62,7 @@ struct PictureOptionForm {
   OptionTakes takes = OptionTakes::kNothing;
   int low = 0;
   int high = 0;
+  char letter = 0;  // its one-letter form, if it has one
 };
 PictureOptionForm FormOf(PictureOptionKind kind);
 
@@ -68,10 +73,11 @@ void TakePictureOption(PictureOptionKind kind, const TakenValue& value, OptionRe
 template <typename Arguments>
 Option<Arguments> PictureOption(PictureOptionKind kind, PictureOutputs Arguments::*outputs, std::string_view help) {
   const PictureOptionForm form = FormOf(kind);
-  return {form.name, form.shown, help, form.takes, form.low, form.high,
-          [kind, outputs](Arguments& arguments, const TakenValue& value, OptionReader& reader) {
+  return {form.name, form.shown, help, form.takes, form.low, form.high, [kind, outputs](Arguments& arguments, const TakenValue& value, OptionReader& reader) {
             TakePictureOption(kind, value, reader, arguments.*outputs);
-          }};
+          },
+          {},
+          form.letter};
 }
 
 // What is wrong with the outputs as a whole (both to standard output, one file twice); empty if
@@ -80,6 +86,9 @@ std::string PictureOutputsProblem(const PictureOutputs& outputs);
 
 // Draws the picture into every output asked for; reports a failure and returns kExitFailure, or
 // kExitSuccess. title is the SAUCE title when none was given.
+// Picture after the filters, a warning naming the glyphs they could not turn.
+Glyph FilteredForOutput(const ToolContext& tool, Glyph picture, const std::vector<PictureFilter>& filters);
+
 int WritePictures(ToolContext& tool, const Glyph& picture, const PictureOutputs& outputs, const std::string& title);
 
 }  // namespace tessalum

@@ -22,6 +22,7 @@ inline constexpr std::string_view kProgramUsage =
     "Commands:\n"
     "  render FONT.LCF TEXT...          print TEXT in the font, or draw it as a\n"
     "                                   picture (--png, --ans)\n"
+    "  fonts [PATTERN] [--sample]       list the fonts render finds by name\n"
     "  info FONT.LCF                    describe the font: header, characters, sizes\n"
     "  export FONT.LCF --flf OUT.flf    write the font as a FIGlet font\n"
     "  export FONT.LCF --tdf OUT.tdf    write the font as a TheDraw-style colour font\n"

@@ -1,16 +1,22 @@
 // The 'render' command: reads its options and the font, lays the text out in the font's glyphs and
 // prints each line of glyphs as soon as it is laid out, so that its memory does not grow with the
 // text. A text given as arguments is checked whole first, so a refused one prints nothing; a text
-// on standard input is read a piece at a time, and a fault found in it stops the output there.
+// on standard input is read a piece at a time, and a fault found in it stops the output there. A
+// FIGlet or TOIlet font is laid out as figlet (or toilet) lays it out (cli/figlet_text.h).
 #include "cli/render_command.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <functional>
 #include <istream>
 #include <optional>
 
 #include "pictures/ansi_art.h"
 #include "formats/character_names.h"
 #include "cli/font_reader.h"
+#include "cli/figlet_render.h"
+#include "cli/figlet_stack.h"
 #include "cli/font_search.h"
 #include "formats/glyph_font.h"
 #include "cli/option_reader.h"
@@ -28,25 +34,30 @@ namespace tessalum {
 namespace {
 
 constexpr std::string_view kRenderIntro =
+    "       tessalum render [OPTION]... -f FONT [TEXT]...\n"
     "Print TEXT in FONT: a font file (.LCF), a FIGlet or TOIlet font (.flf, .tlf,\n"
     "zipped or not) or a font of a TheDraw-style font file (.tdf), the format told\n"
-    "by the file's contents. The TEXT arguments are joined by single spaces; with\n"
-    "no TEXT, standard input is read. A newline starts a new line of glyphs and a\n"
-    "TAB counts as a space.\n"
-    "A font file's glyphs each take the columns they use, and every glyph the rows\n"
-    "that any glyph of the font uses, so that letters share a baseline. Another\n"
-    "font's glyphs are printed whole, with the font's own letter spacing and space,\n"
-    "and right to left when the font is written so (against the right edge of\n"
-    "--width, when it is given).\n"
-    "FONT is a file, or else a name looked for in the --font-dir folders, in those\n"
-    "of TESSALUM_FONTS (separated by ':') and in the installed fonts folder, with\n"
-    "the extensions .lcf, .flf, .tlf and .tdf tried in turn.\n"
+    "by the file's contents. Without -f the first argument names the font (one that\n"
+    "names none is an error, never text); with no font at all 'standard' is drawn.\n"
+    "The TEXT arguments are joined by single spaces; with no TEXT, standard input is\n"
+    "read. A newline starts a new line of glyphs and a TAB counts as a space.\n"
+    "A FIGlet or TOIlet font is drawn as figlet and toilet draw it: by the layout its\n"
+    "header gives (full width, fitting or smushing by its rules, hardblanks kept\n"
+    "apart), words wrapped within 80 columns, right to left when the font is written\n"
+    "so. A font file's glyphs each take the columns they use, every glyph the rows\n"
+    "that any glyph uses, one blank column between letters; a TheDraw font's glyphs\n"
+    "are printed whole with its letter spacing.\n"
+    "FONT is a file, or else a name looked for in the -d folders, in those of\n"
+    "TESSALUM_FONTS (separated by ':'), in FIGLET_FONTDIR, in the installed fonts\n"
+    "folder and in /usr/share/figlet, with the extensions .lcf, .flf, .tlf and .tdf\n"
+    "tried in turn ('tessalum fonts' lists them).\n"
     "\n";
 constexpr std::string_view kRenderOutro =
     "\n"
     "A font file holds A-Z, a-z, 0-9 and . , ; : ! # $ % & * - + = [ ] \\ ; a\n"
-    "character that the font does not have is an error. '--' ends the options, so\n"
-    "that TEXT may start with a dash.\n"
+    "character that the font does not have is an error. Short options may share one\n"
+    "dash (-ck) and take their value at once (-w60). '--' ends the options, so that\n"
+    "TEXT may start with a dash.\n"
     "Each line of glyphs is printed as soon as it is laid out, so a text of any\n"
     "length is printed; a fault found in standard input's text ends the command\n"
     "with the lines before it printed. A picture larger than its format holds\n"
@@ -58,6 +69,10 @@ constexpr int kMostSpacing = 100;
 constexpr int kMostWidth = 1000000;
 // The bytes of standard input read at a time.
 constexpr std::size_t kInputPiece = 16384;
+// The width figlet and toilet draw in unless told otherwise.
+constexpr int kFigletWidth = 80;
+// The font drawn when no font is named.
+constexpr std::string_view kDefaultFont = "standard";
 
 enum class ColourChoice {
   kAuto,
@@ -65,8 +80,15 @@ enum class ColourChoice {
   kNever,
 };
 
+enum class Direction {
+  kFont,
+  kLeftToRight,
+  kRightToLeft,
+};
+
 struct RenderRequest {
   std::string fontPath;
+  bool fontNamed = false;  // -f: every operand is text
   std::vector<std::string> texts;
   std::vector<std::string> fontDirs;
   std::optional<int> fontNumber;
@@ -75,6 +97,13 @@ struct RenderRequest {
   bool fixedWidth = false;
   std::optional<int> fixedColumns;  // with fixedWidth; nothing: as wide as the widest glyph
   LayoutSettings layout;
+  std::optional<int> width;  // -w, --width, -t
+  int terminalColumns = 0;   // what -t takes; 0 when there is no terminal
+  Justify justify = Justify::kAuto;
+  Direction direction = Direction::kFont;
+  LayoutChoice layoutChoice = LayoutChoice::kFont;
+  std::optional<LayoutChoice> vertical;  // --vertical: lines of glyphs stacked by this layout
+  bool paragraphs = false;
   ColourChoice colours = ColourChoice::kAuto;
   bool cp437 = false;
   PictureOutputs pictures;
@@ -87,15 +116,152 @@ std::optional<ColourChoice> ColourNamed(std::string_view name) {
   return std::nullopt;
 }
 
+template <typename T, std::size_t N>
+bool Named(const std::array<std::pair<std::string_view, T>, N>& names, std::string_view name, T& value) {
+  for (const auto& [text, named] : names)
+    if (text == name) {
+      value = named;
+      return true;
+    }
+  return false;
+}
+
+constexpr std::array<std::pair<std::string_view, Justify>, 4> kJustifyNames = {{
+    {"auto", Justify::kAuto},
+    {"left", Justify::kLeft},
+    {"center", Justify::kCentre},
+    {"right", Justify::kRight},
+}};
+constexpr std::array<std::pair<std::string_view, Direction>, 3> kDirectionNames = {{
+    {"font", Direction::kFont},
+    {"left-to-right", Direction::kLeftToRight},
+    {"right-to-left", Direction::kRightToLeft},
+}};
+constexpr std::array<std::pair<std::string_view, LayoutChoice>, 5> kLayoutNames = {{
+    {"font", LayoutChoice::kFont},
+    {"full", LayoutChoice::kFull},
+    {"fit", LayoutChoice::kFitting},
+    {"smush", LayoutChoice::kSmushing},
+    {"overlap", LayoutChoice::kOverlap},
+}};
+
+// A long option naming one of names (--justify, --direction, --layout), into field; with
+// alone, the option may also stand without a value, meaning alone.
+template <typename T, std::size_t N>
+Option<RenderRequest> NamedOption(std::string_view name, std::string_view shown, std::string_view help,
+                                  const std::array<std::pair<std::string_view, T>, N>& names,
+                                  std::function<void(RenderRequest&, T)> set, std::optional<T> alone = std::nullopt) {
+  return {name, shown, help, alone ? OptionTakes::kNothingOrText : OptionTakes::kText, 0, 0,
+          [name, names, set, alone](RenderRequest& request, const TakenValue& value, OptionReader& reader) {
+            T chosen{};
+            if (!value.given && alone) chosen = *alone;
+            else if (!Named(names, value.text, chosen)) {
+              std::string known;
+              for (const auto& [text, named] : names) known += (known.empty() ? "" : ", ") + std::string(text);
+              reader.Refuse("option '" + std::string(name) + "' takes " + known + ", not '" + value.text + "'");
+              return;
+            }
+            set(request, chosen);
+          }};
+}
+
+// One of figlet's one-letter flags: a lone "-c" by its name, and as a letter within "-ck"; shown
+// empty when it shares the help line of the flag before.
+Option<RenderRequest> LetterFlag(char letter, std::string_view shown, std::string_view help, std::function<void(RenderRequest&)> set) {
+  static const std::array<std::string, 128> kNames = [] {
+    std::array<std::string, 128> names;
+    for (std::size_t c = 0; c < names.size(); ++c) names[c] = "-" + std::string(1, static_cast<char>(c));
+    return names;
+  }();
+  return {kNames[static_cast<std::size_t>(letter) & 0x7F], shown, help, OptionTakes::kNothing, 0, 0, [set](RenderRequest& request, const TakenValue&, OptionReader&) { set(request); }, {}, letter};
+}
+
 // The command's options, in the order its help lists them.
 std::vector<Option<RenderRequest>> RenderOptionsList() {
   using A = RenderRequest;
+  const auto justify = [](Justify j) { return [j](A& r) { r.justify = j; }; };
+  const auto direction = [](Direction d) { return [d](A& r) { r.direction = d; }; };
+  const auto layout = [](LayoutChoice l) { return [l](A& r) { r.layoutChoice = l; }; };
   return {
+      {"--font-name", "-f, --font-name FONT", "the font; every argument is then text", OptionTakes::kText, 0, 0, [](A& request, const TakenValue& value, OptionReader& reader) {
+         if (value.text.empty()) reader.Refuse(EmptyFileName("font"));
+         request.fontPath = value.text;
+         request.fontNamed = true;
+       },
+       {},
+       'f'},
       FontOption(&A::fontNumber, "take the Nth font of a TheDraw-style font file (default 1)"),
       FontDirOption(&A::fontDirs, "look for FONT in DIR first (may be given more than once)"),
+      {"--width", "-w, --width N",
+       "the output's width: a FIGlet or TOIlet font's lines are\n"
+       "wrapped at words to at most N-1 columns, as figlet does\n"
+       "(default 80); a font file's or TheDraw font's to at\n"
+       "most N cells (default: no limit), a longer word broken\n"
+       "between glyphs",
+       OptionTakes::kNumber,
+       1,
+       kMostWidth,
+       [](A& request, const TakenValue& value, OptionReader&) { request.width = value.number; },
+       {},
+       'w'},
+      {"--terminal-width", "-t, --terminal-width", "the width of the terminal", OptionTakes::kNothing, 0, 0, [](A& request, const TakenValue&, OptionReader&) {
+         // As figlet: without a terminal that tells its width the width stays as it was.
+         if (request.terminalColumns > 0) request.width = request.terminalColumns;
+       },
+       {},
+       't'},
+      LetterFlag('c', "-c, -l, -r, -x",
+                 "centre, set left, set right, or (the default) set by the\n"
+                 "direction; also --justify=center|left|right|auto",
+                 justify(Justify::kCentre)),
+      LetterFlag('l', {}, {}, justify(Justify::kLeft)),
+      LetterFlag('r', {}, {}, justify(Justify::kRight)),
+      LetterFlag('x', {}, {}, justify(Justify::kAuto)),
+      NamedOption<Justify>("--justify", {}, {}, kJustifyNames, [](A& r, Justify j) { r.justify = j; }),
+      LetterFlag('L', "-L, -R, -X",
+                 "print left to right, right to left, or as the font says;\n"
+                 "also --direction=left-to-right|right-to-left|font",
+                 direction(Direction::kLeftToRight)),
+      LetterFlag('R', {}, {}, direction(Direction::kRightToLeft)),
+      LetterFlag('X', {}, {}, direction(Direction::kFont)),
+      NamedOption<Direction>("--direction", {}, {}, kDirectionNames, [](A& r, Direction d) { r.direction = d; }),
+      LetterFlag('s', "-s, -S, -k, -W, -o",
+                 "how glyphs meet: the font's own layout (the\n"
+                 "default); smushing, by the font's rules, whatever its\n"
+                 "default; fitting (touching, not merged); full width;\n"
+                 "overlapping (universal smushing); also\n"
+                 "--layout=font|smush|fit|full|overlap",
+                 layout(LayoutChoice::kFont)),
+      LetterFlag('S', {}, {}, layout(LayoutChoice::kSmushing)),
+      LetterFlag('k', {}, {}, layout(LayoutChoice::kFitting)),
+      LetterFlag('W', {}, {}, layout(LayoutChoice::kFull)),
+      LetterFlag('o', {}, {}, layout(LayoutChoice::kOverlap)),
+      NamedOption<LayoutChoice>("--layout", {}, {}, kLayoutNames, [](A& r, LayoutChoice l) { r.layoutChoice = l; }),
+      NamedOption<LayoutChoice>(
+          "--vertical", "--vertical[=HOW]",
+          "stack the lines of glyphs by the font's vertical layout,\n"
+          "or fit, smush, overlap or full (figlet and toilet draw\n"
+          "every line at full height, as render does without it)",
+          kLayoutNames, [](A& r, LayoutChoice l) { r.vertical = l; }, LayoutChoice::kFont),
+      {"--paragraph", "-p, --paragraph",
+       "a newline within a paragraph is a space (-n: back\n"
+       "to every newline breaking the line)",
+       OptionTakes::kNothing,
+       0,
+       0,
+       [](A& request, const TakenValue&, OptionReader&) { request.paragraphs = true; },
+       {},
+       'p'},
+      LetterFlag('n', {}, {}, [](A& r) { r.paragraphs = false; }),
+      PictureOption(PictureOptionKind::kFilter, &A::pictures,
+                    "turn the result: crop, flip (upside down), flop (left to\n"
+                    "right), 180, left, right (quarter turns), border, several\n"
+                    "joined by ':' or given again; turned glyphs take their\n"
+                    "mirror images where code page 437 has them"),
       NumberOption("--spacing", "--spacing N", 0, kMostSpacing, &A::spacing,
                    "N blank columns between two letters (0-100; default: the\n"
-                   "font's own, 1 for a font file)"),
+                   "font's own, 1 for a font file); a FIGlet font is then\n"
+                   "drawn glyph by glyph at full width"),
       NumberOption("--space", "--space N", 0, kMostSpacing, &A::spaceWidth,
                    "a space is N columns wide (0-100; default: the font's own,\n"
                    "for a font file as wide as its narrowest glyph)"),
@@ -103,18 +269,11 @@ std::vector<Option<RenderRequest>> RenderOptionsList() {
        "give every glyph one width: the widest glyph's, or N\n"
        "columns (1-100); a font file's glyphs keep their places\n"
        "in their images, counted from the leftmost column used",
-       OptionTakes::kNothingOrNumber, 1, kMostSpacing,
-       [](A& request, const TakenValue& value, OptionReader&) {
+       OptionTakes::kNothingOrNumber, 1, kMostSpacing, [](A& request, const TakenValue& value, OptionReader&) {
          request.fixedWidth = true;
          if (value.given) request.fixedColumns = value.number;
        }},
-      {"--width", "--width N",
-       "wrap words onto further lines of glyphs so that no row is\n"
-       "wider than N cells; a longer word is broken between glyphs",
-       OptionTakes::kNumber, 1, kMostWidth,
-       [](A& request, const TakenValue& value, OptionReader&) { request.layout.widthLimit = value.number; }},
-      {"--skip-missing", "--skip-missing", "leave out the characters the font lacks instead of failing", OptionTakes::kNothing, 0, 0,
-       [](A& request, const TakenValue&, OptionReader&) { request.layout.skipMissing = true; }},
+      {"--skip-missing", "--skip-missing", "leave out the characters the font lacks instead of failing", OptionTakes::kNothing, 0, 0, [](A& request, const TakenValue&, OptionReader&) { request.layout.skipMissing = true; }},
       {"--color", "--color[=WHEN]",
        "print the cells' colours: 'auto' when standard output is a\n"
        "terminal (the default), 'always' (also --color alone) or\n"
@@ -131,8 +290,9 @@ std::vector<Option<RenderRequest>> RenderOptionsList() {
                  "Pictures, instead of printing (FILE '-' is standard output):"),
       PictureOption(PictureOptionKind::kPng, &A::pictures, "draw a PNG picture: the VGA's glyphs in its text colours"),
       PictureOption(PictureOptionKind::kAns, &A::pictures,
-                    "write an ANSI art file: code page 437 bytes, the colours as\n"
-                    "ANSI escapes, CR LF line ends and a SAUCE record"),
+                    "write an ANSI art file: code page 437 bytes, the\n"
+                    "colours as ANSI escapes, CR LF line ends and a SAUCE\n"
+                    "record"),
       PictureOption(PictureOptionKind::kTitle, &A::pictures, "the title the SAUCE record names (default: the text)"),
       PictureOption(PictureOptionKind::kCellWidth, &A::pictures, "each cell of the picture 8 (default) or 9 pixels wide"),
       PictureOption(PictureOptionKind::kForce, &A::pictures, "replace an output file that exists"),
@@ -140,22 +300,20 @@ std::vector<Option<RenderRequest>> RenderOptionsList() {
 }
 
 const OptionTable<RenderRequest>& RenderOptions() {
-  static const OptionTable<RenderRequest> table{18, RenderOptionsList(), {"render", "FONT [TEXT]..."}};
+  static const OptionTable<RenderRequest> table{22, RenderOptionsList(), {"render", "[FONT] [TEXT]..."}};
   return table;
 }
 
 // Reads the arguments into request; a problem stays with the reader.
 void ReadRequest(OptionReader& reader, RenderRequest& request) {
   const std::vector<std::string> operands = ReadOptions(reader, RenderOptions(), request);
-  const bool haveFont = !operands.empty();
-  if (haveFont) {
-    request.fontPath = operands.front();
-    request.texts.assign(operands.begin() + 1, operands.end());
-  }
+  auto texts = operands.begin();
+  if (!request.fontNamed && texts != operands.end()) request.fontPath = *texts++;
+  else if (!request.fontNamed)
+    request.fontPath = kDefaultFont;
+  request.texts.assign(texts, operands.end());
   reader.Refuse(PictureOutputsProblem(request.pictures));
-  if (!haveFont) reader.Refuse("missing font and text");
-  else if (request.fontPath.empty())
-    reader.Refuse(EmptyFileName("font"));
+  if (request.fontPath.empty()) reader.Refuse(EmptyFileName("font"));
 }
 
 std::string JoinedText(const std::vector<std::string>& texts) {
@@ -183,9 +341,10 @@ bool UseColours(const ToolContext& tool, ColourChoice choice) {
   return choice == ColourChoice::kAlways;
 }
 
-// Lays out the text on standard input a piece at a time, keeping the start of it as the title.
-// Nothing on success (or when the layout stopped); otherwise what is wrong with the input.
-std::optional<std::string> LayOutInput(std::istream& in, TextLayout& layout, std::string& title) {
+// The text on standard input, read and handed to add a piece at a time (false from add stops
+// the reading); the title keeps its first characters. Nothing on success (or when add stopped);
+// otherwise what is wrong with the input. The caller finishes the layout.
+std::optional<std::string> ReadInput(std::istream& in, const std::function<bool(std::u32string_view)>& add, std::string& title) {
   TextInputDecoder decoder;
   std::u32string codes;
   const auto badUtf8 = [](uint64_t offset) {
@@ -199,7 +358,7 @@ std::optional<std::string> LayOutInput(std::istream& in, TextLayout& layout, std
   const InputEnd end = ReadPieces(in, kInputPiece, [&](std::string_view piece) {
     const std::optional<uint64_t> bad = decoder.Decode(piece, codes);
     keepTitle(codes);
-    if (!layout.Add(codes)) return false;
+    if (!add(codes)) return false;
     if (bad) problem = badUtf8(*bad);
     return !bad;
   });
@@ -207,11 +366,170 @@ std::optional<std::string> LayOutInput(std::istream& in, TextLayout& layout, std
   if (end == InputEnd::kUnreadable) return std::string(kUnreadableInput);
   const std::optional<uint64_t> bad = decoder.Finish(codes);
   keepTitle(codes);
-  if (!layout.Add(codes)) return std::nullopt;
+  if (!add(codes)) return std::nullopt;
   if (bad) return badUtf8(*bad);
-  layout.Finish();
   return std::nullopt;
 }
+
+bool RightToLeft(const RenderRequest& request, const GlyphFont& glyphs) {
+  return request.direction == Direction::kFont ? glyphs.rightToLeft : request.direction == Direction::kRightToLeft;
+}
+
+// The end of a render once the text is laid out: a gathered picture (toilet's lines, or any for
+// the filters) turned by the filters and printed or drawn; else the collected picture drawn, or the
+// lines already printed flushed.
+int FinishRender(ToolContext& tool, const RenderRequest& request, const OutputStyle& style, std::optional<Glyph> gathered,
+                 const PictureCollector& collector, const std::string& title) {
+  if (gathered) {
+    const Glyph turned = FilteredForOutput(tool, std::move(*gathered), request.pictures.filters);
+    if (request.pictures.Any()) {
+      PictureOutputs unfiltered = request.pictures;
+      unfiltered.filters.clear();
+      return WritePictures(tool, turned, unfiltered, title);
+    }
+    TextLineDrawer(tool.out, turned.height, style).TakeLine({LineItem{&turned, turned.width}});
+  } else {
+    if (collector.Overflowed())
+      if (const std::optional<PictureTooLarge> tooLarge = OutputTooSmall(request.pictures, collector.Width(), collector.Height()))
+        return tool.Fail(tooLarge->path, tooLarge->problem);
+    if (request.pictures.Any()) return WritePictures(tool, collector.Picture(), request.pictures, title);
+  }
+  tool.out.flush();
+  return kExitSuccess;
+}
+
+// How RenderByLines lays a font out: a FIGlet or TOIlet font as figlet (or toilet) does, or another
+// font's glyphs fitted letter to letter (-k).
+struct LineLayout {
+  FigletAxis horizontal;
+  int gap = 0;         // blank columns kept between fitted glyphs
+  int blankSpace = 0;  // the width of a space the font lacks
+  int64_t width = kFigletWidth;
+  bool keepTrailingBlanks = true;
+  bool fontFile = false;
+};
+
+LineLayout FigletLineLayout(const RenderRequest& request, const GlyphFont& glyphs) {
+  return {ChosenAxis(glyphs.figletLayout->horizontal, request.layoutChoice), 0, 0, request.width.value_or(kFigletWidth), true, false};
+}
+
+// A font file's or TheDraw font's glyphs moved together until their cells touch, the letter
+// spacing kept between them; within --width cells when it is given.
+LineLayout FittedLineLayout(const RenderRequest& request, const GlyphFont& glyphs, bool fontFile) {
+  const int spacing = request.spacing.value_or(glyphs.letterSpacing.value_or(1));
+  const int space = request.spaceWidth.value_or(glyphs.spaceWidth.value_or(glyphs.Narrowest()));
+  return {{FigletFit::kFitting, 0}, spacing, space, request.width ? *request.width + 1 : int64_t{kMostWidth} + 1, false, fontFile};
+}
+
+// Lines of different widths gathered into one picture as wide as the widest: toilet's output, and
+// what the filters turn.
+class Canvas {
+ public:
+  void Add(const Glyph& line) {
+    if (line.width > picture_.width) {
+      Glyph wider;
+      wider.width = line.width;
+      wider.height = picture_.height;
+      for (int row = 0; row < picture_.height; ++row)
+        for (int column = 0; column < wider.width; ++column) wider.cells.push_back(picture_.At(row, column));
+      picture_ = std::move(wider);
+    }
+    for (int row = 0; row < line.height; ++row)
+      for (int column = 0; column < picture_.width; ++column) picture_.cells.push_back(line.At(row, column));
+    picture_.height += line.height;
+  }
+  Glyph& Picture() { return picture_; }
+
+ private:
+  Glyph picture_;
+};
+
+// The text laid out one output line at a time by the FIGlet layout, each line drawn as soon as it
+// is laid out; for pictures collected, and for toilet's layout and the filters gathered whole.
+int RenderByLines(ToolContext& tool, const RenderRequest& request, const ReadFont& font, const std::u32string& text,
+                  bool fromInput, const std::string& path, std::string title, const LineLayout& how) {
+  const GlyphFont& glyphs = font.glyphs;
+  FigletGlyphCache cache(glyphs, how.blankSpace);
+  std::optional<MissingCharacter> missing;
+  // A character the font lacks stops the layout, or is left out.
+  const auto known = [&](std::u32string_view characters, std::u32string& kept) {
+    kept.clear();
+    for (char32_t c : characters) {
+      if (c == U'\n' || c == U'\t' || cache.Find(c) != nullptr) kept += c;
+      else if (!request.layout.skipMissing) {
+        missing = MissingCharacter{c, CharacterIndexOf(c).has_value()};
+        return false;
+      }
+    }
+    return true;
+  };
+  std::u32string kept;
+  if (!fromInput && !known(text, kept)) return tool.Fail(path, MissingProblem(*missing, glyphs, how.fontFile));
+  FigletTextSettings settings;
+  settings.height = glyphs.height;
+  settings.horizontal = how.horizontal;
+  settings.gap = how.gap;
+  settings.rightToLeft = RightToLeft(request, glyphs);
+  settings.width = how.width;
+  settings.paragraphs = request.paragraphs;
+  // A fitted font's lines are set within --width, and without one left.
+  settings.justify = how.width > kMostWidth ? Justify::kLeft : request.justify;
+  // toilet lays its own fonts out, and pads every line to the widest.
+  settings.toiletWrap = font.format == FontFormat::kToilet;
+  const bool gather = !request.pictures.filters.empty() || settings.toiletWrap || request.vertical;
+  const OutputStyle style{0, request.cp437, UseColours(tool, request.colours), how.keepTrailingBlanks};
+  TextLineDrawer drawer(tool.out, glyphs.height, style);
+  PictureCollector collector(glyphs.height, 0, PictureOutputBounds(request.pictures));
+  GlyphLineSink& sink = request.pictures.Any() ? static_cast<GlyphLineSink&>(collector) : drawer;
+  Canvas canvas;
+  // Stacked by the vertical layout asked for; the font's own when it has one.
+  const FigletAxis fontVertical = glyphs.figletLayout ? glyphs.figletLayout->vertical : FigletAxis{};
+  FigletStack stack(ChosenAxis(fontVertical, request.vertical.value_or(LayoutChoice::kFull)));
+  bool taking = true;
+  FigletTextLayout layout([&cache](char32_t c) { return cache.Find(c); }, settings, [&](const Glyph& line) {
+    if (request.vertical) stack.Add(line);
+    else if (gather)
+      canvas.Add(line);
+    else if (taking)
+      taking = sink.TakeLine({LineItem{&line, line.width}}); });
+  if (fromInput) {
+    title.clear();
+    const auto add = [&](std::u32string_view characters) {
+      const bool whole = known(characters, kept);
+      layout.Add(kept);
+      return whole && taking;
+    };
+    if (const std::optional<std::string> problem = ReadInput(*tool.in, add, title)) return tool.Fail("render", *problem);
+  } else {
+    layout.Add(kept);
+  }
+  if (missing) return tool.Fail(path, MissingProblem(*missing, glyphs, how.fontFile));
+  layout.Finish();
+  if (request.vertical) return FinishRender(tool, request, style, std::move(stack.Picture()), collector, title);
+  return FinishRender(tool, request, style, gather ? std::optional<Glyph>(std::move(canvas.Picture())) : std::nullopt, collector, title);
+}
+
+// Each line moved right within the width by a leading space: centred or set right.
+class JustifyingSink : public GlyphLineSink {
+ public:
+  JustifyingSink(GlyphLineSink& next, Justify justify, int64_t width, int spacing)
+      : next_(next), justify_(justify), width_(width), spacing_(spacing) {}
+  bool TakeLine(const GlyphLine& line) override {
+    if (line.empty() || justify_ == Justify::kAuto || justify_ == Justify::kLeft) return next_.TakeLine(line);
+    const int64_t free = width_ - LineWidth(line, spacing_) - spacing_;
+    const int64_t shift = justify_ == Justify::kCentre ? (free + spacing_) / 2 - spacing_ : free;
+    if (shift < 0) return next_.TakeLine(line);
+    GlyphLine moved = line;
+    moved.insert(moved.begin(), LineItem{nullptr, static_cast<int>(shift)});
+    return next_.TakeLine(moved);
+  }
+
+ private:
+  GlyphLineSink& next_;
+  Justify justify_;
+  int64_t width_;
+  int spacing_;
+};
 
 }  // namespace
 
@@ -222,6 +540,7 @@ std::string_view RenderUsage() {
 
 int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
   RenderRequest request;
+  request.terminalColumns = tool.terminalColumns;
   ReadRequest(arguments, request);
   if (!arguments.Complete()) return kExitUsage;
   const bool fontFromInput = request.fontPath == kStandardStream;
@@ -237,8 +556,12 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
     return tool.Fail("render", "the text is not valid UTF-8 (at byte " + std::to_string(*bad + 1) + ")");
   std::string path = request.fontPath;
   if (!fontFromInput)
-    if (std::string problem = LocateFont(request.fontPath, request.fontDirs, tool.fontPath, path); !problem.empty())
+    if (std::string problem = LocateFont(request.fontPath, request.fontDirs, tool, path); !problem.empty()) {
+      // A word meant as text is never drawn in some other font: the first argument names the font.
+      if (!request.fontNamed && request.fontPath.find('/') == std::string::npos)
+        problem += "; to draw it as text: tessalum render -f FONT " + request.fontPath + "...";
       return tool.Fail(request.fontPath, problem);
+    }
   ReadFont font;
   if (std::string problem = ReadAnyFont(tool, path, {.number = request.fontNumber}, font); !problem.empty())
     return tool.Fail(path, problem);
@@ -247,12 +570,23 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
     font.glyphs = fontFile ? FixedWidthLcfFont(font.lcf.store, request.fixedColumns)
                            : FixedWidthFont(std::move(font.glyphs), request.fixedColumns);
   const GlyphFont& glyphs = font.glyphs;
+  // A FIGlet or TOIlet font takes figlet's layout, unless its glyphs are spaced by hand.
+  const bool spacedByHand = request.spacing || request.spaceWidth || request.fixedWidth;
+  if (glyphs.figletLayout && !spacedByHand)
+    return RenderByLines(tool, request, font, text, fromInput, path, title, FigletLineLayout(request, glyphs));
+  if (!glyphs.figletLayout && request.layoutChoice == LayoutChoice::kFitting)
+    return RenderByLines(tool, request, font, text, fromInput, path, title, FittedLineLayout(request, glyphs, fontFile));
   request.layout.spacing = request.spacing.value_or(glyphs.letterSpacing.value_or(1));
   request.layout.spaceWidth = request.spaceWidth.value_or(glyphs.spaceWidth.value_or(glyphs.Narrowest()));
-  request.layout.rightToLeft = glyphs.rightToLeft;
+  request.layout.widthLimit = request.width;
+  request.layout.rightToLeft = RightToLeft(request, glyphs);
   // A FIGlet font's space shows its own glyph, as figlet draws it (some draw a line through it).
   if (!request.spaceWidth && font.format != FontFormat::kLcf && font.format != FontFormat::kTheDraw)
     request.layout.spaceGlyph = glyphs.Find(U' ');
+  if (request.paragraphs) {
+    ParagraphJoiner joiner;
+    text = joiner.Add(text) + joiner.Finish();
+  }
   if (const std::optional<MissingCharacter> missing = FirstMissing(glyphs, text, request.layout))
     return tool.Fail(path, MissingProblem(*missing, glyphs, fontFile));
 
@@ -260,23 +594,27 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
   const OutputStyle style{request.layout.spacing, request.cp437, UseColours(tool, request.colours)};
   TextLineDrawer drawer(tool.out, rows, style);
   PictureCollector collector(rows, request.layout.spacing, PictureOutputBounds(request.pictures));
-  GlyphLineSink& sink = request.pictures.Any() ? static_cast<GlyphLineSink&>(collector) : drawer;
+  const bool filtered = !request.pictures.filters.empty();
+  PictureCollector gathered(rows, request.layout.spacing, PictureBounds{});
+  GlyphLineSink& target = filtered                 ? static_cast<GlyphLineSink&>(gathered)
+                          : request.pictures.Any() ? static_cast<GlyphLineSink&>(collector)
+                                                   : drawer;
+  JustifyingSink sink(target, request.justify, request.width.value_or(kFigletWidth), request.layout.spacing);
   TextLayout layout(glyphs, request.layout, sink);
   if (fromInput) {
-    title.clear();
-    if (const std::optional<std::string> problem = LayOutInput(*tool.in, layout, title))
-      return tool.Fail("render", *problem);
+    ParagraphJoiner joiner;
+    const auto add = [&](std::u32string_view characters) {
+      return request.paragraphs ? layout.Add(joiner.Add(characters)) : layout.Add(characters);
+    };
+    if (const std::optional<std::string> problem = ReadInput(*tool.in, add, title)) return tool.Fail("render", *problem);
+    if (request.paragraphs) layout.Add(joiner.Finish());
+    layout.Finish();
   } else {
     layout.Add(text);
     layout.Finish();
   }
   if (layout.Missing()) return tool.Fail(path, MissingProblem(*layout.Missing(), glyphs, fontFile));
-  if (collector.Overflowed())
-    if (const std::optional<PictureTooLarge> tooLarge = OutputTooSmall(request.pictures, collector.Width(), collector.Height()))
-      return tool.Fail(tooLarge->path, tooLarge->problem);
-  if (request.pictures.Any()) return WritePictures(tool, collector.Picture(), request.pictures, title);
-  tool.out.flush();
-  return kExitSuccess;
+  return FinishRender(tool, request, style, filtered ? std::optional<Glyph>(gathered.Picture()) : std::nullopt, collector, title);
 }
 
 }  // namespace tessalum

@@ -12,7 +12,7 @@ namespace tessalum {
 namespace {
 
 // The cells of one row of a line of glyphs, spacing as blanks, a space as its glyph or blanks.
-void CollectRow(const GlyphLine& line, int row, int spacing, std::vector<uint16_t>& cells) {
+void CollectRow(const GlyphLine& line, int row, int spacing, bool trim, std::vector<uint16_t>& cells) {
   cells.clear();
   for (std::size_t k = 0; k < line.size(); ++k) {
     if (k > 0) cells.insert(cells.end(), static_cast<std::size_t>(spacing), kBlankCell);
@@ -23,7 +23,7 @@ void CollectRow(const GlyphLine& line, int row, int spacing, std::vector<uint16_
     else
       for (int column = 0; column < shown->width; ++column) cells.push_back(shown->At(row, column));
   }
-  while (!cells.empty() && CellBlank(cells.back())) cells.pop_back();
+  while (trim && !cells.empty() && CellBlank(cells.back())) cells.pop_back();
 }
 
 void AppendCharacter(uint8_t code, bool cp437, std::string& out) {
@@ -54,7 +54,7 @@ void AppendRow(const std::vector<uint16_t>& cells, const OutputStyle& style, std
 bool TextLineDrawer::TakeLine(const GlyphLine& line) {
   text_.clear();
   for (int row = 0; row < rows_; ++row) {
-    CollectRow(line, row, style_.spacing, cells_);
+    CollectRow(line, row, style_.spacing, !style_.keepTrailingBlanks, cells_);
     AppendRow(cells_, style_, text_);
   }
   out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
@@ -63,7 +63,7 @@ bool TextLineDrawer::TakeLine(const GlyphLine& line) {
 
 bool PictureCollector::TakeLine(const GlyphLine& line) {
   for (int row = 0; row < rows_; ++row) {
-    CollectRow(line, row, spacing_, cells_);
+    CollectRow(line, row, spacing_, true, cells_);
     // Trimmed rows are empty exactly when they show nothing.
     if (cells_.empty()) {
       if (!shown_.empty()) ++blankAfter_;

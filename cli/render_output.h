@@ -1,10 +1,11 @@
 // What render makes of its lines of glyphs, each taken as the layout completes it. As text: each line
 // of glyphs is the font's rows, each row its items' cells side by side with the spacing's blank
-// columns between them, its trailing blank cells trimmed and a newline at its end, written out before
-// the next line is laid out. Cells are written as UTF-8 (or, asked for, as raw code page 437 bytes),
-// code 0 as a space; with colours each change of pen is an escape, and a row whose pen is not the
-// terminal's default ends with a reset. As a picture: the same rows gathered into one rectangle of
-// cells, refused once it grows past the bounds of the pictures asked for.
+// columns between them, its trailing blank cells trimmed (unless they are kept, as figlet keeps
+// them) and a newline at its end, written out before the next line is laid out. Cells are written
+// as UTF-8 (or, asked for, as raw code page 437 bytes), code 0 as a space; with colours each change
+// of pen is an escape, and a row whose pen is not the terminal's default ends with a reset. As a
+// picture: the same rows gathered into one rectangle of cells, refused once it grows past the
+// bounds of the pictures asked for.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@ struct OutputStyle {
   int spacing = 1;
   bool cp437 = false;
   bool colours = false;
+  bool keepTrailingBlanks = false;  // as figlet prints its lines: every row as wide as the line
 };
 
 // Writes each line of glyphs to out as it comes.

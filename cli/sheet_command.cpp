@@ -55,6 +55,7 @@ std::vector<Option<SheetRequest>> SheetOptionsList() {
       PictureOption(PictureOptionKind::kTitle, &A::pictures, "the title the SAUCE record names (default: the font's name)"),
       PictureOption(PictureOptionKind::kCellWidth, &A::pictures, "each cell of the picture 8 (default) or 9 pixels wide"),
       PictureOption(PictureOptionKind::kForce, &A::pictures, "replace an output file that exists"),
+      PictureOption(PictureOptionKind::kFilter, &A::pictures, "turn the sheet as render -F does"),
       HelpOption<A>("show this help and exit"),
   };
 }
@@ -121,7 +122,7 @@ int RunSheetCommand(ToolContext& tool, OptionReader& arguments) {
   if (!arguments.Complete()) return kExitUsage;
   std::string path = request.font;
   if (request.font != kStandardStream)
-    if (std::string problem = LocateFont(request.font, request.fontDirs, tool.fontPath, path); !problem.empty())
+    if (std::string problem = LocateFont(request.font, request.fontDirs, tool, path); !problem.empty())
       return tool.Fail(request.font, problem);
   ReadFont font;
   if (std::string problem = ReadAnyFont(tool, path, {.number = request.fontNumber}, font); !problem.empty())

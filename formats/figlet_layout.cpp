@@ -6,6 +6,7 @@ namespace tessalum {
 namespace {
 
 constexpr int kHorizontalRules = 63;
+constexpr int kOldLayoutRules = 31;
 constexpr int kHorizontalFitting = 64;
 constexpr int kHorizontalSmushing = 128;
 constexpr int kVerticalShift = 8;
@@ -35,7 +36,9 @@ FigletLayout DecodeFigletLayout(int oldLayout, std::optional<int> fullLayout, ch
   layout.hardblank = hardblank;
   if (!fullLayout) {
     if (oldLayout == 0) layout.horizontal.fit = FigletFit::kFitting;
-    if (oldLayout > 0) layout.horizontal = {FigletFit::kSmushing, static_cast<uint8_t>(oldLayout & kHorizontalRules)};
+    // As figlet reads an old layout alone: rule 6 (32) is not taken from it, so that 32 by itself
+    // means universal smushing; fonts made for figlet were drawn for that.
+    if (oldLayout > 0) layout.horizontal = {FigletFit::kSmushing, static_cast<uint8_t>(oldLayout & kOldLayoutRules)};
     return layout;
   }
   const int full = *fullLayout;

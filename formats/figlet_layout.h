@@ -35,8 +35,8 @@ struct FigletLayout {
   bool operator==(const FigletLayout&) const = default;
 };
 
-// The layout a header gives: its full layout when it has one, else what its old layout says (the
-// vertical axis then at full height).
+// The layout a header gives: its full layout when it has one, else what its old layout says as
+// figlet reads it (rules 1-5; the vertical axis at full height).
 FigletLayout DecodeFigletLayout(int oldLayout, std::optional<int> fullLayout, char32_t hardblank);
 
 struct FigletLayoutFields {

@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
   tessalum::ToolContext tool(std::cout, std::cerr, tessalum::StandardOutputIsTerminal());
   tool.in = &std::cin;
   if (const char* fonts = std::getenv("TESSALUM_FONTS")) tool.fontPath = fonts;
+  if (const char* figletFonts = std::getenv("FIGLET_FONTDIR")) tool.figletFontDir = figletFonts;
+  tool.terminalColumns = tessalum::TerminalColumns();
   const tessalum::CommandLineOutcome outcome = tessalum::RunCommandLine(tool, args);
   if (!outcome.startEditor) {
     std::cout.flush();

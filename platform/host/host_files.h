@@ -53,7 +53,15 @@ HostProblem WriteHostFilesWhole(std::span<const HostFileBytes> files, ExistingFi
 // cannot be reached.
 bool SameHostFile(const std::string& a, const std::string& b);
 
+// The names of the entries of folder (not "." or ".."), sorted bytewise; empty when it cannot be
+// read.
+std::vector<std::string> ListHostFolder(const std::string& folder);
+
 // Whether standard output is a terminal (colours are then on by default).
 bool StandardOutputIsTerminal();
+
+// The columns of the terminal of standard output (else of standard error or input); 0 when none
+// of them is a terminal that tells its size.
+int TerminalColumns();
 
 }  // namespace tessalum

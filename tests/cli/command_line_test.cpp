@@ -94,7 +94,7 @@ TEST(CommandLineTest, HelpAndVersion) {
 TEST(CommandLineTest, EveryCommandHasItsHelp) {
   std::vector<std::string_view> names;
   for (const Command& command : Commands()) names.push_back(command.name);
-  ASSERT_EQ(names, (std::vector<std::string_view>{"render", "info", "export", "import", "sheet"}));
+  ASSERT_EQ(names, (std::vector<std::string_view>{"render", "fonts", "info", "export", "import", "sheet"}));
   const auto fitsEightyColumns = [](std::string_view text) {
     for (std::size_t start = 0; start < text.size();) {
       const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"MistypedHelp", {"hepl"}, "unknown command 'hepl'; did you mean 'help'?", ""},
         UsageCase{"WordNamingNothing", {"list"}, "'list' is neither a command nor a font file (a new font is named NAME.LCF)", ""},
         UsageCase{"NothingAfterDoubleDash", {"--"}, "no font file after '--'", ""},
-        UsageCase{"RenderWithoutOperands", {"render"}, "missing font and text", "render"},
+        UsageCase{"RenderWithoutOperands", {"render"}, "missing text after 'standard'", "render"},  // the default font
         UsageCase{"RenderWithoutText", {"render", "F.LCF"}, "missing text after 'F.LCF'", "render"},
         UsageCase{"RenderUnknownOption", {"render", "--bold", "F.LCF", "A"}, "unknown option '--bold'", "render"},
         UsageCase{"RenderDashedText", {"render", "F.LCF", "-A"}, "unknown option '-A'", "render"},

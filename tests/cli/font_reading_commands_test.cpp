@@ -66,12 +66,10 @@ TEST_F(FontReadingTest, RenderPrintsAFigletFontAsFigletDoes) {
   folder.Write("small.flf", SmallFiglet());
   const CommandRun run = Run({"render", Path("small.flf"), "Ab? A"});
   ASSERT_EQ(run.code, kExitSuccess) << run.err;
-  EXPECT_EQ(RowsOf(run.out), (std::vector<std::string>{" /\\ |  ?    /\\", "/--\\|)     /--\\", "       ."}))
-      << "glyphs side by side with their own blank columns, the space 3 wide, trailing blanks trimmed";
+  EXPECT_EQ(RowsOf(run.out), (std::vector<std::string>{" /\\ |  ?    /\\ ", "/--\\|)     /--\\", "       .       "}))
+      << "glyphs side by side with their own blank columns, the space 3 wide, every row as wide as the line";
   if (!FigletInstalled()) GTEST_SKIP() << "figlet is not installed";
-  std::vector<std::string> figlet = FigletRows(folder.path, "small", "Ab? A");
-  for (std::string& row : figlet) row = TrimRight(row);
-  EXPECT_EQ(RowsOf(run.out), figlet);
+  EXPECT_EQ(RowsOf(run.out), FigletRows(folder.path, "small", "Ab? A"));
 }
 
 TEST_F(FontReadingTest, ASpaceShowsTheFontsOwnSpaceGlyph) {
@@ -108,10 +106,14 @@ TEST_F(FontReadingTest, ARightToLeftFontPrintsTheTextRightToLeft) {
   folder.Write("rtl.flf", SmallFiglet("$ 3 3 6 -1 0 1"));
   const CommandRun run = Run({"render", Path("rtl.flf"), "Ab\nb"});
   ASSERT_EQ(run.code, kExitSuccess) << run.err;
-  EXPECT_EQ(RowsOf(run.out), (std::vector<std::string>{"|   /\\", "|) /--\\", "", "|", "|)", ""}));
-  // Within a width, each line is set against its right edge, as figlet sets such a font.
+  // Each line is set against the right edge of the width (80 unless given), as figlet sets such a
+  // font: a line of figlet's is at most the width less one column.
+  const std::string pad(72, ' ');
+  EXPECT_EQ(RowsOf(run.out), (std::vector<std::string>{pad + "|   /\\ ", pad + "|) /--\\", std::string(79, ' '), pad + "    |  ", pad + "    |) ", std::string(79, ' ')}));
   const CommandRun wide = Run({"render", "--width", "10", Path("rtl.flf"), "Ab\nb"});
-  EXPECT_EQ(RowsOf(wide.out), (std::vector<std::string>{"   |   /\\", "   |) /--\\", "", "       |", "       |)", ""}));
+  EXPECT_EQ(RowsOf(wide.out), (std::vector<std::string>{"  |   /\\ ", "  |) /--\\", "         ", "      |  ", "      |) ", "         "}));
+  EXPECT_EQ(RowsOf(Run({"render", "-L", Path("rtl.flf"), "Ab"}).out), (std::vector<std::string>{" /\\ |  ", "/--\\|) ", "       "}))
+      << "-L prints it left to right";
 }
 
 TEST_F(FontReadingTest, TheTextComesFromStandardInputWhenNoneIsGiven) {
@@ -119,7 +121,7 @@ TEST_F(FontReadingTest, TheTextComesFromStandardInputWhenNoneIsGiven) {
   const std::string input = "A\r\nb\n";
   const CommandRun run = RunWith({"render", Path("small.flf")}, &input);
   ASSERT_EQ(run.code, kExitSuccess) << run.err;
-  EXPECT_EQ(RowsOf(run.out), (std::vector<std::string>{" /\\", "/--\\", "", "|", "|)", ""}))
+  EXPECT_EQ(RowsOf(run.out), (std::vector<std::string>{" /\\ ", "/--\\", "    ", "|  ", "|) ", "   "}))
       << "each line a line of glyphs, CR-LF as LF, the last newline adding none";
   const std::string bad = "A\xFF";
   EXPECT_EQ(RunWith({"render", Path("small.flf")}, &bad).err, "tessalum: render: the text is not valid UTF-8 (at byte 2)\n");
@@ -177,8 +179,12 @@ TEST_F(FontReadingTest, AFontIsFoundByNameInTheFontFolders) {
   EXPECT_EQ(lcf.out, RunWith({"render", Path("env/both.lcf"), "A"}, nullptr).out) << "the font file, not the TOIlet font";
   const CommandRun missing = RunWith({"render", "absent", "A"}, nullptr, env);
   EXPECT_EQ(missing.code, kExitFailure);
-  EXPECT_EQ(missing.err, "tessalum: absent: no such font here or in the font folders (--font-dir, TESSALUM_FONTS, " +
-                             std::string(InstalledFontDir()) + ")\n");
+  EXPECT_EQ(missing.err,
+            "tessalum: absent: no such font here or in the font folders (--font-dir, TESSALUM_FONTS, "
+            "FIGLET_FONTDIR, " +
+                std::string(InstalledFontDir()) +
+                ", /usr/share/figlet); to draw it as text: tessalum render -f FONT absent...\n")
+      << "a word meant as text is not drawn in another font";
 }
 
 TEST_F(FontReadingTest, AMissingCharacterNamesTheOptionThatSkipsIt) {
@@ -188,7 +194,47 @@ TEST_F(FontReadingTest, AMissingCharacterNamesTheOptionThatSkipsIt) {
   EXPECT_EQ(run.err, "tessalum: " + Path("small.flf") +
                          ": the font has no '\u00e9' (U+00E9) (--skip-missing leaves out what the font lacks)\n");
   EXPECT_EQ(Run({"render", "--skip-missing", Path("small.flf"), "A\u00e9"}).code, kExitSuccess);
-  EXPECT_EQ(Run({"render", Path("small.flf"), "Z"}).out, "\n\n\n") << "an empty FIGcharacter is a character of no columns";
+  EXPECT_EQ(Run({"render", Path("small.flf"), "Z"}).out, "") << "an empty FIGcharacter is a character of no columns: no line, as in figlet";
+}
+
+TEST_F(FontReadingTest, FiltersTurnTheTextAndItsGlyphs) {
+  folder.Write("small.flf", SmallFiglet());
+  EXPECT_EQ(RowsOf(Run({"render", "-F", "flop", Path("small.flf"), "Ab"}).out), (std::vector<std::string>{"  | /\\ ", " (|/--\\", "       "}))
+      << "right to left, each / a \\ and each ) a (";
+  EXPECT_EQ(RowsOf(Run({"render", "--filter=crop:border", Path("small.flf"), "A"}).out),
+            (std::vector<std::string>{"\u250c\u2500\u2500\u2500\u2500\u2510", "\u2502 /\\ \u2502", "\u2502/--\\\u2502", "\u2514\u2500\u2500\u2500\u2500\u2518"}));
+  const CommandRun warned = Run({"render", "-F", "flip", Path("small.flf"), "b"});
+  EXPECT_EQ(warned.err, "tessalum: warning: filter: code page 437 has no mirror image of: )\n");
+  EXPECT_EQ(Run({"render", "-F", "shine", Path("small.flf"), "b"}).code, kExitUsage);
+}
+
+TEST_F(FontReadingTest, FontsListsWhatRenderFindsByName) {
+  const std::string figlet = SmallFiglet();
+  folder.Write("first/qq_only.flf", figlet);
+  folder.Write("first/qq_both.flf", figlet);
+  folder.Write("env/qq_both.tlf", "tlf2a" + figlet.substr(5));
+  folder.Write("env/qq_notes.txt", "not a font");
+  const CommandRun run = RunWith({"fonts", "-d", Path("first"), "QQ_*"}, nullptr, Path("env"));
+  ASSERT_EQ(run.code, kExitSuccess) << run.err;
+  EXPECT_EQ(RowsOf(run.out), (std::vector<std::string>{
+                                 "NAME     FORMAT       HEIGHT  FOLDER",
+                                 "qq_both  FIGlet font  3       " + Path("first"),
+                                 "qq_only  FIGlet font  3       " + Path("first"),
+                                 "qq_both  TOIlet font  3       " + Path("env") + " (hidden)",
+                             }))
+      << "in render's order, the case of the pattern ignored";
+  const CommandRun sample = RunWith({"fonts", "-d", Path("first"), "--sample=Ab", "qq_only"}, nullptr, Path("env"));
+  EXPECT_EQ(RowsOf(sample.out), (std::vector<std::string>{"NAME     FORMAT       HEIGHT  FOLDER", "qq_only  FIGlet font  3       " + Path("first"),
+                                                          " /\\ |  ", "/--\\|) ", "       ", ""}));
+}
+
+TEST_F(FontReadingTest, AFontFileFittedLetterToLetter) {
+  folder.Write("F.LCF", LcfBytesOf(SampleStore()));
+  const std::vector<std::string> wide = RowsOf(Run({"render", Path("F.LCF"), "eT"}).out);
+  const std::vector<std::string> fitted = RowsOf(Run({"render", "-k", Path("F.LCF"), "eT"}).out);
+  ASSERT_EQ(fitted.size(), wide.size());
+  EXPECT_NE(fitted, wide);
+  for (std::size_t row = 0; row < wide.size(); ++row) EXPECT_LE(fitted[row].size(), wide[row].size()) << row;
 }
 
 // A TheDraw-style file: an outline font first, then a colour font of spacing 2, then a block font.
@@ -249,7 +295,7 @@ TEST_F(FontReadingTest, FontNPicksTheFontForEveryCommand) {
   EXPECT_EQ(Run({"import", "--font", "3", Path("bundle.tdf"), Path("BRICK.LCF")}).code, kExitSuccess);
   const CommandRun exported = Run({"export", "--font", "2", Path("bundle.tdf"), "--flf", Path("metal.flf")});
   EXPECT_EQ(exported.code, kExitSuccess) << exported.err;
-  EXPECT_EQ(Run({"render", Path("metal.flf"), "A"}).out, "██\n");
+  EXPECT_EQ(Run({"render", Path("metal.flf"), "A"}).out, "██  \n") << "the letter gap kept, as figlet prints it";
 
   folder.Write("small.flf", SmallFiglet());
   EXPECT_EQ(Run({"render", "--font", "2", Path("small.flf"), "A"}).err,

@@ -69,7 +69,8 @@ TEST_F(SampleFontTest, FigletAndToiletPrintTheExportedFontAsRenderDoes) {
       ASSERT_EQ(RunTool({"export", font, "--flf", folder.Host("double.flf"), "--force"}).outcome.exitCode, 0);
       for (const std::string text : {"Hello World", "The quick brown fox; 0123456789", ".,;:!#$%&*-+=[]"}) {
         SCOPED_TRACE(font + ": " + text);
-        const CommandRun run = RunTool({"render", "--color=never", font, text});
+        // As wide as the peers are asked to draw: render wraps a FIGlet font at figlet's 80 columns.
+        const CommandRun run = RunTool({"render", "--color=never", "-w", "1000", font, text});
         ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
         std::vector<std::string> drawn = conversion::FigletRows(folder.path, "double", text, peer);
         for (std::string& row : drawn) row = conversion::TrimRight(row);

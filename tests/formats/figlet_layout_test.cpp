@@ -32,8 +32,10 @@ TEST(FigletLayoutTest, HeadersDecodeToTheirLayouts) {
       // Without a full layout the old layout says it all, the vertical axis at full height.
       {-1, std::nullopt, {kFull, 0}, {kFull, 0}},
       {0, std::nullopt, {kFit, 0}, {kFull, 0}},
-      {63, std::nullopt, {kSmush, 63}, {kFull, 0}},
-      {33, std::nullopt, {kSmush, 33}, {kFull, 0}},
+      {15, std::nullopt, {kSmush, 15}, {kFull, 0}},
+      // figlet takes no rule 6 from an old layout: 32 alone is universal smushing.
+      {63, std::nullopt, {kSmush, 31}, {kFull, 0}},
+      {32, std::nullopt, {kSmush, 0}, {kFull, 0}},
   };
   for (const Case& c : cases) {
     const FigletLayout layout = DecodeFigletLayout(c.oldLayout, c.fullLayout, U'#');
@@ -59,7 +61,7 @@ TEST(FigletLayoutTest, ConsistentFieldsAreWrittenBackAsTheyWere) {
     int oldLayout;
     FigletLayoutFields written;
   };
-  for (const OldOnly& c : {OldOnly{-1, {-1, 0}}, OldOnly{0, {0, 64}}, OldOnly{15, {15, 143}}, OldOnly{32, {32, 160}}})
+  for (const OldOnly& c : {OldOnly{-1, {-1, 0}}, OldOnly{0, {0, 64}}, OldOnly{15, {15, 143}}, OldOnly{33, {1, 129}}})
     EXPECT_EQ(EncodeFigletLayout(DecodeFigletLayout(c.oldLayout, std::nullopt, U'$')), c.written) << c.oldLayout;
 }
 
