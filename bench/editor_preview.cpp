@@ -28,10 +28,7 @@
 namespace tessalum {
 namespace {
 
-using bench::Clock;
-using bench::Figure;
-using bench::Since;
-using bench::Summarise;
+using namespace bench;  // Clock, Figure, Since, Summarise
 constexpr int kRounds = 2001;
 
 // Every character stored, its cells a mix of box glyphs and shades in several colours; the grid

@@ -22,10 +22,7 @@
 namespace tessalum {
 namespace {
 
-using bench::Clock;
-using bench::Figure;
-using bench::Since;
-using bench::Summarise;
+using namespace bench;  // Clock, Figure, Since, Summarise
 constexpr int kRounds = 2001;
 
 Figure UndoOfAWholeGridStroke() {
