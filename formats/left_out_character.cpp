@@ -1,8 +1,6 @@
 // The words on a character a font's reader left out.
 #include "formats/left_out_character.h"
 
-#include <optional>
-
 #include "formats/character_names.h"
 #include "formats/glyph_cut.h"
 

@@ -21,8 +21,6 @@ struct LeftOutCharacter {
   LeftOutCause cause = LeftOutCause::kNoCp437Glyph;
   std::size_t at = 0;      // counted from 1: the byte (kMalformedUtf8) or the column (kNoCp437Glyph)
   char32_t codePoint = 0;  // kNoCp437Glyph: the character code page 437 has no glyph for
-
-  bool operator==(const LeftOutCharacter&) const = default;
 };
 
 // "character 'q', row 2, column 2: U+2603 has no code page 437 glyph", or
