@@ -159,6 +159,35 @@ FontImport TakenForExport(const ReadFont& font, bool strict) {
   return ImportForeignFont(font, strict);
 }
 
+// How render draws the font, for the FIGlet font written: the spacing and space it uses, a FIGlet
+// font's own space glyph and direction, and, where render draws a FIGlet font by its own layout (no
+// spacing or space asked for), that layout, with the hardblanks of the glyphs written.
+FlfDrawing FlfDrawingOf(const ReadFont& font, const GlyphFont& written, const ExportArguments& parsed, int spacing) {
+  FlfDrawing drawing;
+  drawing.letterSpacing = spacing;
+  drawing.spaceWidth = parsed.spaceWidth ? parsed.spaceWidth : font.glyphs.spaceWidth;
+  drawing.rightToLeft = font.glyphs.rightToLeft;
+  const bool figlet = font.format == FontFormat::kFiglet || font.format == FontFormat::kToilet;
+  if (!figlet || parsed.spaceWidth) return drawing;
+  const Glyph* space = font.glyphs.Find(U' ');
+  if (space != nullptr && space->width <= kImageColumns && space->height <= kImageRows) drawing.space = space;
+  if (!font.glyphs.figletLayout || parsed.spacing) return drawing;
+  drawing.layout = font.glyphs.figletLayout;
+  // The hardblanks by place: a glyph written cut to 14 x 16 keeps those within it.
+  for (const auto& [character, cells] : font.glyphs.hardblanks) {
+    const Glyph* whole = font.glyphs.Find(character);
+    const Glyph* kept = character == U' ' ? drawing.space : written.Find(character);
+    if (whole == nullptr || kept == nullptr || whole->width == 0) continue;
+    std::vector<uint32_t>& places = drawing.hardblanks[character];
+    for (const uint32_t at : cells) {
+      const auto row = static_cast<int>(at / static_cast<uint32_t>(whole->width));
+      const auto column = static_cast<int>(at % static_cast<uint32_t>(whole->width));
+      if (row < kept->height && column < kept->width) places.push_back(static_cast<uint32_t>(row * kept->width + column));
+    }
+  }
+  return drawing;
+}
+
 // An output's bytes, or why it cannot be made.
 struct EncodedFont {
   std::vector<uint8_t> bytes;
@@ -169,13 +198,9 @@ struct EncodedFont {
 EncodedFont FlfBytes(const ExportArguments& parsed, const ReadFont& font, const GlyphFont& glyphs, int spacing) {
   std::string text;
   const std::string_view source = parsed.font == kStandardStream ? "standard input" : FileNameOf(parsed.font);
-  // A FIGlet font's own space is drawn as render draws it, when no other width is asked for.
-  const bool figlet = font.format == FontFormat::kFiglet || font.format == FontFormat::kToilet;
-  const Glyph* space = figlet && !parsed.spaceWidth ? font.glyphs.Find(U' ') : nullptr;
-  const bool spaceFits = space != nullptr && space->width <= kImageColumns && space->height <= kImageRows;
-  const FlfDrawing drawing{spacing, parsed.spaceWidth ? parsed.spaceWidth : font.glyphs.spaceWidth,
-                           spaceFits ? space : nullptr, font.glyphs.rightToLeft};
-  if (std::string problem = EncodeFlfFont(glyphs, source, text, drawing); !problem.empty()) return {{}, problem};
+  if (std::string problem = EncodeFlfFont(glyphs, source, text, FlfDrawingOf(font, glyphs, parsed, spacing));
+      !problem.empty())
+    return {{}, problem};
   return {std::vector<uint8_t>(text.begin(), text.end()), {}};
 }
 

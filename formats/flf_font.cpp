@@ -31,15 +31,22 @@ constexpr int kLastAscii = 126;
 
 using Rows = std::vector<std::u32string>;
 
+// Stands in the rows for a hardblank until the hardblank is chosen: no character is this code.
+constexpr char32_t kHardblankMark = 0x110000;
+
 // A blank cell is a space, except one of code 255, which is written as the no-break space it is so
-// that it comes back as code 255; any other cell shows its code page 437 glyph.
-Rows RowsOf(const Glyph& glyph) {
+// that it comes back as code 255, and one of the hardblank cells given (indexes into the glyph's
+// cells); any other cell shows its code page 437 glyph.
+Rows RowsOf(const Glyph& glyph, const std::vector<uint32_t>* hardblanks) {
   Rows rows(static_cast<std::size_t>(glyph.height));
   for (int row = 0; row < glyph.height; ++row)
     for (int column = 0; column < glyph.width; ++column) {
       const uint16_t cell = glyph.At(row, column);
       const auto code = static_cast<uint8_t>(cell & 0xFF);
-      rows[static_cast<std::size_t>(row)] += CellBlank(cell) && code != 0xFF ? U' ' : Cp437ToUnicode(code);
+      const auto at = static_cast<uint32_t>(row * glyph.width + column);
+      const bool hard = hardblanks != nullptr && std::binary_search(hardblanks->begin(), hardblanks->end(), at);
+      rows[static_cast<std::size_t>(row)] += hard ? kHardblankMark : CellBlank(cell) && code != 0xFF ? U' '
+                                                                                                     : Cp437ToUnicode(code);
     }
   return rows;
 }
@@ -78,7 +85,7 @@ void AppendFigCharacter(const Rows& rows, int height, char32_t hardblank, std::s
   for (int row = 0; row < height; ++row) {
     std::string line;
     if (static_cast<std::size_t>(row) < rows.size())
-      for (char32_t c : rows[static_cast<std::size_t>(row)]) AppendUtf8(c, line);
+      for (char32_t c : rows[static_cast<std::size_t>(row)]) AppendUtf8(c == kHardblankMark ? hardblank : c, line);
     line += static_cast<char>(endmark);
     if (row == height - 1) line += static_cast<char>(endmark);
     longest = std::max(longest, line.size());
@@ -424,7 +431,7 @@ std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, st
   std::array<bool, 128> shown{};
   int height = 0;
   int narrowest = 0;
-  const bool ownSpace = drawing.space != nullptr && ShowsSomething(*drawing.space);
+  const bool ownSpace = drawing.space != nullptr;
   for (int code = kFirstAscii; code <= kLastAscii; ++code) {
     const Glyph* glyph = code == ' ' ? (ownSpace ? drawing.space : nullptr) : font.Find(static_cast<char32_t>(code));
     if (glyph == nullptr) continue;
@@ -433,7 +440,8 @@ std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, st
       height = std::max(height, glyph->height);
       narrowest = narrowest == 0 ? glyph->width : std::min(narrowest, glyph->width);
     }
-    rows[static_cast<std::size_t>(code)] = RowsOf(*glyph);
+    const auto hard = drawing.hardblanks.find(static_cast<char32_t>(code));
+    rows[static_cast<std::size_t>(code)] = RowsOf(*glyph, hard == drawing.hardblanks.end() ? nullptr : &hard->second);
     for (const std::u32string& row : rows[static_cast<std::size_t>(code)])
       for (char32_t c : row)
         if (c < shown.size()) shown[c] = true;
@@ -443,8 +451,10 @@ std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, st
   if (!hardblank) return "the glyphs show every printable ASCII character, and a FIGlet font needs one for its hardblank";
 
   // Full width puts FIGcharacters side by side as they are: each one carries the letter gap after
-  // it, in hardblanks, which no layout figlet may be asked for takes away.
-  const std::u32string gap(static_cast<std::size_t>(std::max(drawing.letterSpacing, 0)), *hardblank);
+  // it, in hardblanks, which no layout figlet may be asked for takes away. A layout of the font's
+  // own brings its glyphs together as it says, with no gap.
+  const int gapWidth = drawing.layout ? 0 : std::max(drawing.letterSpacing, 0);
+  const std::u32string gap(static_cast<std::size_t>(gapWidth), *hardblank);
   const int spaceWidth = std::max(drawing.spaceWidth.value_or(narrowest), 0);
   std::string body;
   std::size_t longest = 0;
@@ -471,8 +481,11 @@ std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, st
   const std::string h = std::to_string(height);
   bytes = std::string(kFlfSignature);
   AppendUtf8(*hardblank, bytes);
-  // Full width both ways: figlet and toilet put the FIGcharacters side by side as they are written.
-  const FigletLayoutFields layout = EncodeFigletLayout({{FigletFit::kFull}, {FigletFit::kFull}, *hardblank});
+  // Full width both ways, unless the font's own layout is given: figlet and toilet then put the
+  // FIGcharacters side by side as they are written.
+  FigletLayout written = drawing.layout.value_or(FigletLayout{{FigletFit::kFull}, {FigletFit::kFull}});
+  written.hardblank = *hardblank;
+  const FigletLayoutFields layout = EncodeFigletLayout(written);
   bytes += " " + h + " " + h + " " + std::to_string(longest) + " " + std::to_string(layout.oldLayout) + " " +
            std::to_string(comments.size()) + (drawing.rightToLeft ? " 1 " : " 0 ") + std::to_string(layout.fullLayout) + " 0\n";
   for (const std::string& comment : comments) bytes += comment + "\n";

@@ -26,11 +26,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "formats/figlet_layout.h"
 #include "formats/imported_font.h"
 
 namespace tessalum {
@@ -42,8 +44,12 @@ inline constexpr std::string_view kTlfSignature = "tlf2a";
 struct FlfDrawing {
   int letterSpacing = 1;
   std::optional<int> spaceWidth;  // nothing: as wide as the narrowest glyph
-  const Glyph* space = nullptr;   // the space's own glyph, drawn when it shows something
+  const Glyph* space = nullptr;   // the space's own glyph, drawn as it is
   bool rightToLeft = false;       // printed right to left (print direction 1)
+  // A FIGlet font's own layout: its glyphs written without a gap, to meet as the layout says (the
+  // letter spacing then unused), and the cells of each glyph (sorted indexes) that are hardblanks.
+  std::optional<FigletLayout> layout;
+  std::map<char32_t, std::vector<uint32_t>> hardblanks;
 };
 
 // The FIGlet font of the glyphs of codes 33-126 (one that shows nothing as blanks that wide), each

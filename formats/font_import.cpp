@@ -234,6 +234,13 @@ FontImport ImportFont(const GlyphFont& full, bool strict) {
   if (full.latin1Line)
     result.notes.push_back("the font is not UTF-8 (line " + std::to_string(*full.latin1Line) +
                            " is not): read as Latin-1, as figlet reads it");
+  if (full.figletLayout && full.figletLayout->horizontal.fit != FigletFit::kFull) {
+    const bool fits = full.figletLayout->horizontal.fit == FigletFit::kFitting;
+    result.notes.push_back(std::string("the font's layout ") + (fits ? "fits its letters together" : "smushes its letters") +
+                           ", which a font file does not keep; render draws the imported font at full width, as "
+                           "render -W draws the font");
+    result.renderNotes.push_back(result.notes.back());
+  }
   if (full.rightToLeft) {
     result.notes.push_back("the font is printed right to left; render prints the imported font left to right");
     result.renderNotes.push_back(result.notes.back());

@@ -85,5 +85,32 @@ TEST_F(SampleFontTest, FigletAndToiletPrintTheExportedFontAsRenderDoes) {
   }
 }
 
+// A FIGlet font that render smushes by its own layout goes out with that layout and its
+// hardblanks: figlet smushes the export as render smushes the font.
+TEST_F(SampleFontTest, FigletSmushesTheExportOfASmushingFontAsRenderDoes) {
+  if (!conversion::FigletInstalled()) GTEST_SKIP() << "figlet is not installed (scripts/ensure-packages installs it)";
+  // Old layout 15: smushing by rules 1 to 4 (equal, underscore, hierarchy, opposite pairs).
+  folder.Write("smush.flf", conversion::FlfText("$ 3 3 8 15 0", 3,
+                                                {{' ', {"$@", "$@", "$@@"}},
+                                                 {'A', {"  _  @", " /_\\ @", "/   \\@@"}},
+                                                 {'b', {" _   @", "| |_ @", "|_|_)@@"}},
+                                                 {'H', {"_   _@", "|_|$|@", "| |$|@@"}}}));
+  ASSERT_EQ(RunTool({"export", folder.Host("smush.flf"), "--flf", folder.Host("out.flf")}).outcome.exitCode, 0);
+  for (const std::string text : {"AbH", "H A b", "HH"}) {
+    SCOPED_TRACE(text);
+    const CommandRun run = RunTool({"render", "--color=never", folder.Host("smush.flf"), text});
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    std::vector<std::string> ours;
+    std::istringstream rows(run.out);
+    for (std::string row; std::getline(rows, row);) ours.push_back(conversion::TrimRight(row));
+    std::vector<std::string> drawn = conversion::FigletRows(folder.path, "out", text);
+    for (std::string& row : drawn) row = conversion::TrimRight(row);
+    EXPECT_EQ(drawn, ours);
+    std::vector<std::string> source = conversion::FigletRows(folder.path, "smush", text);
+    for (std::string& row : source) row = conversion::TrimRight(row);
+    EXPECT_EQ(drawn, source) << "and as figlet smushes the font itself";
+  }
+}
+
 }  // namespace
 }  // namespace tessalum::test::lcftools

@@ -62,15 +62,35 @@ TEST(FlfWriterTest, HeaderAndLayoutAreWhatFigletReads) {
   EXPECT_EQ(FigCharacter(lines, 3, 2, 101), (std::vector<std::string>{"@", "@@"})) << "223, the last required";
 
   // The spacing and the space given: a gap of 3, a space of 2 and the gap after it.
-  const std::vector<std::string> spaced = Lines(Encoded(CutLcfFont(store), {3, 2}));
+  const std::vector<std::string> spaced = Lines(Encoded(CutLcfFont(store), {3, 2, nullptr, false, std::nullopt, {}}));
   EXPECT_EQ(FigCharacter(spaced, 3, 2, 0), (std::vector<std::string>{"$$$$$@", "$$$$$@@"}));
   EXPECT_EQ(FigCharacter(spaced, 3, 2, 'i' - 32), (std::vector<std::string>{" $$$@", "║$$$@@"}));
 
   // A space of its own, drawn as it is with the gap after it, and the print direction.
   const Glyph space{2, 1, {0x077E, 0x077E}};
-  const std::vector<std::string> own = Lines(Encoded(CutLcfFont(store), {1, std::nullopt, &space, true}));
+  const std::vector<std::string> own = Lines(Encoded(CutLcfFont(store), {1, std::nullopt, &space, true, std::nullopt, {}}));
   EXPECT_EQ(own[0], "flf2a$ 2 2 12 -1 3 1 0 0") << "printed right to left";
   EXPECT_EQ(FigCharacter(own, 3, 2, 0), (std::vector<std::string>{"~~$@", "  $@@"}));
+}
+
+// A FIGlet font's own layout goes into the header, its glyphs without a gap and its hardblanks
+// where they were, so that figlet brings them together as the font does.
+TEST(FlfWriterTest, TheFontsOwnLayoutAndHardblanksAreKept) {
+  FontStore store;
+  store.images.fill(kBlankCell);
+  Paint(store, 'A', 0, 0, U"/\\", 0x07);
+  Paint(store, 'A', 1, 0, U"||", 0x07);
+  const GlyphFont glyphs = CutLcfFont(store);
+  FigletLayout layout{{FigletFit::kSmushing, 0b100001}, {FigletFit::kFitting, 0}};
+  FlfDrawing drawing{1, std::nullopt, nullptr, false, layout, {{U'A', {0, 3}}}};
+  const std::string text = Encoded(glyphs, drawing);
+  GlyphFont back;
+  ASSERT_EQ(DecodeFigletFont(BytesOf(text), back), "");
+  ASSERT_TRUE(back.figletLayout);
+  layout.hardblank = U'$';
+  EXPECT_EQ(*back.figletLayout, layout);
+  EXPECT_EQ(back.hardblanks.at(U'A'), (std::vector<uint32_t>{0, 3})) << "the hardblanks where they were";
+  EXPECT_EQ(FigCharacter(Lines(text), 3, 2, 'A' - 32), (std::vector<std::string>{"$\\@", "|$@@"})) << "no letter gap";
 }
 
 TEST(FlfWriterTest, HardblankAndEndmarksAvoidWhatTheGlyphsShow) {
@@ -80,7 +100,7 @@ TEST(FlfWriterTest, HardblankAndEndmarksAvoidWhatTheGlyphsShow) {
   Paint(store, '$', 1, 0, U"@!", 0x07);
   Paint(store, 'x', 0, 0, U"#", 0x07);
   Paint(store, 'x', 1, 0, U"#", 0x07);
-  const std::string text = Encoded(CutLcfFont(store), {0, std::nullopt, nullptr, false});  // no gap: rows end in the glyphs
+  const std::string text = Encoded(CutLcfFont(store), {0, std::nullopt, nullptr, false, std::nullopt, {}});  // no gap: rows end in the glyphs
   const std::vector<std::string> lines = Lines(text);
   ASSERT_FALSE(lines.empty());
   // '$' and '!' are shown: the hardblank is the next printable character no glyph shows.

@@ -65,6 +65,11 @@ std::vector<ImportCase> Cases() {
   GlyphFont ownSpace = FontOf({{U'A', small}, {U' ', GlyphWith(2, 3, {{1, 0}, {1, 1}, {1, 2}})}});
   ownSpace.letterSpacing = 0;
   ownSpace.spaceWidth = 3;
+  GlyphFont smushed = FontOf({{U'A', small}});
+  smushed.letterSpacing = 1;
+  smushed.figletLayout = FigletLayout{{FigletFit::kSmushing, 0b1111}, {FigletFit::kFull}};
+  GlyphFont fitted = smushed;
+  fitted.figletLayout->horizontal = {FigletFit::kFitting};
   GlyphFont narrowSpace = FontOf({{U'A', GlyphWith(2, 3, {{0, 1}})}, {U'b', GlyphWith(2, 4, {{0, 1}, {1, 2}})}});
   narrowSpace.letterSpacing = 0;
   narrowSpace.spaceWidth = 1;
@@ -113,6 +118,8 @@ std::vector<ImportCase> Cases() {
                                                           "except its space, whose glyph shows something (render draws blanks)"},
        "",
        {U'A'}},
+      {"a layout that smushes", smushed, {}, false, false, {"the font's layout smushes its letters, which a font file does not keep; render draws the imported font at full width, as render -W draws the font"}, "", {U'A'}},
+      {"a layout that fits", fitted, {}, false, false, {"the font's layout fits its letters together, which a font file does not keep; render draws the imported font at full width, as render -W draws the font"}, "", {U'A'}},
       {"a space narrower than the margins", narrowSpace, {}, false, false, {"the font's space is narrower than the blank margins beside it, which a font file does not keep: render --spacing 2 --space 0 draws the imported font as the font draws itself "
                                                                             "except its space, drawn 1 column wider"},
        "",
