@@ -107,7 +107,7 @@ void BM_SaveFontFile(benchmark::State& state) {
   folder.app.program.file.currentFileName = "F0001.LCF";
   for (auto _ : state) {
     folder.app.Script().Key('Y');
-    SaveFontFile(folder.app.program, folder.app.program.fontStore);
+    SaveFontFile(folder.app.program, folder.app.program.fontStore, folder.app.program.savedFont);
   }
   if (!std::filesystem::exists(folder.app.driveC.Path() / "F0001.BAK")) state.SkipWithError("no backup");
 }
@@ -137,7 +137,7 @@ void BM_SaveBesideManyNames(benchmark::State& state) {
   const uint64_t readsBefore = folder.app.rig.pc.dos.FolderReads();
   for (auto _ : state) {
     folder.app.Script().Key('Y');
-    SaveFontFile(folder.app.program, folder.app.program.fontStore);
+    SaveFontFile(folder.app.program, folder.app.program.fontStore, folder.app.program.savedFont);
   }
   if (!std::filesystem::exists(folder.app.driveC.Path() / "FONT.BAK")) state.SkipWithError("no backup");
   state.counters["folder_reads"] = static_cast<double>(folder.app.rig.pc.dos.FolderReads() - readsBefore);
@@ -272,7 +272,7 @@ FirstUse InAChild(const std::filesystem::path& folder, Step step) {
 void BM_FirstSaveBesideManyNames(benchmark::State& state) {
   const auto save = [](test::AppRig& app) {
     app.Script().Key('Y');
-    SaveFontFile(app.program, app.program.fontStore);
+    SaveFontFile(app.program, app.program.fontStore, app.program.savedFont);
   };
   FirstUse many, none;
   for (auto _ : state) {

@@ -189,6 +189,20 @@ void CreateEmptyFile(DosServices& services, const std::string& name) {
   });
 }
 
+NewFile CreateNewFile(DosServices& services, const std::string& name) {
+  DosCallGuard guard(services);
+  return guard.Run<NewFile>(NewFile{}, [&]() -> NewFile {
+    if (!ToDosName(services, name)) return {};
+    const char* dosName = services.nameBuffer.data();
+    const DosResult created =
+        guard.Call([&](DosKernel& dos) { return dos.CreateNew(dosName, dos_attr::kArchive); }, false);
+    if (!created.carry) return {static_cast<int16_t>(created.value), false};
+    if (created.value == dos_code::kFileExists) return {-1, true};
+    RecordCreateFailure(guard, created.value, dosName);
+    return {};
+  });
+}
+
 CopyStage CopyFile(DosServices& services, const std::string& source, const std::string& destination,
                    std::size_t bufferBytes) {
   DosCallGuard guard(services);

@@ -1,8 +1,8 @@
 // The file, directory and drive operations behind saving and loading: testing for a file, counting
-// and listing matches of a wildcard pattern, creating an empty file, copying, renaming and deleting
-// a file, writing blocks, changing the current directory and probing whether a drive takes a new
-// file. Each clears the DOS
-// error number when it starts, records a number on failure and returns a plain result.
+// and listing matches of a wildcard pattern, creating an empty or a new file, copying, renaming and
+// deleting a file, writing blocks, changing the current directory and probing whether a drive takes
+// a new file. Each clears the DOS error number when it starts, records a number on failure and
+// returns a plain result.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,17 @@ std::vector<std::string> ListMatches(DosServices& services, const std::string& p
 
 // Creates the file (an existing one becomes empty) and closes it at once.
 void CreateEmptyFile(DosServices& services, const std::string& name);
+
+// What CreateNewFile gives: the handle of the new file, open for reading and writing, or -1; taken
+// tells that the name already stands for something (a file, a folder, a link), which is left as it
+// was.
+struct NewFile {
+  int16_t handle = -1;
+  bool taken = false;
+};
+// Creates a file that does not exist yet and keeps it open (DOS function 0x5B): whatever the name
+// already names is never opened. A taken name records nothing; other failures as CreateEmptyFile.
+NewFile CreateNewFile(DosServices& services, const std::string& name);
 
 // How far a copy came; the error number tells success from failure.
 enum class CopyStage : uint8_t {

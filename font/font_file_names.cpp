@@ -32,6 +32,11 @@ std::string FontFilePattern(std::string_view path) { return FullFileName(path, k
 
 std::string BackupFileName(std::string_view fullName) { return WithExtension(fullName, kBackupExtension); }
 
-std::string ScratchFileName(std::string_view fullName) { return WithExtension(fullName, kScratchExtension); }
+std::string ScratchFileName(std::string_view fullName, int number) {
+  if (number <= 0) return WithExtension(fullName, kScratchExtension);
+  const int digits = (number - 1) % 100;
+  const char extension[] = {'$', static_cast<char>('0' + digits / 10), static_cast<char>('0' + digits % 10)};
+  return WithExtension(fullName, std::string_view(extension, sizeof extension));
+}
 
 }  // namespace tessalum

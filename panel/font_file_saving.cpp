@@ -3,6 +3,7 @@
 #include "panel/font_file_saving.h"
 
 #include <cctype>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "console/text_output.h"
 #include "dos/dos_error.h"
 #include "dos/file_operations.h"
+#include "dos/file_reading.h"
 #include "font/font_file_names.h"
 #include "font/font_file_writer.h"
 
@@ -38,16 +40,23 @@ void ReportFailure(AppContext& app, uint16_t errorNumber, NoticeCode code) {
   ShowNotice(app, errorNumber == dos_error::kDiskFull ? NoticeCode::kDiskFull : code);
 }
 
-// Copies the font file under the scratch name and puts the copy in the backup's place in one step
+// Copies the font file into a new scratch file and puts the copy in the backup's place in one step
 // once it is complete, so a copy that fails (a full disk, a folder that takes no new file) leaves an
 // older backup as it was. The copy keeps the font file's date and time. 0, or the first error number.
 uint16_t MakeBackup(DosServices& dos, const std::string& fullName) {
-  const std::string scratch = ScratchFileName(fullName);
-  CopyFile(dos, fullName, scratch, kBackupBufferBytes);  // a failed copy leaves no part of itself
-  if (ErrorOccurred(dos)) return GetErrorNumber(dos);
-  RenameFile(dos, scratch, BackupFileName(fullName));
-  const uint16_t error = GetErrorNumber(dos);
-  if (error != 0) DeleteFile(dos, scratch);
+  const std::optional<FontScratchFile> scratch = CreateFontScratchFile(dos, fullName);
+  if (!scratch) return GetErrorNumber(dos);
+  CloseFile(dos, scratch->handle);
+  uint16_t error = GetErrorNumber(dos);
+  if (error == 0) {
+    CopyFile(dos, fullName, scratch->name, kBackupBufferBytes);  // a failed write leaves no part of itself
+    error = GetErrorNumber(dos);
+  }
+  if (error == 0) {
+    RenameFile(dos, scratch->name, BackupFileName(fullName));
+    error = GetErrorNumber(dos);
+  }
+  if (error != 0) DeleteFile(dos, scratch->name);  // also the empty one a copy failing at the font left
   return error;
 }
 
@@ -56,7 +65,7 @@ void PrintAtLabel(AppContext& app, std::string_view text, uint8_t attribute) {
                   attribute);
 }
 
-bool SaveWithBackup(AppContext& app, const FontStore& store) {
+bool SaveWithBackup(AppContext& app, const FontStore& store, SavedFont& saved) {
   DosServices& dos = app.dos;
   const std::string fullName = FullFileName(app.file.currentPath, app.file.currentFileName);
   if (FileExists(dos, fullName)) {
@@ -71,7 +80,11 @@ bool SaveWithBackup(AppContext& app, const FontStore& store) {
   HideMouse(app.console);
   PrintAtLabel(app, kSavingIndicator, kSavingAttribute);
   const uint16_t error = WriteWholeFontFile(app, store, fullName);
-  if (error == 0) Delay(app.console, kSavingDelay);
+  if (error == 0) {
+    // Saved from here on: an ending request served during the indicator's delay finds nothing to keep.
+    saved.Keep(store);
+    Delay(app.console, kSavingDelay);
+  }
   PrintAtLabel(app, kFileNameLabelText, kLabelAttribute);
   ShowMouse(app.console);
   if (error != 0) ReportFailure(app, error, NoticeCode::kSaveFailed);
@@ -80,11 +93,11 @@ bool SaveWithBackup(AppContext& app, const FontStore& store) {
 
 }  // namespace
 
-bool SaveFontFile(AppContext& app, const FontStore& store) {
+bool SaveFontFile(AppContext& app, const FontStore& store, SavedFont& saved) {
   const bool writable = DriveTakesNewFile(app.dos, app.file.currentPath);
   const bool anySaved = AnyCharacterSaved(store);
   const bool room = RoomToSave(app.file.freeBytes);
-  if (anySaved && room && writable) return SaveWithBackup(app, store);
+  if (anySaved && room && writable) return SaveWithBackup(app, store, saved);
   if (!anySaved) {
     ShowNotice(app, NoticeCode::kNoSavedCharacters);
   } else if (!room) {

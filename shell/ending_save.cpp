@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dos/host_path_name.h"
@@ -23,18 +24,21 @@ std::string StartupFolder(const Program& program) {
 
 }  // namespace
 
-std::string SaveWorkOnEnding(Program& program, EndingRequest request) {
+std::string SaveWorkOnEnding(Program& program, EndingRequest request, const std::vector<std::string>& spareFolders) {
   if (request == EndingRequest::kOther || !program.savedFont.Changed(program.fontStore)) return {};
-  const std::vector<std::string> folders = {program.file.currentPath, StartupFolder(program)};
+  std::vector<std::string> folders = {program.file.currentPath, StartupFolder(program)};
+  for (const std::string& spare : spareFolders)
+    if (!spare.empty()) folders.push_back(DosNameOfHostPath(program.dos, spare));
   const std::optional<std::string> written = WriteRecoveryFile(program, program.fontStore, folders);
   if (!written) return "tessalum: the changed font could not be saved; it is lost";
   const std::string hostPath = HostPathOfDosName(program.dos, *written);
   return "tessalum: the changed font was saved as " + (hostPath.empty() ? *written : hostPath);
 }
 
-void ArmEndingSave(Program& program) {
-  program.console.pc.host.SetEndingSave(
-      [&program](EndingRequest request) { return SaveWorkOnEnding(program, request); });
+void ArmEndingSave(Program& program, std::vector<std::string> spareFolders) {
+  program.console.pc.host.SetEndingSave([&program, spare = std::move(spareFolders)](EndingRequest request) {
+    return SaveWorkOnEnding(program, request, spare);
+  });
 }
 
 }  // namespace tessalum

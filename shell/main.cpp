@@ -49,9 +49,15 @@ int main(int argc, char** argv) {
     return tessalum::kExitFailure;
   }
   const tessalum::DataFolder data = tessalum::InstalledDataFolder();
+  // Where a recovery file may go when the panel's path and the start-up folder take none.
+  std::vector<std::string> spareFolders;
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') spareFolders.emplace_back(home);
+  const char* temporary = std::getenv("TMPDIR");
+  spareFolders.emplace_back(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp");
   tessalum::ProgramEnd end;
-  const int status = tessalum::RunOnTerminal([&end, &outcome, &data](tessalum::Pc& pc) {
-    end = tessalum::RunProgram(pc, outcome.fontPath, data.found ? data.path : std::string(), outcome.foreignFont);
+  const int status = tessalum::RunOnTerminal([&end, &outcome, &data, &spareFolders](tessalum::Pc& pc) {
+    end = tessalum::RunProgram(pc, outcome.fontPath, data.found ? data.path : std::string(), outcome.foreignFont,
+                               spareFolders);
     return end.exitCode;
   });
   if (end.keepScreen) PrintScreen(end.screenRows);

@@ -10,13 +10,13 @@
 namespace tessalum {
 
 ProgramEnd RunProgram(Pc& pc, const std::string& fontPath, const std::string& dataFolder,
-                      const std::optional<ForeignFont>& foreign) {
+                      const std::optional<ForeignFont>& foreign, const std::vector<std::string>& spareFolders) {
   Console console(pc);
   DosServices dos(pc);
   Program program(console, dos);
   program.dataFolder = dataFolder;
   // The backend may keep the program's work on a termination request only while the program lives.
-  ArmEndingSave(program);
+  ArmEndingSave(program, spareFolders);
   struct Disarm {
     Host& host;
     ~Disarm() { host.SetEndingSave(nullptr); }

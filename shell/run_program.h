@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "formats/foreign_font.h"
 #include "platform/pc/pc.h"
@@ -17,7 +18,10 @@ namespace tessalum {
 // dataFolder: the installed data folder, whose help text is shown when the start-up directory has
 // none; empty for none.
 // foreign: fontPath as a font of another format, taken as import takes it.
+// spareFolders: Linux folders a recovery file may go to when the panel's path and the start-up
+// folder take none (the home folder, then the temporary folder).
 ProgramEnd RunProgram(Pc& pc, const std::string& fontPath = {}, const std::string& dataFolder = {},
-                      const std::optional<ForeignFont>& foreign = std::nullopt);
+                      const std::optional<ForeignFont>& foreign = std::nullopt,
+                      const std::vector<std::string>& spareFolders = {});
 
 }  // namespace tessalum

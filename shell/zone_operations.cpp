@@ -45,7 +45,7 @@ void ClickNewCharacter(Program& program) {
 }
 void ClickEraseCharacter(Program& program) { EraseCharacter(program, program.fontStore); }
 void ClickSaveFile(Program& program) {
-  if (SaveFontFile(program, program.fontStore)) program.savedFont.Keep(program.fontStore);
+  SaveFontFile(program, program.fontStore, program.savedFont);
 }
 void ClickLoadFile(Program& program) {
   if (!MayDiscardFont(program, NoticeCode::kLoadDiscards)) return;

@@ -64,6 +64,18 @@ void SetIdentity(DosOpenFile& file) {
   }
 }
 
+// A file taking the place of another keeps the other's permission bits, and its owner and group as
+// far as this process may give them (the group alone when the owner cannot be), as an editor's save
+// keeps them. The bits go last: a change of owner clears the set-user-ID and set-group-ID bits.
+void KeepPermissionsOf(const struct stat& replaced, const std::string& path) {
+  struct stat own {};
+  if (::lstat(path.c_str(), &own) != 0 || !S_ISREG(own.st_mode)) return;
+  if (own.st_uid != replaced.st_uid || own.st_gid != replaced.st_gid) {
+    if (::chown(path.c_str(), replaced.st_uid, replaced.st_gid) != 0) ::chown(path.c_str(), static_cast<uid_t>(-1), replaced.st_gid);
+  }
+  ::chmod(path.c_str(), replaced.st_mode & 07777);
+}
+
 }  // namespace
 
 DosKernel::DosKernel() : drives_(std::make_unique<DosDriveMap>()), handles_(std::make_unique<DosHandleTable>()) {
@@ -236,7 +248,8 @@ DosResult DosKernel::CreateFile(const char* name, uint16_t attributes, bool must
     if (!target.IsRegular() || IsReadOnly(target.hostPath, target.info)) return Fail(dos_code::kAccessDenied);
     if (OpenElsewhere(*handles_, target)) return Fail(dos_code::kAccessDenied, dos_code::kSharingViolation);
     path = target.hostPath;
-    flags |= O_TRUNC;
+    // An existing name is emptied only when it is the file itself: never the file a link leads to.
+    flags |= O_TRUNC | O_NOFOLLOW;
   } else {
     // A new file gets the upper-case 8.3 name the program gave.
     std::optional<std::string> shortName = DosShortFormOf(target.lastGiven);
@@ -248,6 +261,9 @@ DosResult DosKernel::CreateFile(const char* name, uint16_t attributes, bool must
   const std::optional<DosFolderStamp> before = drives_->StampBefore(target.directory);
   const int fd = open(path.c_str(), flags, 0666);
   if (fd < 0) {
+    if (errno == ELOOP && target.exists) return Fail(dos_code::kAccessDenied);
+    // A name that appeared since it was looked up (O_EXCL never follows a link there either).
+    if (errno == EEXIST && mustBeNew) return Fail(dos_code::kFileExists);
     // A file that is not there cannot be missing itself: only its directory can.
     const ErrnoContext context = target.exists ? ErrnoContext::kFile : ErrnoContext::kPath;
     return Failure(DosFailureFromErrno(errno, context), parsed->drive, true);
@@ -424,6 +440,7 @@ DosResult DosKernel::Rename(const char* oldName, const char* newName) {
         return Fail(dos_code::kAccessDenied, dos_code::kSharingViolation);
       }
       path = destination.hostPath;
+      KeepPermissionsOf(destination.info, source.hostPath);
     } else {
       std::optional<std::string> shortName = DosShortFormOf(destination.lastGiven);
       if (!shortName) return Fail(dos_code::kPathNotFound);

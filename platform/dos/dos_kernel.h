@@ -117,7 +117,8 @@ class DosKernel {
   DosFreeSpace FreeSpace(uint8_t drive);
   // Function 0x3B.
   DosResult ChangeDirectory(const char* path);
-  // Function 0x3C: creates or empties a file; AX = handle.
+  // Function 0x3C: creates or empties a file; AX = handle. A name that is a link is refused (5), so
+  // no file outside the name is ever emptied.
   DosResult Create(const char* name, uint16_t attributes);
   // Function 0x5B: like 0x3C, but fails with 80 when the file exists (an existing file is never
   // touched).
@@ -138,7 +139,9 @@ class DosKernel {
   // (17 for another drive). Unlike DOS, which refuses a new name that exists, a file of the new name
   // that could be deleted (a regular file, not read-only, not open) is replaced in one step, so a
   // file written under a scratch name takes the old one's place with no moment in which neither
-  // exists. A new name keeps the existing file's Linux name, or gets the upper-case 8.3 form given.
+  // exists; the file taking the place keeps the replaced one's permission bits, owner and group (as
+  // far as the process may give them). A new name keeps the existing file's Linux name, or gets the
+  // upper-case 8.3 form given.
   DosResult Rename(const char* oldName, const char* newName);
   // Function 0x42: method 0 from the start, 1 from the position, 2 from the end; DX:AX = position.
   DosResult Seek(uint16_t handle, uint8_t method, int32_t offset);

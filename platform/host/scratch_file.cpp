@@ -14,7 +14,42 @@ namespace tessalum {
 
 namespace {
 
-constexpr std::array<int, 3> kTermination = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the process and that can be caught (the real-time signals
+// besides, taken in EachEndingSignal).
+constexpr std::array kEnding = {
+    SIGHUP,
+    SIGINT,
+    SIGQUIT,
+    SIGILL,
+    SIGTRAP,
+    SIGABRT,
+    SIGBUS,
+    SIGFPE,
+    SIGUSR1,
+    SIGSEGV,
+    SIGUSR2,
+    SIGPIPE,
+    SIGALRM,
+    SIGTERM,
+    SIGXCPU,
+    SIGXFSZ,
+    SIGVTALRM,
+    SIGPROF,
+    SIGPOLL,
+    SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
+template <class Each>
+void EachEndingSignal(Each&& each) {
+  for (int signal : kEnding) each(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) each(signal);
+}
 
 // What the handler reads: the names to remove, copied into static storage (a handler may not
 // allocate), and the dispositions to hand the signal back to. The handlers are in place while any
@@ -22,8 +57,8 @@ constexpr std::array<int, 3> kTermination = {SIGINT, SIGTERM, SIGHUP};
 char registeredPaths[kMostScratchFiles][PATH_MAX];
 volatile sig_atomic_t registered[kMostScratchFiles] = {};
 int registeredCount = 0;
-struct sigaction previous[kTermination.size()];
-bool replaced[kTermination.size()];
+struct sigaction previous[NSIG];
+bool replaced[NSIG];
 
 void OnTermination(int signal) {
   const int savedErrno = errno;
@@ -31,35 +66,35 @@ void OnTermination(int signal) {
     if (registered[slot] != 0) ::unlink(registeredPaths[slot]);
     registered[slot] = 0;
   }
-  // The signal is blocked while this runs: raised again, it takes its previous course on return.
-  for (std::size_t i = 0; i < kTermination.size(); ++i)
-    if (kTermination[i] == signal && replaced[i]) {
-      ::sigaction(signal, &previous[i], nullptr);
-      replaced[i] = false;
-    }
+  // The signal is blocked while this runs: raised again (or, for a fault, met again when the faulting
+  // instruction runs again), it takes its previous course on return.
+  if (signal > 0 && signal < NSIG && replaced[signal]) {
+    ::sigaction(signal, &previous[signal], nullptr);
+    replaced[signal] = false;
+  }
   ::raise(signal);
   errno = savedErrno;
 }
 
 void InstallHandlers() {
-  for (std::size_t i = 0; i < kTermination.size(); ++i) {
+  EachEndingSignal([](int signal) {
     struct sigaction current {};
-    ::sigaction(kTermination[i], nullptr, &current);
-    replaced[i] = false;
-    if (current.sa_handler == SIG_IGN) continue;  // nohup and the like: the signal cannot end us
+    ::sigaction(signal, nullptr, &current);
+    replaced[signal] = false;
+    if (current.sa_handler == SIG_IGN) return;  // nohup and the like: the signal cannot end us
     struct sigaction action {};
     action.sa_handler = OnTermination;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    replaced[i] = ::sigaction(kTermination[i], &action, &previous[i]) == 0;
-  }
+    replaced[signal] = ::sigaction(signal, &action, &previous[signal]) == 0;
+  });
 }
 
 void RestoreHandlers() {
-  for (std::size_t i = 0; i < kTermination.size(); ++i) {
-    if (replaced[i]) ::sigaction(kTermination[i], &previous[i], nullptr);
-    replaced[i] = false;
-  }
+  EachEndingSignal([](int signal) {
+    if (replaced[signal]) ::sigaction(signal, &previous[signal], nullptr);
+    replaced[signal] = false;
+  });
 }
 
 // The slot the name takes; -1 when every slot is taken or the name is too long to copy.
@@ -87,7 +122,7 @@ void Unregister(int& slot) {
 HeldTerminationSignals::HeldTerminationSignals() {
   sigset_t set;
   sigemptyset(&set);
-  for (int signal : kTermination) sigaddset(&set, signal);
+  EachEndingSignal([&set](int signal) { sigaddset(&set, signal); });
   ::sigprocmask(SIG_BLOCK, &set, &old_);
 }
 

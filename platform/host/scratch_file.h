@@ -1,7 +1,10 @@
 // The scratch file an all-or-nothing write fills before it takes the output's name. It never
-// outlives the process: while it exists, SIGINT, SIGTERM and SIGHUP remove it before they take
-// their course (a signal the process ignores stays ignored). The signals are held while the file is
-// created, placed or removed, so at every instant it is either registered for removal, under its
+// outlives the process: while it exists, every signal whose default action ends the process (SIGHUP,
+// SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+// SIGPOLL, SIGSTKFLT, SIGPWR, SIGTRAP, the real-time signals, and the crashes SIGSEGV, SIGBUS,
+// SIGFPE, SIGILL, SIGABRT, SIGSYS) removes it before it takes its course (a signal the process
+// ignores stays ignored); only SIGKILL cannot. The signals are held while the file is created,
+// placed or removed, so at every instant it is either registered for removal, under its
 // final name, or gone. Up to kMostScratchFiles exist at a time (a set of outputs written together);
 // one more cannot be created (EMFILE).
 #pragma once
@@ -14,8 +17,8 @@ namespace tessalum {
 
 inline constexpr int kMostScratchFiles = 4;
 
-// Holds SIGINT, SIGTERM and SIGHUP for its lifetime, so that steps taken meanwhile are, as far as
-// those signals can tell, one.
+// Holds those signals for its lifetime, so that steps taken meanwhile are, as far as they can tell,
+// one.
 class HeldTerminationSignals {
  public:
   HeldTerminationSignals();

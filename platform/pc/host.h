@@ -16,8 +16,9 @@ class Pc;
 // A wait without a time limit.
 inline constexpr uint64_t kWaitForInput = UINT64_MAX;
 
-// Why a termination request ends the program: a hang-up (SIGHUP, or a terminal gone), SIGTERM, or
-// any other (SIGINT, SIGQUIT).
+// Why a termination request ends the program: a hang-up (SIGHUP, or a terminal gone), a signal that
+// ends the process without a core dump (SIGTERM, SIGINT, SIGUSR1, SIGALRM, ...), or one whose
+// default dumps core (SIGQUIT, SIGTRAP, SIGXCPU, SIGXFSZ), when the work is not written.
 enum class EndingRequest {
   kHangUp,
   kTerminate,

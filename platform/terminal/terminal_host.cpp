@@ -83,13 +83,23 @@ uint64_t TerminalHost::NowNanos() {
   return static_cast<uint64_t>(now.tv_sec) * 1'000'000'000u + static_cast<uint64_t>(now.tv_nsec);
 }
 
+namespace {
+
+// The requests whose default action dumps core: the user asked for the process's state, not for its
+// work (Ctrl+Backslash), or a limit was met.
+bool EndsWithCoreDump(int signal) {
+  return signal == SIGQUIT || signal == SIGTRAP || signal == SIGXCPU || signal == SIGXFSZ;
+}
+
+}  // namespace
+
 void TerminalHost::Terminate(int signal) {
   // The program keeps its work first; a repeated request meanwhile (a hang-up comes from the kernel
   // and again from the shell) waits instead of ending the process half-way through that write.
   terminal_signals::HoldTerminationRequests();
-  const EndingRequest request = signal == SIGHUP    ? EndingRequest::kHangUp
-                                : signal == SIGTERM ? EndingRequest::kTerminate
-                                                    : EndingRequest::kOther;
+  const EndingRequest request = signal == SIGHUP           ? EndingRequest::kHangUp
+                                : EndsWithCoreDump(signal) ? EndingRequest::kOther
+                                                           : EndingRequest::kTerminate;
   const std::string said = RunEndingSave(request);
   Stop();
   if (!said.empty()) std::fprintf(stderr, "%s\n", said.c_str());

@@ -16,8 +16,37 @@ namespace tessalum::terminal_signals {
 
 namespace {
 
+// Every signal whose default action ends the process and that can be caught is either a termination
+// request (served where the program polls) or a crash (served at once); the real-time signals are
+// requests too.
 constexpr std::array<int, 4> kTermination = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr std::array kFurtherTermination = {
+    SIGUSR1,
+    SIGUSR2,
+    SIGALRM,
+    SIGVTALRM,
+    SIGPROF,
+    SIGXCPU,
+    SIGXFSZ,
+    SIGPIPE,
+    SIGTRAP,
+    SIGPOLL,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
 constexpr std::array<int, 6> kCrash = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};
+
+// Calls each(signal) for every termination request signal.
+template <class Each>
+void ForEachTermination(Each&& each) {
+  for (int signal : kTermination) each(signal);
+  for (int signal : kFurtherTermination) each(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) each(signal);
+}
 
 volatile sig_atomic_t termination = 0;
 volatile sig_atomic_t suspendRequested = 0;
@@ -69,7 +98,7 @@ void OnCrash(int signal, siginfo_t* info, void*) {
 sigset_t TerminationSet() {
   sigset_t set;
   sigemptyset(&set);
-  for (int signal : kTermination) sigaddset(&set, signal);
+  ForEachTermination([&set](int signal) { sigaddset(&set, signal); });
   return set;
 }
 
@@ -112,6 +141,14 @@ void Install() {
   continued = 0;
   resized = 0;
   for (int signal : kTermination) Handle(signal, OnTermination);
+  // The further ones only where they would end the process: one the process was started ignoring
+  // (SIGPIPE or SIGALRM under some shells, nohup's) stays ignored.
+  ForEachTermination([](int signal) {
+    if (std::find(kTermination.begin(), kTermination.end(), signal) != kTermination.end()) return;
+    struct sigaction current {};
+    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) return;
+    Handle(signal, OnTermination);
+  });
   Handle(SIGTSTP, OnSuspend);
   Handle(SIGCONT, OnContinue);
   Handle(SIGWINCH, OnResize);

@@ -1,6 +1,9 @@
 // The process's signal handling while it owns the terminal. Handlers only record what came: a
-// termination request (SIGINT, SIGTERM, SIGHUP, SIGQUIT), a suspend (SIGTSTP), a continue (SIGCONT)
-// and a resize (SIGWINCH); the terminal backend acts on them where the program polls, waits or reads
+// termination request (SIGINT, SIGTERM, SIGHUP, SIGQUIT, and every other signal whose default
+// action ends the process and that is not a crash: SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+// SIGXCPU, SIGXFSZ, SIGPIPE, SIGTRAP, SIGPOLL, SIGSTKFLT, SIGPWR and the real-time signals, those
+// the process did not start out ignoring), a suspend (SIGTSTP), a continue (SIGCONT) and a resize
+// (SIGWINCH); the terminal backend acts on them where the program polls, waits or reads
 // the clock. Two exceptions, because nothing else can act then: a second termination request while
 // the first is still unserved restores the terminal and ends the process at once, and a crash signal
 // (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS) restores the terminal and then lets the signal

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,7 +180,10 @@ TEST(CommandLineHostileFiles, SignalsDuringASlowWriteLeaveNoScratchFile) {
       "LD_PRELOAD=" + SlowFsyncLibrary(), "TESSALUM_SLOW_FSYNC_MARK=" + mark.string(),
       // The preloaded library comes before the sanitizer's runtime in the list of libraries.
       std::string("ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") + "verify_asan_link_order=0"};
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  rlimit noCore{0, 0};
+  ASSERT_EQ(setrlimit(RLIMIT_CORE, &noCore), 0);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM, SIGXFSZ, SIGXCPU,
+                     SIGVTALRM, SIGPROF, SIGPOLL, SIGSTKFLT, SIGPWR, SIGTRAP, SIGRTMIN, SIGRTMAX}) {
     for (const std::vector<std::string>& command : commands) {
       SCOPED_TRACE(command[0] + " " + command.back() + " ended by signal " + std::to_string(signal));
       fs::remove(mark);

@@ -33,7 +33,7 @@ class SaveFontFileTest : public ::testing::Test {
   void MapFloppy() { rig.pc.dos.MapDrive('A', floppy.Path().string()); }
   void Save() {
     rig.host.pauses.clear();
-    SaveFontFile(rig.App(), rig.Store());
+    SaveFontFile(rig.App(), rig.Store(), saved_);
     EXPECT_EQ(rig.pc.dos.OpenHandleCount(), 0u);
   }
   // An older font saved as FONT.LCF, dated in the past.
@@ -46,6 +46,7 @@ class SaveFontFileTest : public ::testing::Test {
 
   FontRig rig;
   TempFolder floppy;
+  SavedFont saved_;
 };
 
 TEST_F(SaveFontFileTest, NewFileIsWrittenWithoutQuestionOrBackup) {
@@ -200,11 +201,15 @@ TEST_F(SaveFontFileTest, FailuresAreReportedAndLoseNothing) {
        NoticeCode::kDiskFull, true},
       {"DiskFullAtANewFont", false, [](FontRig& r) { r.pc.dos.Faults().SetDiskFullAfter('C', 1000); },
        NoticeCode::kDiskFull, false},
+      // The first create is the backup's scratch file (0x5B, never opening an existing name).
       {"ReadOnlyFolderAtTheBackup", true,
+       [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x5B, dos_code::kAccessDenied, 0, std::nullopt}); },
+       NoticeCode::kBackupFailed, false},
+      {"ReadOnlyFolderAtTheBackupCopy", true,
        [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x3C, dos_code::kAccessDenied, 0, std::nullopt}); },
        NoticeCode::kBackupFailed, false},
       {"ReadOnlyFolderAtANewFont", false,
-       [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x3C, dos_code::kAccessDenied, 0, std::nullopt}); },
+       [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x5B, dos_code::kAccessDenied, 0, std::nullopt}); },
        NoticeCode::kSaveFailed, false},
       {"OldFontUnreadable", true,
        [](FontRig& r) { r.pc.dos.Faults().InjectFault({0x3D, dos_code::kAccessDenied, 0, std::nullopt}); },
@@ -305,15 +310,16 @@ TEST_F(SaveFontFileTest, ASaveBesideManyFilesReadsNoFolder) {
   EXPECT_TRUE(rig.Exists("FONT.BAK"));
   EXPECT_FALSE(rig.Exists("FONT.$$$"));
 
-  // A scratch name that appears from outside, in lower case, is found and replaced, not doubled.
-  // (The folder's time must have moved on: a change within the same tick of it as the kernel's
-  // own is seen only at the folder's next change.)
+  // A scratch name that appears from outside, in lower case, is found and left alone: the save
+  // goes through another scratch name. (The folder's time must have moved on: a change within the
+  // same tick of it as the kernel's own is seen only at the folder's next change.)
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   rig.WriteFile("font.$$$", "stale");
   rig.host.Key('Y');
   Save();
   EXPECT_TRUE(rig.Notices().empty());
-  EXPECT_FALSE(rig.Exists("font.$$$"));
+  EXPECT_EQ(rig.ReadFile("font.$$$"), "stale");
+  EXPECT_FALSE(rig.Exists("FONT.$00"));
   EXPECT_TRUE(SameBytes(rig.ReadFile("FONT.LCF"), ExpectedFontFile(rig.Store())));
 }
 
@@ -329,9 +335,11 @@ TEST_F(SaveFontFileTest, FailedBackupKeepsTheOldBackupWhole) {
     bool scratchLeft;
   };
   const std::vector<Case> cases = {
-      {"CopyFailsAndItsDeleteToo",
+      {"CopyFailsAndItsDeletesToo",
        [&](FontRig& r) {
          r.pc.dos.Faults().InjectFault(secondWriteFails);
+         // The copy's own delete of its part, then the save's delete of the scratch file.
+         r.pc.dos.Faults().InjectFault({0x41, 0, 0, critical_code::kGeneralFailure});
          r.pc.dos.Faults().InjectFault({0x41, 0, 0, critical_code::kGeneralFailure});
        },
        NoticeCode::kBackupFailed, true},
@@ -361,6 +369,72 @@ TEST_F(SaveFontFileTest, FailedBackupKeepsTheOldBackupWhole) {
     EXPECT_EQ(rig.ReadFile("FONT.LCF"), old);
     EXPECT_EQ(rig.ReadFile("FONT.BAK"), older);
     EXPECT_EQ(rig.Exists("FONT.$$$"), c.scratchLeft);
+  }
+}
+
+// A name a scratch file would take is never written through: a link planted there (to a file
+// outside the folder, or to the font itself) and a file of the user's stay exactly as they were, and
+// the save goes through the next scratch name, for the backup's copy and for the font alike.
+TEST_F(SaveFontFileTest, PlantedScratchNamesAreLeftAloneAndTheSaveIsDone) {
+  struct Case {
+    const char* label;
+    bool existing;      // an old font is there, so a backup is made too
+    const char* taken;  // the scratch names that something stands under
+    bool links;         // links to the victim; otherwise files of the user's
+    bool toTheFont;     // the links lead to the old font instead
+  };
+  const std::vector<Case> cases = {
+      {"LinkAtTheScratchName", true, "FONT.$$$", true, false},
+      {"LinkToTheFontAtTheScratchName", true, "FONT.$$$", true, true},
+      {"LinkAtANewFontsScratchName", false, "FONT.$$$", true, false},
+      {"LinksAtTwoScratchNames", true, "FONT.$$$ FONT.$00", true, false},
+      {"UsersFileAtTheScratchName", true, "FONT.$$$", false, false},
+      {"UsersFileAtANewFontsScratchName", false, "FONT.$$$", false, false},
+  };
+  TempFolder outside;
+  const std::filesystem::path victim = outside.Path() / "victim.txt";
+  const std::string victimText = "not a font";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove_all(rig.driveC.Path());
+    std::filesystem::create_directories(rig.driveC.Path());
+    std::ofstream(victim, std::ios::binary) << victimText;
+    const std::string old = c.existing ? OldFont() : std::string();
+    std::vector<std::string> taken;
+    for (std::size_t start = 0; start < std::string(c.taken).size();) {
+      const std::string names = c.taken;
+      const std::size_t end = std::min(names.find(' ', start), names.size());
+      taken.push_back(names.substr(start, end - start));
+      start = end + 1;
+    }
+    const std::filesystem::path linkTarget = c.toTheFont ? std::filesystem::path(rig.HostPath("FONT.LCF")) : victim;
+    for (const std::string& name : taken) {
+      if (c.links) {
+        std::filesystem::create_symlink(linkTarget, rig.HostPath(name));
+      } else {
+        rig.WriteFile(name, "the user's " + name);
+      }
+    }
+    if (c.existing) rig.host.Key('Y');
+    Save();
+    EXPECT_TRUE(rig.Notices().empty());
+    EXPECT_TRUE(SameBytes(rig.ReadFile("FONT.LCF"), ExpectedFontFile(rig.Store())));
+    EXPECT_FALSE(std::filesystem::is_symlink(rig.HostPath("FONT.LCF")));
+    if (c.existing) {
+      EXPECT_TRUE(SameBytes(rig.ReadFile("FONT.BAK"), old));
+      EXPECT_FALSE(std::filesystem::is_symlink(rig.HostPath("FONT.BAK")));
+    }
+    std::ifstream in(victim, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), victimText);
+    for (const std::string& name : taken) {
+      if (c.links) {
+        EXPECT_TRUE(std::filesystem::is_symlink(rig.HostPath(name))) << name;
+        EXPECT_EQ(std::filesystem::read_symlink(rig.HostPath(name)), linkTarget) << name;
+      } else {
+        EXPECT_EQ(rig.ReadFile(name), "the user's " + name);
+      }
+    }
+    EXPECT_EQ(rig.EntryCount(), taken.size() + (c.existing ? 2u : 1u)) << "no scratch file is left";
   }
 }
 

@@ -97,6 +97,62 @@ TEST_F(DosKernelTest, CreateNewNeverTouchesAnExistingFile) {
   EXPECT_TRUE(std::filesystem::exists(folder / "NEW.TXT"));
 }
 
+// Neither create follows a link: create-new finds the name taken (a dangling link too), and the
+// emptying create refuses it, so the file it leads to stays whole.
+TEST_F(DosKernelTest, CreatesNeverWriteThroughALink) {
+  Write("VICTIM.TXT", "victim");
+  std::filesystem::create_symlink(folder / "VICTIM.TXT", folder / "LINK.$$$");
+  std::filesystem::create_symlink(folder / "NOWHERE.TXT", folder / "DANGLING.$$$");
+  for (const char* name : {"D:\\LINK.$$$", "D:\\DANGLING.$$$"}) {
+    SCOPED_TRACE(name);
+    const DosResult createdNew = dos.CreateNew(name, 0);
+    EXPECT_TRUE(createdNew.carry);
+    EXPECT_EQ(createdNew.value, dos_code::kFileExists);
+    const DosResult created = dos.Create(name, 0);
+    EXPECT_TRUE(created.carry);
+    EXPECT_EQ(created.value, dos_code::kAccessDenied);
+  }
+  EXPECT_EQ(std::filesystem::file_size(folder / "VICTIM.TXT"), 6u);
+  EXPECT_FALSE(std::filesystem::exists(folder / "NOWHERE.TXT"));
+}
+
+// A file renamed over another takes on the other's permission bits, owner and group, as far as the
+// process may give them.
+TEST_F(DosKernelTest, RenameOverAFileKeepsItsPermissionsAndOwner) {
+  const bool mayChown = geteuid() == 0;
+  struct Case {
+    mode_t mode;
+    uid_t owner;  // given only when the process may
+    gid_t group;
+  };
+  const std::vector<Case> cases = {
+      {0600, 65534, 65534},
+      {0640, 0, 65534},
+      {0755, 0, 0},
+      {0664, 65534, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Write("OLD.LCF", "old");
+    Write("NEW.$$$", "new");
+    chmod((folder / "OLD.LCF").c_str(), c.mode);
+    if (mayChown) {
+      ASSERT_EQ(chown((folder / "OLD.LCF").c_str(), c.owner, c.group), 0);
+    }
+    struct stat before {};
+    stat((folder / "OLD.LCF").c_str(), &before);
+    chmod((folder / "NEW.$$$").c_str(), 0644);
+    ASSERT_FALSE(dos.Rename("D:\\NEW.$$$", "D:\\OLD.LCF").carry);
+    struct stat after {};
+    ASSERT_EQ(stat((folder / "OLD.LCF").c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, c.mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(std::filesystem::file_size(folder / "OLD.LCF"), 3u);
+    std::filesystem::remove(folder / "OLD.LCF");
+  }
+}
+
 TEST_F(DosKernelTest, FileTimesRoundTripInTwoSecondSteps) {
   Write("A.TXT", "a");
   const DosResult opened = dos.Open("D:\\A.TXT", 2);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -124,9 +125,14 @@ TEST_F(HostFilesTest, ALinkIntoAnotherFolderIsReplacedThere) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder / "fonts"), fs::directory_iterator()), 1);
 }
 
-// A child makes a scratch file of the folder and is ended by the signal before placing it.
+// A child makes a scratch file of the folder and is ended by the signal before placing it: every
+// signal whose default ends the process (no core is written).
 TEST_F(HostFilesTest, TerminationSignalsRemoveTheScratchFile) {
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  rlimit noCore{0, 0};
+  ASSERT_EQ(::setrlimit(RLIMIT_CORE, &noCore), 0);
+  for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2,
+                     SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,
+                     SIGSYS, SIGRTMIN, SIGRTMAX}) {
     SCOPED_TRACE(signal);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
