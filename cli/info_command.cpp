@@ -17,6 +17,7 @@
 #include "cli/option_table.h"
 #include "cli/tool_font_file.h"
 #include "font/lcf_format.h"
+#include "platform/text/shown_text.h"
 #include "platform/text/utf8.h"
 
 namespace tessalum {
@@ -136,7 +137,7 @@ std::string Describe(const std::string& path, const ToolFont& font, const LcfHea
   const GlyphFont cut = CutLcfFont(font.store);
   int stored = 0;
   for (int index = 1; index <= kCharacterCount; ++index) stored += font.store.Stored(index) ? 1 : 0;
-  std::string text = Label("File") + path + '\n';
+  std::string text = Label("File") + ShownText(path) + '\n';
   text += SizeLine(font.fileBytes);
   text += HeaderLine(font, expected);
   text += Label("Version") + std::to_string(font.header.version) + " (" + Hex(font.header.version, 4) + ")\n";
@@ -224,7 +225,7 @@ std::string DescribeCharacters(const ReadFont& font) {
 }
 
 std::string DescribeOther(const std::string& path, const ReadFont& font) {
-  std::string text = Label("File") + path + '\n';
+  std::string text = Label("File") + ShownText(path) + '\n';
   text += Label("Size") + std::to_string(font.fileBytes) + " bytes\n";
   if (font.format != FontFormat::kTheDraw) {
     text += Label("Format") + FormatName(font) + '\n';

@@ -66,8 +66,18 @@ void TakePictureOption(PictureOptionKind kind, const TakenValue& value, OptionRe
 std::string PictureOutputsProblem(const PictureOutputs& outputs) {
   if (outputs.ans == kStandardOutput && outputs.png == kStandardOutput)
     return "only one picture can go to standard output ('-')";
-  if (!outputs.ans.empty() && outputs.ans == outputs.png) return "--ans and --png name the same file '" + outputs.ans + "'";
+  if (outputs.ans.empty() || outputs.png.empty() || outputs.ans == kStandardOutput || outputs.png == kStandardOutput)
+    return {};
+  if (outputs.ans == outputs.png || SameHostFile(outputs.ans, outputs.png))
+    return "--ans '" + outputs.ans + "' and --png '" + outputs.png + "' name the same file";
   return {};
+}
+
+std::optional<RefusedOutput> OutputOverInput(const PictureOutputs& outputs, const std::string& input) {
+  for (const std::string& path : {outputs.ans, outputs.png})
+    if (std::string problem = SameFileProblem(input, path); !path.empty() && !problem.empty())
+      return RefusedOutput{path, problem};
+  return std::nullopt;
 }
 
 PictureBounds PictureOutputBounds(const PictureOutputs& outputs) {
@@ -83,15 +93,15 @@ PictureBounds PictureOutputBounds(const PictureOutputs& outputs) {
   return bounds;
 }
 
-std::optional<PictureTooLarge> OutputTooSmall(const PictureOutputs& outputs, int64_t columns, int64_t rows) {
+std::optional<RefusedOutput> OutputTooSmall(const PictureOutputs& outputs, int64_t columns, int64_t rows) {
   if (!outputs.ans.empty() && (columns > kMostAnsiArtColumns || rows > kMostAnsiArtRows))
-    return PictureTooLarge{outputs.ans, "the picture is larger than an ANSI art file can hold: more than " +
-                                            std::to_string(kMostAnsiArtColumns) + " columns or " +
-                                            std::to_string(kMostAnsiArtRows) + " rows (its SAUCE record's sizes)"};
+    return RefusedOutput{outputs.ans, "the picture is larger than an ANSI art file can hold: more than " +
+                                          std::to_string(kMostAnsiArtColumns) + " columns or " +
+                                          std::to_string(kMostAnsiArtRows) + " rows (its SAUCE record's sizes)"};
   if (!outputs.png.empty() && (columns > kMostPngColumns || rows > kMostPngCells / std::max<int64_t>(columns, 1)))
-    return PictureTooLarge{outputs.png, "the picture is larger than a PNG picture may be: more than " +
-                                            std::to_string(kMostPngColumns) + " columns or " +
-                                            std::to_string(kMostPngCells) + " cells"};
+    return RefusedOutput{outputs.png, "the picture is larger than a PNG picture may be: more than " +
+                                          std::to_string(kMostPngColumns) + " columns or " +
+                                          std::to_string(kMostPngCells) + " cells"};
   return std::nullopt;
 }
 
@@ -104,7 +114,7 @@ Glyph FilteredForOutput(const ToolContext& tool, Glyph picture, const std::vecto
 
 int WritePictures(ToolContext& tool, const Glyph& unfiltered, const PictureOutputs& outputs, const std::string& title) {
   const Glyph picture = FilteredForOutput(tool, unfiltered, outputs.filters);
-  if (const std::optional<PictureTooLarge> tooLarge = OutputTooSmall(outputs, picture.width, picture.height))
+  if (const std::optional<RefusedOutput> tooLarge = OutputTooSmall(outputs, picture.width, picture.height))
     return tool.Fail(tooLarge->path, tooLarge->problem);
   if (outputs.png == kStandardOutput && tool.outIsTerminal)
     return tool.Fail("-", "a PNG picture is not written into a terminal; name a file or redirect standard output");

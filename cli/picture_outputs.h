@@ -1,6 +1,7 @@
 // The pictures a command can make of what it draws, as render and sheet take them: an ANSI art file
 // (--ans) and a PNG image (--png), either or both, "-" meaning standard output for one of them (a PNG
-// never into a terminal). Every output is checked before anything is written, and all are written
+// never into a terminal). Every output is checked before anything is written (none may be the font
+// read, nor the other output under another name), and all are written
 // as a set or none is; an existing file is replaced only with --force, and only a regular file.
 #pragma once
 
@@ -38,12 +39,15 @@ struct PictureBounds {
 };
 PictureBounds PictureOutputBounds(const PictureOutputs& outputs);
 
-// An output asked for that cannot hold a picture of columns x rows cells, and why.
-struct PictureTooLarge {
+// An output asked for that may not be written, and why.
+struct RefusedOutput {
   std::string path;
   std::string problem;
 };
-std::optional<PictureTooLarge> OutputTooSmall(const PictureOutputs& outputs, int64_t columns, int64_t rows);
+// The output that cannot hold a picture of columns x rows cells.
+std::optional<RefusedOutput> OutputTooSmall(const PictureOutputs& outputs, int64_t columns, int64_t rows);
+// The output that is the input file being read, under any name (never replaced, --force or not).
+std::optional<RefusedOutput> OutputOverInput(const PictureOutputs& outputs, const std::string& input);
 
 // The picture options of render and sheet.
 enum class PictureOptionKind {
@@ -80,8 +84,8 @@ Option<Arguments> PictureOption(PictureOptionKind kind, PictureOutputs Arguments
           form.letter};
 }
 
-// What is wrong with the outputs as a whole (both to standard output, one file twice); empty if
-// nothing.
+// What is wrong with the outputs as a whole (both to standard output, one file under two names,
+// the names of a file that is not there yet too); empty if nothing.
 std::string PictureOutputsProblem(const PictureOutputs& outputs);
 
 // Draws the picture into every output asked for; reports a failure and returns kExitFailure, or

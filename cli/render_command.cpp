@@ -284,7 +284,9 @@ std::vector<Option<RenderRequest>> RenderOptionsList() {
          else
            request.colours = *choice;
        }},
-      FlagOption("--cp437", &A::cp437, "write code page 437 bytes instead of UTF-8"),
+      FlagOption("--cp437", &A::cp437,
+                 "write code page 437 bytes instead of UTF-8 (a code that a\n"
+                 "terminal reads as a control as a blank)"),
       HelpOption<A>("show this help and exit"),
       Heading<A>("\n"
                  "Pictures, instead of printing (FILE '-' is standard output):"),
@@ -379,7 +381,8 @@ bool RightToLeft(const RenderRequest& request, const GlyphFont& glyphs) {
 // the filters) turned by the filters and printed or drawn; else the collected picture drawn, or the
 // lines already printed flushed.
 int FinishRender(ToolContext& tool, const RenderRequest& request, const OutputStyle& style, std::optional<Glyph> gathered,
-                 const PictureCollector& collector, const std::string& title) {
+                 const PictureCollector& collector, const std::string& title, int64_t blankedControls,
+                 const std::string& fontPath) {
   if (gathered) {
     const Glyph turned = FilteredForOutput(tool, std::move(*gathered), request.pictures.filters);
     if (request.pictures.Any()) {
@@ -387,14 +390,19 @@ int FinishRender(ToolContext& tool, const RenderRequest& request, const OutputSt
       unfiltered.filters.clear();
       return WritePictures(tool, turned, unfiltered, title);
     }
-    TextLineDrawer(tool.out, turned.height, style).TakeLine({LineItem{&turned, turned.width}});
+    TextLineDrawer drawer(tool.out, turned.height, style);
+    drawer.TakeLine({LineItem{&turned, turned.width}});
+    blankedControls += drawer.BlankedControls();
   } else {
     if (collector.Overflowed())
-      if (const std::optional<PictureTooLarge> tooLarge = OutputTooSmall(request.pictures, collector.Width(), collector.Height()))
+      if (const std::optional<RefusedOutput> tooLarge = OutputTooSmall(request.pictures, collector.Width(), collector.Height()))
         return tool.Fail(tooLarge->path, tooLarge->problem);
     if (request.pictures.Any()) return WritePictures(tool, collector.Picture(), request.pictures, title);
   }
   tool.out.flush();
+  if (blankedControls > 0)
+    tool.Warn(fontPath, std::to_string(blankedControls) +
+                            " cells show codes that a terminal reads as controls (1-31, 127) and are written as blanks");
   return kExitSuccess;
 }
 
@@ -505,8 +513,10 @@ int RenderByLines(ToolContext& tool, const RenderRequest& request, const ReadFon
   }
   if (missing) return tool.Fail(path, MissingProblem(*missing, glyphs, how.fontFile));
   layout.Finish();
-  if (request.vertical) return FinishRender(tool, request, style, std::move(stack.Picture()), collector, title);
-  return FinishRender(tool, request, style, gather ? std::optional<Glyph>(std::move(canvas.Picture())) : std::nullopt, collector, title);
+  if (request.vertical)
+    return FinishRender(tool, request, style, std::move(stack.Picture()), collector, title, drawer.BlankedControls(), path);
+  return FinishRender(tool, request, style, gather ? std::optional<Glyph>(std::move(canvas.Picture())) : std::nullopt, collector, title,
+                      drawer.BlankedControls(), path);
 }
 
 // Each line moved right within the width by a leading space: centred or set right.
@@ -562,6 +572,8 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
         problem += "; to draw it as text: tessalum render -f FONT " + request.fontPath + "...";
       return tool.Fail(request.fontPath, problem);
     }
+  if (const std::optional<RefusedOutput> over = OutputOverInput(request.pictures, path))
+    return tool.Fail(over->path, over->problem);
   ReadFont font;
   if (std::string problem = ReadAnyFont(tool, path, {.number = request.fontNumber}, font); !problem.empty())
     return tool.Fail(path, problem);
@@ -614,7 +626,8 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
     layout.Finish();
   }
   if (layout.Missing()) return tool.Fail(path, MissingProblem(*layout.Missing(), glyphs, fontFile));
-  return FinishRender(tool, request, style, filtered ? std::optional<Glyph>(gathered.Picture()) : std::nullopt, collector, title);
+  return FinishRender(tool, request, style, filtered ? std::optional<Glyph>(gathered.Picture()) : std::nullopt, collector, title,
+                      drawer.BlankedControls(), path);
 }
 
 }  // namespace tessalum

@@ -26,14 +26,24 @@ void CollectRow(const GlyphLine& line, int row, int spacing, bool trim, std::vec
   while (trim && !cells.empty() && CellBlank(cells.back())) cells.pop_back();
 }
 
-void AppendCharacter(uint8_t code, bool cp437, std::string& out) {
+// A code page 437 byte a terminal would act on instead of showing (BEL, BS, ESC and the rest).
+bool TerminalControl(uint8_t code) { return code < 0x20 || code == 0x7F; }
+
+// The cell's character; true when it had to be blanked.
+bool AppendCharacter(uint8_t code, bool cp437, std::string& out) {
   if (code == 0) code = ' ';
-  if (cp437) out.push_back(static_cast<char>(code));
-  else
+  if (!cp437) {
     AppendUtf8(Cp437ToUnicode(code), out);
+    return false;
+  }
+  const bool control = TerminalControl(code);
+  out.push_back(control ? ' ' : static_cast<char>(code));
+  return control;
 }
 
-void AppendRow(const std::vector<uint16_t>& cells, const OutputStyle& style, std::string& out) {
+// Appends the row's text; gives the number of cells blanked for their control codes.
+int64_t AppendRow(const std::vector<uint16_t>& cells, const OutputStyle& style, std::string& out) {
+  int64_t blanked = 0;
   AnsiPen pen;
   for (uint16_t cell : cells) {
     if (style.colours) {
@@ -43,10 +53,11 @@ void AppendRow(const std::vector<uint16_t>& cells, const OutputStyle& style, std
       AppendPenChange(pen, next, out);
       pen = next;
     }
-    AppendCharacter(static_cast<uint8_t>(cell & 0xFF), style.cp437, out);
+    blanked += AppendCharacter(static_cast<uint8_t>(cell & 0xFF), style.cp437, out) ? 1 : 0;
   }
   if (pen != AnsiPen{}) out += kAnsiReset;
   out += '\n';
+  return blanked;
 }
 
 }  // namespace
@@ -55,7 +66,7 @@ bool TextLineDrawer::TakeLine(const GlyphLine& line) {
   text_.clear();
   for (int row = 0; row < rows_; ++row) {
     CollectRow(line, row, style_.spacing, !style_.keepTrailingBlanks, cells_);
-    AppendRow(cells_, style_, text_);
+    blankedControls_ += AppendRow(cells_, style_, text_);
   }
   out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
   return out_.good();  // nothing more once the output has failed (a closed pipe, a full disk)

@@ -2,8 +2,9 @@
 // of glyphs is the font's rows, each row its items' cells side by side with the spacing's blank
 // columns between them, its trailing blank cells trimmed (unless they are kept, as figlet keeps
 // them) and a newline at its end, written out before the next line is laid out. Cells are written
-// as UTF-8 (or, asked for, as raw code page 437 bytes), code 0 as a space; with colours each change
-// of pen is an escape, and a row whose pen is not the terminal's default ends with a reset. As a
+// as UTF-8 (or, asked for, as raw code page 437 bytes: then a code a terminal reads as a control, 1
+// to 31 and 127, is written as a blank and counted), code 0 as a space; with colours each change of
+// pen is an escape, and a row whose pen is not the terminal's default ends with a reset. As a
 // picture: the same rows gathered into one rectangle of cells, refused once it grows past the
 // bounds of the pictures asked for.
 #pragma once
@@ -30,11 +31,14 @@ class TextLineDrawer : public GlyphLineSink {
  public:
   TextLineDrawer(std::ostream& out, int rows, const OutputStyle& style) : out_(out), rows_(rows), style_(style) {}
   bool TakeLine(const GlyphLine& line) override;
+  // The cells written as blanks because their codes are controls (code page 437 bytes only).
+  int64_t BlankedControls() const { return blankedControls_; }
 
  private:
   std::ostream& out_;
   int rows_;
   OutputStyle style_;
+  int64_t blankedControls_ = 0;
   std::vector<uint16_t> cells_;
   std::string text_;
 };

@@ -124,6 +124,8 @@ int RunSheetCommand(ToolContext& tool, OptionReader& arguments) {
   if (request.font != kStandardStream)
     if (std::string problem = LocateFont(request.font, request.fontDirs, tool, path); !problem.empty())
       return tool.Fail(request.font, problem);
+  if (const std::optional<RefusedOutput> over = OutputOverInput(request.pictures, path))
+    return tool.Fail(over->path, over->problem);
   ReadFont font;
   if (std::string problem = ReadAnyFont(tool, path, {.number = request.fontNumber}, font); !problem.empty())
     return tool.Fail(path, problem);

@@ -26,19 +26,14 @@ struct ToolContext {
 
   ToolContext(std::ostream& outIn, std::ostream& errIn, bool terminal) : out(outIn), err(errIn), outIsTerminal(terminal) {}
 
-  // "tessalum: FILE: problem" on standard error; returns kExitFailure.
-  int Fail(std::string_view file, std::string_view problem) const {
-    err << "tessalum: " << file << ": " << problem << '\n';
-    return kExitFailure;
-  }
+  // "tessalum: FILE: problem" on standard error; returns kExitFailure. Here and in the other
+  // messages every control character of the file's name and of the problem is shown escaped, so that
+  // no name or text from a file or the command line acts on the terminal.
+  int Fail(std::string_view file, std::string_view problem) const;
   // "tessalum: problem" and a pointer to the command's help; returns kExitUsage.
-  int Usage(std::string_view command, std::string_view problem) const {
-    err << "tessalum: " << problem << "\nTry 'tessalum " << command << (command.empty() ? "" : " ") << "--help'.\n";
-    return kExitUsage;
-  }
-  void Warn(std::string_view file, std::string_view problem) const {
-    err << "tessalum: warning: " << file << ": " << problem << '\n';
-  }
+  int Usage(std::string_view command, std::string_view problem) const;
+  // "tessalum: warning: FILE: problem".
+  void Warn(std::string_view file, std::string_view problem) const;
 };
 
 }  // namespace tessalum

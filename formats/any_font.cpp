@@ -64,12 +64,9 @@ std::string ReadUnzipped(std::span<const uint8_t> bytes, FontChoice choice, Read
   if (!LooksZipped(bytes)) return ReadBytes(bytes, choice, font);
   font.zipped = true;
   std::vector<uint8_t> member;
-  if (std::string problem = UnzipFirstMember(bytes, kToolInputLimit, member); !problem.empty()) {
-    // A font file's header may start as an archive does: whole font files are read as fonts.
-    if (bytes.size() < kLcfFileBytes) return problem;
-    font.zipped = false;
-    return ReadBytes(bytes, choice, font);
-  }
+  // An archive that does not unpack is the archive's problem, never a font of another format (a
+  // font file starting as an archive does has lost its signature).
+  if (std::string problem = UnzipFirstMember(bytes, kToolInputLimit, member); !problem.empty()) return problem;
   if (LooksZipped(member)) return "the zip archive's first file is a zip archive too, which is not read";
   return ReadBytes(member, choice, font);
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/host/scratch_file.h"
@@ -66,14 +67,27 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Writes bytes into the scratch file, every byte on the disk, with an output's usual permissions.
-HostProblem Fill(ScratchFile& scratch, std::span<const uint8_t> bytes) {
-  if (scratch.Fd() < 0) return Errno();
-  if (!WriteAll(scratch.Fd(), bytes) || ::fsync(scratch.Fd()) != 0) return Errno();
-  // mkstemp creates the file for its owner only; an output file gets the usual permissions.
+// The permissions the scratch file takes: a file it replaces keeps its permission bits, and its owner
+// and group as far as the process may give them (the group alone when the owner cannot be), as
+// editors keep them; a new file gets the usual ones. The bits go last, since a change of owner
+// clears the set-user-ID and set-group-ID bits.
+HostProblem TakePermissions(int fd, const HostOutput& output) {
+  struct stat replaced {};
+  if (output.exists && ::stat(output.target.c_str(), &replaced) == 0) {
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
+    return ::fchmod(fd, replaced.st_mode & 07777) == 0 ? HostProblem() : Errno();
+  }
+  // mkstemp creates the file for its owner only; a new output gets the usual permissions.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  if (::fchmod(scratch.Fd(), 0666 & ~mask) != 0) return Errno();
+  return ::fchmod(fd, 0666 & ~mask) == 0 ? HostProblem() : Errno();
+}
+
+// Writes bytes into the scratch file, every byte on the disk, with the output's permissions.
+HostProblem Fill(ScratchFile& scratch, std::span<const uint8_t> bytes, const HostOutput& output) {
+  if (scratch.Fd() < 0) return Errno();
+  if (!WriteAll(scratch.Fd(), bytes) || ::fsync(scratch.Fd()) != 0) return Errno();
+  if (HostProblem problem = TakePermissions(scratch.Fd(), output); !problem.empty()) return problem;
   if (!scratch.Close()) return Errno();
   return {};
 }
@@ -195,7 +209,7 @@ HostProblem WriteHostFilesWhole(std::span<const HostFileBytes> files, ExistingFi
     if (existing == ExistingFile::kRefuse && file.output.exists) return std::strerror(EEXIST);
     // Beside the file it replaces, so that the rename stays within one file system.
     file.scratch = std::make_unique<ScratchFile>(FolderOf(file.output.target));
-    if (HostProblem problem = Fill(*file.scratch, files[failed].bytes); !problem.empty()) return problem;
+    if (HostProblem problem = Fill(*file.scratch, files[failed].bytes, file.output); !problem.empty()) return problem;
   }
   // The names are taken with the termination signals held: a signal finds the set whole or undone.
   HeldTerminationSignals held;
@@ -221,11 +235,34 @@ HostProblem WriteHostFilesWhole(std::span<const HostFileBytes> files, ExistingFi
   return problem;
 }
 
+namespace {
+
+// What a name stands for: the device and inode of its file, links followed; for a name that does not
+// exist yet, those of its folder and its last component, so that two spellings of one new file are
+// one. Nothing when the name cannot be reached (a dangling link, a folder that is not there).
+struct HostIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string leaf;  // empty for an existing file
+  bool operator==(const HostIdentity&) const = default;
+};
+
+std::optional<HostIdentity> IdentityOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) return HostIdentity{info.st_dev, info.st_ino, {}};
+  if (errno != ENOENT || ::lstat(path.c_str(), &info) == 0) return std::nullopt;
+  const std::size_t slash = path.find_last_of('/');
+  std::string leaf = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (leaf.empty() || leaf == "." || leaf == ".." || ::stat(FolderOf(path).c_str(), &info) != 0) return std::nullopt;
+  return HostIdentity{info.st_dev, info.st_ino, std::move(leaf)};
+}
+
+}  // namespace
+
 bool SameHostFile(const std::string& a, const std::string& b) {
-  struct stat first {};
-  struct stat second {};
-  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
-  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  const std::optional<HostIdentity> first = IdentityOf(a);
+  const std::optional<HostIdentity> second = IdentityOf(b);
+  return first && second && *first == *second;
 }
 
 std::vector<std::string> ListHostFolder(const std::string& folder) {

@@ -5,7 +5,8 @@
 // memory; a file is written whole or not at all: the bytes go to a scratch file beside it, which
 // takes the name only once every byte is on the disk, so a failure (or a termination signal) never
 // leaves a partial or truncated output under the name, nor the scratch file. An output that is a
-// symbolic link is followed: the regular file it leads to is replaced, and the link stays. Several
+// symbolic link is followed: the regular file it leads to is replaced, and the link stays. A
+// replaced file keeps its permission bits, and its owner and group where the process may give them. Several
 // files are written as a set: every scratch file is complete before any takes its name, and a name
 // that cannot be taken puts back what the names taken before it had, so a failure leaves every name
 // as it was.
@@ -49,8 +50,9 @@ struct HostFileBytes {
 // Writes every file of the set whole, or none; on failure failed is the index of the file at fault.
 HostProblem WriteHostFilesWhole(std::span<const HostFileBytes> files, ExistingFile existing, std::size_t& failed);
 
-// Both names lead to one file (the same device and inode, links followed); false when either
-// cannot be reached.
+// Both names lead to one file (the same device and inode, links followed), or, for names that do
+// not exist yet, to one new file (the same folder and last component: "out" and "./out"); false
+// when either cannot be reached.
 bool SameHostFile(const std::string& a, const std::string& b);
 
 // The names of the entries of folder (not "." or ".."), sorted bytewise; empty when it cannot be

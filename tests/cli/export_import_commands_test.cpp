@@ -4,6 +4,9 @@
 // the warnings (a glyph cut to 14 x 16, a code changed, glyphs too tall for other editors), the
 // failures that leave no output behind, and outputs that are not regular files (refused, --force or
 // not) or links (followed to the file they lead to, which --force replaces, the link kept).
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -53,7 +56,7 @@ TEST_F(CommandsTest, UsageErrorsExitTwoAndPointToTheHelp) {
        "option '--name' takes 1 to 12 printable ASCII characters, not 'THIRTEENCHARS'"},
       {{"export", "@SAMPLE.LCF", "--tdf", "@o.tdf", "--name="}, "option '--name' takes 1 to 12 printable ASCII characters, not ''"},
       {{"export", "@SAMPLE.LCF", "--tdf", "@o.tdf", "--name", "Tab\there"},
-       "option '--name' takes 1 to 12 printable ASCII characters, not 'Tab\there'"},
+       "option '--name' takes 1 to 12 printable ASCII characters, not 'Tab\\there'"},
       {{"import"}, "import needs the font to read (IN.flf or IN.tdf) and the font file to write (OUT.LCF)"},
       {{"import", "@in.flf"}, "import needs the font file to write (OUT.LCF) after '@in.flf'"},
       {{"import", "@in.flf", "@OUT.LCF", "@THIRD"}, "import reads one font into one font file, not '@THIRD' as well"},
@@ -300,6 +303,95 @@ TEST_F(CommandsTest, OnlyRegularFilesAreReplacedAndLinksAreFollowed) {
   EXPECT_EQ(folder.EntryCount("FONTS"), 2u) << "no scratch file is left";
 }
 
+// No command's output replaces its input, whatever the spelling (a link, "./"), --force or not, and
+// two outputs that are one file are refused before either is written: the font stays as it was and
+// nothing new is left in the folder. "@NAME" stands for the file NAME in the folder, "@./NAME" for
+// another spelling of it.
+TEST_F(CommandsTest, NoOutputReplacesAnInputAndNoTwoOutputsAreOneFile) {
+  namespace fs = std::filesystem;
+  folder.Write("in.flf", FlfText("$ 1 1 2 -1 0", 1, {{'A', {"A@@"}}}));
+  fs::create_symlink("SAMPLE.LCF", Path("sample.lnk"));
+  folder.Write("old.out", "old");
+  const std::string overInput = "is the file being read (an output never replaces its input, --force or not)";
+  struct Case {
+    std::vector<std::string> args;
+    std::string at;  // the name the failure names; empty for a usage error
+    std::string problem;
+  };
+  const std::vector<Case> cases = {
+      {{"render", "@SAMPLE.LCF", "--png", "@SAMPLE.LCF", "--force", "Hi"}, "@SAMPLE.LCF", overInput},
+      {{"render", "@SAMPLE.LCF", "--ans", "@./SAMPLE.LCF", "--force", "Hi"}, "@./SAMPLE.LCF", overInput},
+      {{"render", "@SAMPLE.LCF", "--ans", "@sample.lnk", "--force", "Hi"}, "@sample.lnk", overInput},
+      {{"sheet", "@SAMPLE.LCF", "@SAMPLE.LCF", "--force"}, "@SAMPLE.LCF", overInput},
+      {{"sheet", "@SAMPLE.LCF", "--ans", "@./SAMPLE.LCF", "--force"}, "@./SAMPLE.LCF", overInput},
+      {{"export", "@SAMPLE.LCF", "--flf", "@./SAMPLE.LCF", "--force"}, "@./SAMPLE.LCF", overInput},
+      {{"export", "@SAMPLE.LCF", "--tdf", "@sample.lnk", "--force"}, "@sample.lnk", overInput},
+      {{"import", "@in.flf", "@./in.flf", "--force"}, "@./in.flf", overInput},
+      {{"render", "@SAMPLE.LCF", "--png", "@a.out", "--ans", "@./a.out", "Hi"}, "", "--ans '@./a.out' and --png '@a.out' name the same file"},
+      {{"render", "@SAMPLE.LCF", "--png", "@old.out", "--ans", "@./old.out", "--force", "Hi"}, "", "--ans '@./old.out' and --png '@old.out' name the same file"},
+      {{"sheet", "@SAMPLE.LCF", "--png", "@a.out", "--ans", "@./a.out"}, "", "--ans '@./a.out' and --png '@a.out' name the same file"},
+      {{"export", "@SAMPLE.LCF", "--flf", "@e.out", "--tdf", "@./e.out"}, "@./e.out", "is the same file as the --flf output '@e.out'"},
+  };
+  const auto expand = [this](std::string text) {
+    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1))
+      text.replace(at, 1, folder.path + "/");
+    return text;
+  };
+  const std::string sample = folder.Read("SAMPLE.LCF");
+  for (const Case& c : cases) {
+    std::vector<std::string> args;
+    for (const std::string& arg : c.args) args.push_back(expand(arg));
+    SCOPED_TRACE(args[0] + " " + args[2] + " " + args[3]);
+    const CommandRun run = RunTool(args);
+    EXPECT_NE(run.code, kExitSuccess);
+    const std::string expected = (c.at.empty() ? "tessalum" : expand(c.at)) + ": " + expand(c.problem);
+    EXPECT_NE(run.err.find(expected), std::string::npos) << run.err;
+    EXPECT_EQ(folder.Read("SAMPLE.LCF"), sample);
+    EXPECT_EQ(folder.Read("old.out"), "old");
+    EXPECT_TRUE(fs::is_symlink(Path("sample.lnk")));
+    EXPECT_EQ(folder.EntryCount(), 4u) << "nothing is written";
+  }
+}
+
+// A file --force replaces keeps its permission bits, and its owner and group where the process may
+// give them, for every command that writes one.
+TEST_F(CommandsTest, ForceKeepsTheReplacedFilesModeAndOwner) {
+  folder.Write("in.flf", FlfText("$ 1 1 2 -1 0", 1, {{'A', {"A@@"}}}));
+  const bool mayChown = geteuid() == 0;
+  struct Case {
+    mode_t mode;
+    uid_t owner;
+    gid_t group;
+  };
+  const std::vector<Case> modes = {{0600, 65534, 65534}, {0444, 0, 0}, {0640, 0, 65534}, {0755, 65534, 0}};
+  const std::vector<std::vector<std::string>> commands = {
+      {"export", Path("SAMPLE.LCF"), "--flf", Path("out"), "--force"},
+      {"import", Path("in.flf"), Path("out"), "--force"},
+      {"render", Path("SAMPLE.LCF"), "--ans", Path("out"), "--force", "A"},
+      {"sheet", Path("SAMPLE.LCF"), "--png", Path("out"), "--force"},
+  };
+  for (const std::vector<std::string>& command : commands) {
+    for (const Case& c : modes) {
+      SCOPED_TRACE(command[0] + " over a file of mode " + std::to_string(c.mode));
+      folder.Write("out", "old");
+      ASSERT_EQ(chmod(Path("out").c_str(), c.mode), 0);
+      if (mayChown) {
+        ASSERT_EQ(chown(Path("out").c_str(), c.owner, c.group), 0);
+      }
+      struct stat before {};
+      ASSERT_EQ(stat(Path("out").c_str(), &before), 0);
+      const CommandRun run = RunTool(command);
+      ASSERT_EQ(run.code, kExitSuccess) << run.err;
+      struct stat after {};
+      ASSERT_EQ(stat(Path("out").c_str(), &after), 0);
+      EXPECT_NE(after.st_ino, before.st_ino) << "replaced";
+      EXPECT_EQ(after.st_mode & 07777, c.mode);
+      EXPECT_EQ(after.st_uid, before.st_uid);
+      EXPECT_EQ(after.st_gid, before.st_gid);
+    }
+  }
+}
+
 // The outputs are written as a set: when the second cannot be written, the first is not either,
 // and a file it would have replaced is kept.
 TEST_F(CommandsTest, ExportWritesAllItsOutputsOrNone) {
@@ -309,8 +401,13 @@ TEST_F(CommandsTest, ExportWritesAllItsOutputsOrNone) {
       {{"--flf", Path("new.flf"), "--tdf", Path("no/such.tdf")}, missing},
       {{"--force", "--flf", Path("new.flf"), "--tdf", Path("no/such.tdf")}, missing},
       {{"--force", "--flf", Path("old.flf"), "--tdf", Path("no/such.tdf")}, missing},
-      // Two names of one new file: the second finds the first's file there.
-      {{"--flf", Path("new.flf"), "--tdf", folder.path + "/./new.flf"}, "tessalum: " + folder.path + "/./new.flf: File exists\n"},
+      // Two names of one new file: refused before either is written, --force or not.
+      {{"--flf", Path("new.flf"), "--tdf", folder.path + "/./new.flf"},
+       Failure("./new.flf", "is the same file as the --flf output '" + Path("new.flf") + "'")},
+      {{"--force", "--flf", Path("new.flf"), "--tdf", folder.path + "/./new.flf"},
+       Failure("./new.flf", "is the same file as the --flf output '" + Path("new.flf") + "'")},
+      {{"--force", "--flf", Path("old.flf"), "--tdf", folder.path + "/./old.flf"},
+       Failure("./old.flf", "is the same file as the --flf output '" + Path("old.flf") + "'")},
   };
   for (const auto& [outputs, failure] : cases) {
     std::vector<std::string> args = {"export", Path("SAMPLE.LCF")};

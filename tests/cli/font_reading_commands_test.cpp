@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "cli/font_search.h"
+#include "font/lcf_format.h"
+#include "formats/any_font.h"
 #include "formats/tdf_font.h"
 #include "tests/cli/conversion_rig.h"
 
@@ -275,6 +277,41 @@ TEST_F(FontReadingTest, InfoListsTheFontsOfATheDrawStyleFileAndDescribesOne) {
   const CommandRun outline = Run({"info", "--font", "1", Path("bundle.tdf")});
   EXPECT_EQ(outline.code, kExitFailure);
   EXPECT_NE(outline.err.find("fonts 2 'METAL' (colour), 3 'BRICK' (block) of this file can be used (--font N)"), std::string::npos);
+}
+
+// An archive that does not unpack is reported as the archive's problem by every command that reads
+// a font, however long it is: never read again as a font of another format (both archives here are
+// longer than a font file).
+TEST_F(FontReadingTest, AnArchiveThatDoesNotUnpackIsTheArchivesProblem) {
+  // Bytes that do not compress, so that the archives are long.
+  std::string noise(2 * kLcfFileBytes, '\0');
+  uint32_t state = 12345;
+  for (char& byte : noise) byte = static_cast<char>((state = state * 1103515245u + 12345u) >> 24);
+  std::string damaged = Zipped({{"big.flf", SmallFiglet() + noise}}, folder);
+  ASSERT_GE(damaged.size(), kLcfFileBytes);
+  damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x40);
+  folder.Write("damaged.zip", damaged);
+  // Its first file unpacks to more than any input is read: refused before anything is unpacked.
+  folder.Write("bomb.zip", Zipped({{"bomb.flf", std::string(kToolInputLimit + 1, '\0')}, {"noise", noise}}, folder));
+  ASSERT_GE(folder.Read("bomb.zip").size(), kLcfFileBytes);
+  for (const char* archive : {"damaged.zip", "bomb.zip"}) {
+    const std::string path = Path(archive);
+    const std::vector<std::vector<std::string>> commands = {
+        {"info", path},
+        {"render", path, "Ab"},
+        {"export", path, "--flf", Path("out.flf")},
+        {"import", path, Path("OUT.LCF")},
+        {"sheet", path, Path("out.png")},
+    };
+    for (const std::vector<std::string>& command : commands) {
+      SCOPED_TRACE(std::string(archive) + " " + command[0]);
+      const CommandRun run = Run(command);
+      EXPECT_EQ(run.code, kExitFailure);
+      EXPECT_EQ(run.out, "");
+      EXPECT_TRUE(run.err.starts_with("tessalum: " + path + ": the zip archive")) << run.err;
+    }
+  }
+  EXPECT_FALSE(folder.Exists("out.flf") || folder.Exists("OUT.LCF") || folder.Exists("out.png"));
 }
 
 TEST_F(FontReadingTest, FontNPicksTheFontForEveryCommand) {

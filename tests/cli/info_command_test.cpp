@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"SignatureDiffers", std::string("tessalum\x64\x00\x87\x2B", 12),
                    "accepted (check word 0x2B87; the signature \"tessalum\" differs from \"TESSALUM\", which the "
                    "editor allows)"},
-        HeaderCase{"BothDiffer", std::string("PK\x03\x04\"\\ \x7F\x64\x00\x00\x00", 12),
-                   "rejected by the editor: the signature \"PK\\x03\\x04\\\"\\\\ \\x7F\" and the check word 0x0000 "
+        HeaderCase{"BothDiffer", std::string("QK\x03\x04\"\\ \x7F\x64\x00\x00\x00", 12),
+                   "rejected by the editor: the signature \"QK\\x03\\x04\\\"\\\\ \\x7F\" and the check word 0x0000 "
                    "both differ from a font file's (\"TESSALUM\", 0x2B87)"}),
     [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
 

@@ -1,6 +1,7 @@
 // 'tessalum render' on the small test font: a table of texts and options with the exact output they
 // give (spacing, spaces, newlines, wrapping, code page 437 bytes, colours, trimming), the characters
 // a font lacks, fonts the editor refuses, and the texts that are refused before anything is printed.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,50 @@ TEST_F(RenderRefusalTest, AFontWithoutVisibleCellsPrintsNoRows) {
   const CommandRun run = Render(WriteFont("BLANK.LCF", blank), "A A");
   EXPECT_EQ(run.outcome.exitCode, kExitSuccess);
   EXPECT_EQ(run.out, "");
+}
+
+// A glyph whose cells hold control codes (a title change ending in BEL, a screen clear, a backspace,
+// DEL) never reaches the terminal raw: UTF-8 shows their code page 437 glyphs, --cp437 writes them as
+// blanks and says how many, and an ANSI art file writes the codes it reads as controls as blanks.
+// Names from the command line and from files are shown escaped, on standard output and in messages.
+TEST_F(RenderRefusalTest, ControlCodesNeverReachTheTerminalRaw) {
+  FontStore store = SmallFont();
+  Draw(store, 'A', 2, 1, {"\x1b]0;t\x07", "\x1b[2J\x08\x7f"}, 0x07);
+  const std::string font = WriteFont("CONTROLS.LCF", store);
+  const auto rawControls = [](const std::string& text) {
+    std::size_t count = 0;
+    for (char c : text) count += (static_cast<uint8_t>(c) < 0x20 && c != '\n') || c == 0x7F ? 1 : 0;
+    return count;
+  };
+  CommandRun run = RunTool({"render", font, "A"});
+  EXPECT_EQ(run.outcome.exitCode, kExitSuccess) << run.err;
+  EXPECT_EQ(rawControls(run.out), 0u) << run.out;
+  EXPECT_NE(run.out.find("\u2190]0;t\u2022"), std::string::npos) << "ESC and BEL show as their glyphs";
+  EXPECT_EQ(run.err, "");
+
+  run = RunTool({"render", "--cp437", font, "A"});
+  EXPECT_EQ(run.outcome.exitCode, kExitSuccess) << run.err;
+  EXPECT_EQ(rawControls(run.out), 0u) << run.out;
+  EXPECT_EQ(run.out, Lines({"", " ]0;t ", " [2J  ", "# #"}));
+  EXPECT_EQ(run.err, "tessalum: warning: " + font +
+                         ": 5 cells show codes that a terminal reads as controls (1-31, 127) and are written as blanks\n");
+
+  run = RunTool({"render", "--ans", "-", font, "A"});
+  EXPECT_EQ(run.outcome.exitCode, kExitSuccess) << run.err;
+  EXPECT_EQ(run.out.find("\x1b]"), std::string::npos);
+  EXPECT_EQ(run.out.find("\x1b[2J"), std::string::npos);
+
+  const std::string oddName = folder.Host("odd\x1b]0;x\x07.LCF");
+  std::filesystem::copy_file(font, oddName);
+  run = RunTool({"info", oddName});
+  EXPECT_EQ(run.outcome.exitCode, kExitSuccess) << run.err;
+  EXPECT_NE(run.out.find("odd\\e]0;x\\x07.LCF\n"), std::string::npos) << run.out;
+  EXPECT_EQ(rawControls(run.out), 0u);
+  run = RunTool({"render", folder.Host("gone\x1b[2J"), "A"});
+  EXPECT_EQ(run.err, "tessalum: " + folder.Host("gone\\e[2J") + ": No such file or directory\n");
+  run = RunTool({"render", font, "--color=\x1b[2J"});
+  EXPECT_EQ(run.outcome.exitCode, kExitUsage);
+  EXPECT_EQ(rawControls(run.err), 0u) << run.err;
 }
 
 }  // namespace
