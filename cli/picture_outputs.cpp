@@ -85,10 +85,11 @@ PictureBounds PictureOutputBounds(const PictureOutputs& outputs) {
   if (!outputs.ans.empty()) {
     bounds.columns = kMostAnsiArtColumns;
     bounds.rows = kMostAnsiArtRows;
+    bounds.cells = kMostAnsiArtCells;
   }
   if (!outputs.png.empty()) {
     bounds.columns = std::min<int64_t>(bounds.columns, kMostPngColumns);
-    bounds.cells = kMostPngCells;
+    bounds.cells = std::min<int64_t>(bounds.cells, kMostPngCells);
   }
   return bounds;
 }
@@ -98,6 +99,9 @@ std::optional<RefusedOutput> OutputTooSmall(const PictureOutputs& outputs, int64
     return RefusedOutput{outputs.ans, "the picture is larger than an ANSI art file can hold: more than " +
                                           std::to_string(kMostAnsiArtColumns) + " columns or " +
                                           std::to_string(kMostAnsiArtRows) + " rows (its SAUCE record's sizes)"};
+  if (!outputs.ans.empty() && rows > kMostAnsiArtCells / std::max<int64_t>(columns, 1))
+    return RefusedOutput{outputs.ans, "the picture is larger than an ANSI art file is made: more than " +
+                                          std::to_string(kMostAnsiArtCells) + " cells"};
   if (!outputs.png.empty() && (columns > kMostPngColumns || rows > kMostPngCells / std::max<int64_t>(columns, 1)))
     return RefusedOutput{outputs.png, "the picture is larger than a PNG picture may be: more than " +
                                           std::to_string(kMostPngColumns) + " columns or " +

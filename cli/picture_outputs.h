@@ -31,6 +31,10 @@ struct PictureOutputs {
   bool Any() const { return !ans.empty() || !png.empty(); }
 };
 
+// The most cells an ANSI art file is made of, so that the picture and its bytes stay within a bounded
+// memory (the file's own sizes would allow 65535 x 65535).
+inline constexpr int64_t kMostAnsiArtCells = int64_t{1} << 24;
+
 // The most a picture may be, in columns, rows and cells, for every output asked for to hold it.
 struct PictureBounds {
   int64_t columns = std::numeric_limits<int64_t>::max();

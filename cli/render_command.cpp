@@ -59,10 +59,11 @@ constexpr std::string_view kRenderOutro =
     "dash (-ck) and take their value at once (-w60). '--' ends the options, so that\n"
     "TEXT may start with a dash.\n"
     "Each line of glyphs is printed as soon as it is laid out, so a text of any\n"
-    "length is printed; a fault found in standard input's text ends the command\n"
+    "length is printed; a line of glyphs that would pass 1000000 cells is broken\n"
+    "between glyphs; a fault found in standard input's text ends the command\n"
     "with the lines before it printed. A picture larger than its format holds\n"
-    "(ANSI art: 65535 columns or rows; PNG: 32767 columns or 524288 cells) is\n"
-    "refused.\n"
+    "(ANSI art: 65535 columns or rows, or 16777216 cells; PNG: 32767 columns or\n"
+    "524288 cells) is refused.\n"
     "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
 
 constexpr int kMostSpacing = 100;

@@ -89,6 +89,7 @@ void TextLayout::AddCharacter(char32_t character) {
 
 void TextLayout::AddGlyph(const LineItem& item) {
   if (!settings_.widthLimit) {
+    if (!line_.empty() && Joined(width_, item.width, settings_.spacing, false, false) > kMostLineCells) Emit();
     width_ = Joined(width_, item.width, settings_.spacing, line_.empty(), false);
     line_.push_back(item);
     return;

@@ -5,9 +5,10 @@
 // new line of glyphs (one that ends the text adds none), a TAB is a space. With a width limit the
 // words of a line are wrapped onto further lines so that none is wider than the limit; the spaces at
 // a break are dropped; a word wider than the limit is broken between its glyphs, and a single glyph
-// wider than it stands alone. A character the font lacks stops the layout, or is left out when
-// missing characters are skipped. A font printed right to left has each line of glyphs reversed once
-// it is wrapped.
+// wider than it stands alone. Without a limit a line of glyphs is broken between its glyphs once it
+// would pass kMostLineCells, so that the line held, and with it the memory, stays bounded whatever
+// the text. A character the font lacks stops the layout, or is left out when missing characters are
+// skipped. A font printed right to left has each line of glyphs reversed once it is wrapped.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,9 @@
 #include "formats/glyph_font.h"
 
 namespace tessalum {
+
+// The widest a line of glyphs gets without a width limit (the widest limit --width takes).
+inline constexpr int64_t kMostLineCells = 1000000;
 
 struct LineItem {
   const Glyph* glyph = nullptr;  // nothing for a space

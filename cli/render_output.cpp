@@ -63,12 +63,13 @@ int64_t AppendRow(const std::vector<uint16_t>& cells, const OutputStyle& style, 
 }  // namespace
 
 bool TextLineDrawer::TakeLine(const GlyphLine& line) {
-  text_.clear();
-  for (int row = 0; row < rows_; ++row) {
+  // Row by row, so that only one row's text is held however tall the font.
+  for (int row = 0; row < rows_ && out_.good(); ++row) {
+    text_.clear();
     CollectRow(line, row, style_.spacing, !style_.keepTrailingBlanks, cells_);
     blankedControls_ += AppendRow(cells_, style_, text_);
+    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
   }
-  out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
   return out_.good();  // nothing more once the output has failed (a closed pipe, a full disk)
 }
 

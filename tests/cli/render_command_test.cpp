@@ -160,16 +160,33 @@ TEST_F(RenderRefusalTest, MalformedUtf8) {
   ExpectFailure(Render(font, "\xED\xA0\x80"), "tessalum: render: the text is not valid UTF-8 (at byte 1)\n");
 }
 
-TEST_F(RenderRefusalTest, AnOutputOfAnySizeIsPrinted) {
+// An output of any size is printed, its lines of glyphs broken between glyphs where they would pass
+// 1,000,000 cells, so that a line of any length takes a bounded memory.
+TEST_F(RenderRefusalTest, AnOutputOfAnySizeIsPrintedInLinesOfAtMostAMillionCells) {
   const CommandRun run = RunTool({"render", "--spacing", "100", WriteFont("SMALL.LCF", SmallFont()), std::string(20000, 'A')});
-  // 20,000 glyphs of 3 columns with 100 between, 4 rows each: 8,239,600 cells.
+  // 20,000 glyphs of 3 columns with 100 between, 4 rows each: 8,239,600 cells in a row; 9,709
+  // glyphs fit in 1,000,000 cells (999,927), so the rows come in lines of 9,709, 9,709 and 582.
   ASSERT_EQ(run.outcome.exitCode, kExitSuccess) << run.err;
-  const auto row = [](const std::string& glyphRow) {
+  const auto row = [](const std::string& glyphRow, int glyphs) {
     std::string cells = glyphRow;
-    for (int k = 1; k < 20000; ++k) cells += std::string(100, ' ') + glyphRow;
+    for (int k = 1; k < glyphs; ++k) cells += std::string(100, ' ') + glyphRow;
     return cells.substr(0, cells.find_last_not_of(' ') + 1);
   };
-  EXPECT_TRUE(run.out == Lines({"", row(" # "), row("###"), row("# #")})) << run.out.size() << " bytes";
+  std::string expected;
+  for (int glyphs : {9709, 9709, 582}) expected += Lines({"", row(" # ", glyphs), row("###", glyphs), row("# #", glyphs)});
+  EXPECT_TRUE(run.out == expected) << run.out.size() << " bytes";
+}
+
+// An ANSI art picture within the file's own sizes but past 16,777,216 cells is refused, naming the
+// file, before its bytes are made: 66 lines of 16,000 glyphs are 64,000 columns by 264 rows.
+TEST_F(RenderRefusalTest, AnAnsiArtPictureOfTooManyCellsIsRefused) {
+  std::string text;
+  for (int line = 0; line < 66; ++line) text += std::string(16000, 'A') + "\n";
+  const std::string out = folder.Host("big.ans");
+  const CommandRun run = RunTool({"render", "--ans", out, WriteFont("SMALL.LCF", SmallFont()), text});
+  EXPECT_EQ(run.outcome.exitCode, kExitFailure);
+  EXPECT_EQ(run.err, "tessalum: " + out + ": the picture is larger than an ANSI art file is made: more than 16777216 cells\n");
+  EXPECT_FALSE(folder.Exists("big.ans"));
 }
 
 TEST_F(RenderRefusalTest, AFontWithoutVisibleCellsPrintsNoRows) {
