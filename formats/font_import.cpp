@@ -89,7 +89,9 @@ std::string GroupedReasons(const std::vector<std::pair<char32_t, LeftOutCharacte
   };
   std::vector<Group> groups;
   for (const auto& [character, left] : unshown) {
-    auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return SameCause(g.first, left); });
+    // A named copy for the lambda: clang before 16 does not let one capture a structured binding.
+    const LeftOutCharacter& reason = left;
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return SameCause(g.first, reason); });
     if (group == groups.end()) group = groups.insert(groups.end(), Group{left, {}});
     group->characters += (group->characters.empty() ? "" : " ") + CharacterLabel(character);
   }
