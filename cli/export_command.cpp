@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/flf_font.h"
 #include "cli/font_reader.h"
 #include "cli/option_table.h"
+#include "cli/tool_font_file.h"
+#include "formats/flf_font.h"
 #include "formats/font_import.h"
 #include "formats/glyph_font.h"
 #include "formats/tdf_font.h"
-#include "cli/tool_font_file.h"
 #include "platform/host/host_files.h"
 #include "platform/host/path_names.h"
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/font_import.h"
 #include "cli/font_reader.h"
 #include "cli/option_table.h"
 #include "cli/tool_font_file.h"
+#include "formats/font_import.h"
 #include "platform/host/host_files.h"
 
 namespace tessalum {

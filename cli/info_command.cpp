@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/character_names.h"
 #include "cli/font_reader.h"
-#include "formats/glyph_font.h"
 #include "cli/option_reader.h"
 #include "cli/option_table.h"
 #include "cli/tool_font_file.h"
 #include "font/lcf_format.h"
+#include "formats/character_names.h"
+#include "formats/glyph_font.h"
 #include "platform/text/shown_text.h"
 #include "platform/text/utf8.h"
 

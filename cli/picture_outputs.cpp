@@ -6,9 +6,9 @@
 #include <ctime>
 #include <vector>
 
+#include "cli/tool_font_file.h"
 #include "pictures/ansi_art.h"
 #include "pictures/png_picture.h"
-#include "cli/tool_font_file.h"
 #include "platform/host/host_files.h"
 
 namespace tessalum {

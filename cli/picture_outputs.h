@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/glyph_cut.h"
 #include "cli/option_reader.h"
 #include "cli/option_table.h"
 #include "cli/tool_context.h"
+#include "formats/glyph_cut.h"
 #include "pictures/picture_filters.h"
 
 namespace tessalum {

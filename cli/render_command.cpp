@@ -12,13 +12,10 @@
 #include <istream>
 #include <optional>
 
-#include "pictures/ansi_art.h"
-#include "formats/character_names.h"
-#include "cli/font_reader.h"
 #include "cli/figlet_render.h"
 #include "cli/figlet_stack.h"
+#include "cli/font_reader.h"
 #include "cli/font_search.h"
-#include "formats/glyph_font.h"
 #include "cli/option_reader.h"
 #include "cli/option_table.h"
 #include "cli/picture_outputs.h"
@@ -27,6 +24,9 @@
 #include "cli/standard_input.h"
 #include "cli/text_input.h"
 #include "cli/tool_font_file.h"
+#include "formats/character_names.h"
+#include "formats/glyph_font.h"
+#include "pictures/ansi_art.h"
 #include "platform/text/utf8.h"
 
 namespace tessalum {

@@ -8,10 +8,10 @@
 
 #include "cli/font_reader.h"
 #include "cli/font_search.h"
-#include "pictures/font_sheet.h"
-#include "formats/glyph_font.h"
 #include "cli/option_table.h"
 #include "cli/picture_outputs.h"
+#include "formats/glyph_font.h"
+#include "pictures/font_sheet.h"
 #include "platform/host/path_names.h"
 
 namespace tessalum {

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <optional>
 
+#include "common/shared_tables.h"
 #include "formats/character_names.h"
 #include "formats/drawing_options.h"
 #include "formats/look_alikes.h"
-#include "common/shared_tables.h"
 #include "platform/text/code_page_437.h"
 #include "platform/text/utf8.h"
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "font/font_store.h"
 #include "formats/character_names.h"
 #include "formats/figlet_layout.h"
 #include "formats/glyph_cut.h"
 #include "formats/left_out_character.h"
-#include "font/font_store.h"
 
 namespace tessalum {
 

@@ -12,8 +12,8 @@
 
 #include "cli/command_suggestion.h"
 #include "platform/host/data_folder.h"
-#include "tests/support/temp_folder.h"
 #include "tests/cli/lcf_tool_rig.h"
+#include "tests/support/temp_folder.h"
 
 namespace tessalum::test::lcftools {
 namespace {

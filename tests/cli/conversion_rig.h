@@ -17,11 +17,11 @@
 #include <gtest/gtest.h>
 
 #include "cli/command_line.h"
+#include "common/shared_tables.h"
+#include "font/lcf_format.h"
 #include "formats/any_font.h"
 #include "formats/font_import.h"
 #include "formats/imported_font.h"
-#include "common/shared_tables.h"
-#include "font/lcf_format.h"
 #include "platform/text/code_page_437.h"
 #include "platform/text/utf8.h"
 #include "tests/dos/dos_fixture.h"

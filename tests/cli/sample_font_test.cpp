@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "formats/glyph_cut.h"
 #include "cli/font_reader.h"
+#include "formats/glyph_cut.h"
 #include "tests/cli/conversion_rig.h"
 #include "tests/cli/lcf_tool_rig.h"
 
