@@ -453,6 +453,23 @@ class Canvas {
   Glyph picture_;
 };
 
+// How the lines of the text are set: the font's height, the layout chosen, the width and the
+// justification.
+FigletTextSettings LineSettings(const RenderRequest& request, const ReadFont& font, const LineLayout& how) {
+  FigletTextSettings settings;
+  settings.height = font.glyphs.height;
+  settings.horizontal = how.horizontal;
+  settings.gap = how.gap;
+  settings.rightToLeft = RightToLeft(request, font.glyphs);
+  settings.width = how.width;
+  settings.paragraphs = request.paragraphs;
+  // A fitted font's lines are set within --width, and without one left.
+  settings.justify = how.width > kMostWidth ? Justify::kLeft : request.justify;
+  // toilet lays its own fonts out, and pads every line to the widest.
+  settings.toiletWrap = font.format == FontFormat::kToilet;
+  return settings;
+}
+
 // The text laid out one output line at a time by the FIGlet layout, each line drawn as soon as it
 // is laid out; for pictures collected, and for toilet's layout and the filters gathered whole.
 int RenderByLines(ToolContext& tool, const RenderRequest& request, const ReadFont& font, const std::u32string& text,
@@ -474,17 +491,7 @@ int RenderByLines(ToolContext& tool, const RenderRequest& request, const ReadFon
   };
   std::u32string kept;
   if (!fromInput && !known(text, kept)) return tool.Fail(path, MissingProblem(*missing, glyphs, how.fontFile));
-  FigletTextSettings settings;
-  settings.height = glyphs.height;
-  settings.horizontal = how.horizontal;
-  settings.gap = how.gap;
-  settings.rightToLeft = RightToLeft(request, glyphs);
-  settings.width = how.width;
-  settings.paragraphs = request.paragraphs;
-  // A fitted font's lines are set within --width, and without one left.
-  settings.justify = how.width > kMostWidth ? Justify::kLeft : request.justify;
-  // toilet lays its own fonts out, and pads every line to the widest.
-  settings.toiletWrap = font.format == FontFormat::kToilet;
+  const FigletTextSettings settings = LineSettings(request, font, how);
   const bool gather = !request.pictures.filters.empty() || settings.toiletWrap || request.vertical;
   const OutputStyle style{0, request.cp437, UseColours(tool, request.colours), how.keepTrailingBlanks};
   TextLineDrawer drawer(tool.out, glyphs.height, style);
@@ -549,46 +556,45 @@ std::string_view RenderUsage() {
   return usage;
 }
 
-int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
-  RenderRequest request;
-  request.terminalColumns = tool.terminalColumns;
-  ReadRequest(arguments, request);
-  if (!arguments.Complete()) return kExitUsage;
-  const bool fontFromInput = request.fontPath == kStandardStream;
-  const bool fromInput = request.texts.empty();
-  if (fromInput && fontFromInput)
-    return tool.Usage("render", "the font comes from standard input ('-'), so the text must be given");
-  if (fromInput && tool.in == nullptr) return tool.Usage("render", "missing text after '" + request.fontPath + "'");
-  // A text given as arguments is decoded and checked whole, so that nothing is printed of a text that
-  // is refused; standard input's is laid out as it is read.
-  std::string title = JoinedText(request.texts);
-  std::u32string text;
-  if (const std::optional<std::size_t> bad = DecodeUtf8(title, text))
-    return tool.Fail("render", "the text is not valid UTF-8 (at byte " + std::to_string(*bad + 1) + ")");
-  std::string path = request.fontPath;
-  if (!fontFromInput)
-    if (std::string problem = LocateFont(request.fontPath, request.fontDirs, tool, path); !problem.empty()) {
+namespace {
+
+// The font render draws, located by name and read; nothing when the failure has been reported
+// (exitCode says how it ended).
+struct FontToDraw {
+  std::optional<ReadFont> font;
+  std::string path;
+  int exitCode = kExitSuccess;
+};
+
+FontToDraw ReadFontToDraw(ToolContext& tool, const RenderRequest& request) {
+  FontToDraw found{std::nullopt, request.fontPath};
+  if (request.fontPath != kStandardStream)
+    if (std::string problem = LocateFont(request.fontPath, request.fontDirs, tool, found.path); !problem.empty()) {
       // A word meant as text is never drawn in some other font: the first argument names the font.
       if (!request.fontNamed && request.fontPath.find('/') == std::string::npos)
         problem += "; to draw it as text: tessalum render -f FONT " + request.fontPath + "...";
-      return tool.Fail(request.fontPath, problem);
+      found.exitCode = tool.Fail(request.fontPath, problem);
+      return found;
     }
-  if (const std::optional<RefusedOutput> over = OutputOverInput(request.pictures, path))
-    return tool.Fail(over->path, over->problem);
+  if (const std::optional<RefusedOutput> over = OutputOverInput(request.pictures, found.path)) {
+    found.exitCode = tool.Fail(over->path, over->problem);
+    return found;
+  }
   ReadFont font;
-  if (std::string problem = ReadAnyFont(tool, path, {.number = request.fontNumber}, font); !problem.empty())
-    return tool.Fail(path, problem);
-  const bool fontFile = font.format == FontFormat::kLcf;
+  if (std::string problem = ReadAnyFont(tool, found.path, {.number = request.fontNumber}, font); !problem.empty()) {
+    found.exitCode = tool.Fail(found.path, problem);
+    return found;
+  }
   if (request.fixedWidth)
-    font.glyphs = fontFile ? FixedWidthLcfFont(font.lcf.store, request.fixedColumns)
-                           : FixedWidthFont(std::move(font.glyphs), request.fixedColumns);
+    font.glyphs = font.format == FontFormat::kLcf ? FixedWidthLcfFont(font.lcf.store, request.fixedColumns)
+                                                  : FixedWidthFont(std::move(font.glyphs), request.fixedColumns);
+  found.font = std::move(font);
+  return found;
+}
+
+// The spacing, space and direction of a font drawn glyph beside glyph (not by figlet's layout).
+void SetSpacedLayout(RenderRequest& request, const ReadFont& font) {
   const GlyphFont& glyphs = font.glyphs;
-  // A FIGlet or TOIlet font takes figlet's layout, unless its glyphs are spaced by hand.
-  const bool spacedByHand = request.spacing || request.spaceWidth || request.fixedWidth;
-  if (glyphs.figletLayout && !spacedByHand)
-    return RenderByLines(tool, request, font, text, fromInput, path, title, FigletLineLayout(request, glyphs));
-  if (!glyphs.figletLayout && request.layoutChoice == LayoutChoice::kFitting)
-    return RenderByLines(tool, request, font, text, fromInput, path, title, FittedLineLayout(request, glyphs, fontFile));
   request.layout.spacing = request.spacing.value_or(glyphs.letterSpacing.value_or(1));
   request.layout.spaceWidth = request.spaceWidth.value_or(glyphs.spaceWidth.value_or(glyphs.Narrowest()));
   request.layout.widthLimit = request.width;
@@ -596,6 +602,15 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
   // A FIGlet font's space shows its own glyph, as figlet draws it (some draw a line through it).
   if (!request.spaceWidth && font.format != FontFormat::kLcf && font.format != FontFormat::kTheDraw)
     request.layout.spaceGlyph = glyphs.Find(U' ');
+}
+
+// The text laid out glyph beside glyph with the request's spacing, each line of glyphs drawn as soon
+// as it is laid out (pictures collected, filtered ones gathered whole).
+int RenderBySpacing(ToolContext& tool, RenderRequest& request, const ReadFont& font, std::u32string text,
+                    bool fromInput, const std::string& path, std::string title) {
+  const GlyphFont& glyphs = font.glyphs;
+  const bool fontFile = font.format == FontFormat::kLcf;
+  SetSpacedLayout(request, font);
   if (request.paragraphs) {
     ParagraphJoiner joiner;
     text = joiner.Add(text) + joiner.Finish();
@@ -629,6 +644,38 @@ int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
   if (layout.Missing()) return tool.Fail(path, MissingProblem(*layout.Missing(), glyphs, fontFile));
   return FinishRender(tool, request, style, filtered ? std::optional<Glyph>(gathered.Picture()) : std::nullopt, collector, title,
                       drawer.BlankedControls(), path);
+}
+
+}  // namespace
+
+int RunRenderCommand(ToolContext& tool, OptionReader& arguments) {
+  RenderRequest request;
+  request.terminalColumns = tool.terminalColumns;
+  ReadRequest(arguments, request);
+  if (!arguments.Complete()) return kExitUsage;
+  const bool fontFromInput = request.fontPath == kStandardStream;
+  const bool fromInput = request.texts.empty();
+  if (fromInput && fontFromInput)
+    return tool.Usage("render", "the font comes from standard input ('-'), so the text must be given");
+  if (fromInput && tool.in == nullptr) return tool.Usage("render", "missing text after '" + request.fontPath + "'");
+  // A text given as arguments is decoded and checked whole, so that nothing is printed of a text that
+  // is refused; standard input's is laid out as it is read.
+  std::string title = JoinedText(request.texts);
+  std::u32string text;
+  if (const std::optional<std::size_t> bad = DecodeUtf8(title, text))
+    return tool.Fail("render", "the text is not valid UTF-8 (at byte " + std::to_string(*bad + 1) + ")");
+  const FontToDraw found = ReadFontToDraw(tool, request);
+  if (!found.font) return found.exitCode;
+  const ReadFont& font = *found.font;
+  const GlyphFont& glyphs = font.glyphs;
+  // A FIGlet or TOIlet font takes figlet's layout, unless its glyphs are spaced by hand.
+  const bool spacedByHand = request.spacing || request.spaceWidth || request.fixedWidth;
+  if (glyphs.figletLayout && !spacedByHand)
+    return RenderByLines(tool, request, font, text, fromInput, found.path, title, FigletLineLayout(request, glyphs));
+  if (!glyphs.figletLayout && request.layoutChoice == LayoutChoice::kFitting)
+    return RenderByLines(tool, request, font, text, fromInput, found.path, title,
+                         FittedLineLayout(request, glyphs, font.format == FontFormat::kLcf));
+  return RenderBySpacing(tool, request, font, std::move(text), fromInput, found.path, std::move(title));
 }
 
 }  // namespace tessalum
