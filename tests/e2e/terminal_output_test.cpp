@@ -121,23 +121,36 @@ TEST(TerminalOutput, TerminalWithoutColoursShowsTheMonochromeRules) {
 
 TEST(TerminalOutput, CursorAtItsBiosPositionAndShape) {
   PtyTerminal terminal(TestTool("glyph_sample"), {}, WithTerm("xterm-256color"));
-  ASSERT_TRUE(terminal.WaitFor([&] { return SampleShown(terminal) && terminal.CursorVisible(); }));
+  // The cursor's show, move and shape may come in separate reads of one frame: wait for all of it.
+  terminal.WaitFor(
+      [&] {
+        return SampleShown(terminal) && terminal.CursorVisible() && terminal.CursorRow() == 21 &&
+               terminal.CursorColumn() == 6 && terminal.Cursor() == CursorShape::kUnderline;
+      },
+      20s);
+  ASSERT_TRUE(SampleShown(terminal) && terminal.CursorVisible());
   EXPECT_EQ(terminal.CursorRow(), 21);
   EXPECT_EQ(terminal.CursorColumn(), 6);
   EXPECT_EQ(terminal.Cursor(), CursorShape::kUnderline);
 
   PtyTerminal probe(TestTool("terminal_probe"), {}, WithTerm("xterm-256color"));
-  ASSERT_TRUE(probe.WaitForText("probe ready"));
+  ASSERT_TRUE(probe.WaitForText("probe ready", 20s));
   EXPECT_FALSE(probe.CursorVisible());
   probe.Send("b");
-  ASSERT_TRUE(probe.WaitFor([&] { return probe.CursorVisible(); }));
+  probe.WaitFor(
+      [&] {
+        return probe.CursorVisible() && probe.Cursor() == CursorShape::kBlock && probe.CursorRow() == 10 &&
+               probe.CursorColumn() == 20;
+      },
+      20s);
+  ASSERT_TRUE(probe.CursorVisible());
   EXPECT_EQ(probe.Cursor(), CursorShape::kBlock);
   EXPECT_EQ(probe.CursorRow(), 10);
   EXPECT_EQ(probe.CursorColumn(), 20);
   probe.Send("u");
-  ASSERT_TRUE(probe.WaitFor([&] { return probe.Cursor() == CursorShape::kUnderline; }));
+  ASSERT_TRUE(probe.WaitFor([&] { return probe.Cursor() == CursorShape::kUnderline; }, 20s));
   probe.Send("h");
-  ASSERT_TRUE(probe.WaitFor([&] { return !probe.CursorVisible(); }));
+  ASSERT_TRUE(probe.WaitFor([&] { return !probe.CursorVisible(); }, 20s));
 }
 
 TEST(TerminalOutput, TooSmallTerminalShowsTheMessageUntilItIsLargeEnough) {
