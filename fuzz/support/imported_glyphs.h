@@ -1,7 +1,7 @@
 // The properties every font reader's result must have, whatever the format: each glyph import
-// keeps is at most 14 x 16, holds width x height cells, every one of them allowed by the format, and shows
-// something; a glyph is marked as cut only when its size in the file was larger, and a missing one
-// never is.
+// keeps is at most 14 x 16 (a glyph that shows nothing is kept too, for the columns or the spacing
+// it takes), holds width x height cells, every one of them allowed by the format; a glyph is marked
+// as cut only when its size in the file was larger, and a missing one never is.
 #pragma once
 
 #include <cstddef>
@@ -21,15 +21,10 @@ void CheckImportedGlyphs(const ImportedFont& font, CellRule cellAllowed, const c
     const Glyph* glyph = &kept;
     const auto found = font.cutFrom.find(character);
     const GlyphSize* cut = found == font.cutFrom.end() ? nullptr : &found->second;
-    Require(glyph->width >= 1 && glyph->width <= kImageColumns && glyph->height >= 1 && glyph->height <= kImageRows,
+    Require(glyph->width >= 0 && glyph->width <= kImageColumns && glyph->height >= 0 && glyph->height <= kImageRows,
             "a glyph is at most 14 x 16");
     Require(glyph->cells.size() == static_cast<std::size_t>(glyph->width * glyph->height), "a glyph holds width x height cells");
-    bool visible = false;
-    for (uint16_t cell : glyph->cells) {
-      Require(cellAllowed(cell), cellRule);
-      visible = visible || !CellBlank(cell);
-    }
-    Require(visible, "a kept glyph shows something");
+    for (uint16_t cell : glyph->cells) Require(cellAllowed(cell), cellRule);
     if (cut) Require(cut->rows > kImageRows || cut->columns > kImageColumns, "a glyph marked as cut was larger");
   }
 }
