@@ -52,7 +52,7 @@ class FileCopy {
  public:
   FileCopy(DosCallGuard& guard, std::size_t bufferBytes) : guard_(guard), buffer_(bufferBytes, ' ') {}
 
-  // Opens the source for reading and takes its date and time.
+  // Opens the source for reading and takes its date and time and its extended attributes.
   bool OpenSource(const std::string& source) {
     if (!PutName(buffer_, source)) {
       guard_.Record(dos_index::kBadName);
@@ -61,10 +61,12 @@ class FileCopy {
     const DosResult opened = guard_.Call([&](DosKernel& dos) { return dos.Open(buffer_.data(), 0); });
     if (opened.carry) return false;
     source_ = static_cast<uint16_t>(opened.value);
-    return !guard_.Call([&](DosKernel& dos) { return dos.GetFileTime(*source_, stamp_); }).carry;
+    return !guard_.Call([&](DosKernel& dos) { return dos.GetFileTime(*source_, stamp_); }).carry &&
+           !guard_.Call([&](DosKernel& dos) { return dos.GetExtendedAttributes(*source_, attributes_); }).carry;
   }
 
-  // Creates the destination with normal attributes, emptying an existing file.
+  // Creates the destination with normal attributes, emptying an existing file, and gives it the
+  // source's extended attributes before any of the content is written.
   bool CreateDestination(const std::string& destination) {
     if (!PutName(buffer_, destination)) {
       guard_.Record(dos_index::kBadName);
@@ -76,7 +78,7 @@ class FileCopy {
       return false;
     }
     destination_ = static_cast<uint16_t>(created.value);
-    return true;
+    return !guard_.Call([&](DosKernel& dos) { return dos.SetExtendedAttributes(*destination_, attributes_); }).carry;
   }
 
   // Reads and writes a buffer at a time to the source's end, then dates the copy and puts it on the
@@ -117,6 +119,7 @@ class FileCopy {
   std::optional<uint16_t> source_;
   std::optional<uint16_t> destination_;
   DosFileTime stamp_;
+  DosExtendedAttributes attributes_;
   bool complete_ = false;
 };
 

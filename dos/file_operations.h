@@ -51,7 +51,8 @@ enum class CopyStage : uint8_t {
 };
 
 // Empties the keyboard's type-ahead buffer, then copies source to destination through a buffer of
-// bufferBytes (it holds the names, then the data), keeping the source's date and time. After a
+// bufferBytes (it holds the names, then the data), keeping the source's date and time and its
+// extended attributes (the permission bits, owner and group of the file underneath). After a
 // failed write no partial destination is left; no handle is left open.
 CopyStage CopyFile(DosServices& services, const std::string& source, const std::string& destination,
                    std::size_t bufferBytes);

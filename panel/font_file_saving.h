@@ -4,8 +4,10 @@
 // save (common/save_free_space_limit.h), each refusal being one notice (no character, then no room, then a
 // write-protected disk).
 // An existing file is overwritten only after the user says Yes, and its old content is first
-// copied to the backup name (extension "BAK"), keeping its date and time; the copy is made in a new
-// scratch file and replaces an older backup only when complete, and when it fails the file and any
+// copied to the backup name (extension "BAK"), keeping its date and time and its extended attributes
+// (a new backup has the font file's permission bits, owner and group; one that replaces an older
+// backup keeps the older one's); the copy is made in a new scratch file and replaces an older backup
+// only when complete, and when it fails the file and any
 // older backup are left alone. The font is written into a new scratch file in the same folder (the
 // first scratch name free, font/font_file_writer.h) and only a complete one takes the font file's
 // place, so a failure never leaves a part of a font under the font's name: the scratch file is

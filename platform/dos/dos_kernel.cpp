@@ -64,16 +64,35 @@ void SetIdentity(DosOpenFile& file) {
   }
 }
 
-// A file taking the place of another keeps the other's permission bits, and its owner and group as
-// far as this process may give them (the group alone when the owner cannot be), as an editor's save
-// keeps them. The bits go last: a change of owner clears the set-user-ID and set-group-ID bits.
-void KeepPermissionsOf(const struct stat& replaced, const std::string& path) {
+DosExtendedAttributes ExtendedAttributesOf(const struct stat& info) {
+  return {static_cast<uint32_t>(info.st_mode & 07777), info.st_uid, info.st_gid};
+}
+
+// A regular file by its name, never followed through a link, or by its open descriptor.
+struct FileByName {
+  const std::string& path;
+  int Stat(struct stat& info) const { return ::lstat(path.c_str(), &info); }
+  int Chown(uid_t owner, gid_t group) const { return ::chown(path.c_str(), owner, group); }
+  int Chmod(mode_t mode) const { return ::chmod(path.c_str(), mode); }
+};
+struct FileByDescriptor {
+  int fd;
+  int Stat(struct stat& info) const { return ::fstat(fd, &info); }
+  int Chown(uid_t owner, gid_t group) const { return ::fchown(fd, owner, group); }
+  int Chmod(mode_t mode) const { return ::fchmod(fd, mode); }
+};
+
+// Gives the file the owner and group as far as this process may (the group alone when the owner
+// cannot be), as an editor's save keeps them, then the permission bits: after the owner, as a change
+// of owner clears the set-user-ID and set-group-ID bits.
+template <class File>
+void GiveExtendedAttributes(const File& file, const DosExtendedAttributes& attributes) {
   struct stat own {};
-  if (::lstat(path.c_str(), &own) != 0 || !S_ISREG(own.st_mode)) return;
-  if (own.st_uid != replaced.st_uid || own.st_gid != replaced.st_gid) {
-    if (::chown(path.c_str(), replaced.st_uid, replaced.st_gid) != 0) ::chown(path.c_str(), static_cast<uid_t>(-1), replaced.st_gid);
+  if (file.Stat(own) != 0 || !S_ISREG(own.st_mode)) return;
+  if (own.st_uid != attributes.owner || own.st_gid != attributes.group) {
+    if (file.Chown(attributes.owner, attributes.group) != 0) file.Chown(static_cast<uid_t>(-1), attributes.group);
   }
-  ::chmod(path.c_str(), replaced.st_mode & 07777);
+  file.Chmod(attributes.mode);
 }
 
 }  // namespace
@@ -440,7 +459,8 @@ DosResult DosKernel::Rename(const char* oldName, const char* newName) {
         return Fail(dos_code::kAccessDenied, dos_code::kSharingViolation);
       }
       path = destination.hostPath;
-      KeepPermissionsOf(destination.info, source.hostPath);
+      // The file taking the place keeps the replaced one's permission bits, owner and group.
+      GiveExtendedAttributes(FileByName{source.hostPath}, ExtendedAttributesOf(destination.info));
     } else {
       std::optional<std::string> shortName = DosShortFormOf(destination.lastGiven);
       if (!shortName) return Fail(dos_code::kPathNotFound);
@@ -618,6 +638,33 @@ DosResult DosKernel::SetFileTime(uint16_t handle, DosFileTime stamp) {
     if (auto fault = DiskFault(file->drive, true)) return *fault;
     const struct timespec times[2] = {{0, UTIME_OMIT}, {UnixFromDosFileTime(stamp), 0}};
     if (futimens(file->fd, times) != 0) return Failure(DosFailureFromErrno(errno), file->drive, true);
+    return DosResult::Ok(0);
+  });
+}
+
+DosResult DosKernel::GetExtendedAttributes(uint16_t handle, DosExtendedAttributes& attributes) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x57)) return *fault;
+    DosOpenFile* file = handles_->Find(handle);
+    if (file == nullptr) return Fail(dos_code::kInvalidHandle);
+    struct stat info {};
+    if (fstat(file->fd, &info) != 0) return Failure(DosFailureFromErrno(errno), file->drive, false);
+    attributes = ExtendedAttributesOf(info);
+    return DosResult::Ok(0);
+  });
+}
+
+DosResult DosKernel::SetExtendedAttributes(uint16_t handle, const DosExtendedAttributes& attributes) {
+  ++callCount_;
+  return Retrying([&]() -> DosResult {
+    if (auto fault = InjectedFault(0x57)) return *fault;
+    DosOpenFile* file = handles_->Find(handle);
+    if (file == nullptr) return Fail(dos_code::kInvalidHandle);
+    if (auto fault = DiskFault(file->drive, true)) return *fault;
+    DosExtendedAttributes given = attributes;
+    if ((given.mode & 0222) == 0) given.mode |= S_IWUSR;
+    GiveExtendedAttributes(FileByDescriptor{file->fd}, given);
     return DosResult::Ok(0);
   });
 }

@@ -86,6 +86,14 @@ struct DosFreeSpace {
   uint16_t totalClusters = 0;
 };
 
+// Functions 0x5702 and 0x5704: a file's extended attributes, which on this machine are the Linux
+// file's permission bits (set-ID and sticky bits included), owner and group.
+struct DosExtendedAttributes {
+  uint32_t mode = 0;
+  uint32_t owner = 0;
+  uint32_t group = 0;
+};
+
 class DosKernel {
  public:
   // The machine's own drives: C: is "/", its current directory the process's working directory.
@@ -157,6 +165,11 @@ class DosKernel {
   // Functions 0x5700 and 0x5701.
   DosResult GetFileTime(uint16_t handle, DosFileTime& stamp);
   DosResult SetFileTime(uint16_t handle, DosFileTime stamp);
+  // Functions 0x5702 and 0x5704. The owner and group are given as far as the process may (the group
+  // alone when the owner cannot be). Read-only is an attribute of its own (function 0x4301), not an
+  // extended one: permission bits that let nobody write leave the file its owner's write bit.
+  DosResult GetExtendedAttributes(uint16_t handle, DosExtendedAttributes& attributes);
+  DosResult SetExtendedAttributes(uint16_t handle, const DosExtendedAttributes& attributes);
   // Function 0x59.
   DosExtendedError ExtendedError();
 

@@ -1,9 +1,10 @@
 // Copying a file through the DOS services: the buffer rule, the stage reached, the source's date
-// and time kept, and no partial destination or open handle after any failure.
+// and time and permission bits kept, and no partial destination or open handle after any failure.
 #include <sys/stat.h>
 #include <utime.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dos/dos_error.h"
@@ -74,6 +75,31 @@ TEST_P(CopyFileTest, FailuresByStage) {
   }
   EXPECT_EQ(folder.Read("LOCKED.BAK"), "old backup");
   EXPECT_EQ(folder.Read("FONT.LCF"), content);
+}
+
+// The copy takes the source's permission bits before its content, but never the read-only
+// attribute: bits that let nobody write give the copy its owner's write bit.
+TEST_P(CopyFileTest, CopyTakesThePermissionBitsButNotReadOnly) {
+  const std::vector<std::pair<mode_t, mode_t>> cases = {
+      {0600, 0600},
+      {0640, 0640},
+      {0664, 0664},
+      {0755, 0755},
+      {0444, 0644},
+      {0400, 0600},
+  };
+  for (const auto& [source, copy] : cases) {
+    SCOPED_TRACE(testing::Message() << std::oct << source);
+    folder.Write("FONT.BAK", "older");
+    chmod(folder.Host("FONT.BAK").c_str(), 0666);
+    chmod(folder.Host("FONT.LCF").c_str(), source);
+    EXPECT_EQ(Copy(Name("FONT.LCF"), Name("FONT.BAK"), 4096), CopyStage::kDestination);
+    EXPECT_EQ(GetErrorNumber(dos), 0);
+    EXPECT_EQ(folder.Read("FONT.BAK"), content);
+    struct stat info {};
+    ASSERT_EQ(stat(folder.Host("FONT.BAK").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, copy);
+  }
 }
 
 // A read-only source copies: it is only read.

@@ -3,9 +3,13 @@
 // backup that keeps the old version with its date and time, and failures that are reported and
 // leave the old file and an older backup as they were, with no scratch file behind, after which the
 // next save goes through.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -162,6 +166,59 @@ TEST_F(SaveFontFileTest, SavingTwiceKeepsTheFirstVersionInTheBackup) {
   EXPECT_EQ(rig.ReadFile("FONT.BAK"), ExpectedFontFile(first));
   EXPECT_EQ(rig.ModifiedTime("FONT.BAK"), kOldTime) << "the backup keeps the old date and time";
   EXPECT_EQ(rig.EntryCount(), 2u);
+}
+
+// A new backup takes the font file's permission bits, owner and group (as far as the process may
+// give them) before any of the old font is copied into it; a backup replacing an older one keeps the
+// older one's, as every file taking another's place does. The saved font keeps its own.
+TEST_F(SaveFontFileTest, BackupTakesTheFontFilesPermissionsAndOwner) {
+  const bool mayChown = geteuid() == 0;
+  struct Case {
+    mode_t font;
+    uid_t owner;  // given only when the process may
+    gid_t group;
+    std::optional<mode_t> olderBackup;
+  };
+  const std::vector<Case> cases = {
+      {0600, 65534, 65534, std::nullopt},
+      {0640, 0, 65534, std::nullopt},
+      {0664, 65534, 0, std::nullopt},
+      {0755, 0, 0, std::nullopt},
+      {0600, 65534, 65534, 0640},
+  };
+  const auto statOf = [&](const char* name) {
+    struct stat info {};
+    EXPECT_EQ(stat(rig.HostPath(name).c_str(), &info), 0) << name;
+    return info;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::oct << c.font << (c.olderBackup ? " over an older backup" : ""));
+    std::filesystem::remove_all(rig.driveC.Path());
+    std::filesystem::create_directories(rig.driveC.Path());
+    const std::string old = OldFont();
+    chmod(rig.HostPath("FONT.LCF").c_str(), c.font);
+    if (mayChown) {
+      ASSERT_EQ(chown(rig.HostPath("FONT.LCF").c_str(), c.owner, c.group), 0);
+    }
+    if (c.olderBackup) {
+      rig.WriteFile("FONT.BAK", "older");
+      chmod(rig.HostPath("FONT.BAK").c_str(), *c.olderBackup);
+    }
+    const struct stat font = statOf("FONT.LCF");
+    const struct stat expectedBackup = c.olderBackup ? statOf("FONT.BAK") : font;
+    rig.host.Key('Y');
+    Save();
+    EXPECT_TRUE(rig.Notices().empty());
+    EXPECT_TRUE(SameBytes(rig.ReadFile("FONT.BAK"), old));
+    const struct stat backup = statOf("FONT.BAK");
+    EXPECT_EQ(backup.st_mode & 07777, expectedBackup.st_mode & 07777);
+    EXPECT_EQ(backup.st_uid, expectedBackup.st_uid);
+    EXPECT_EQ(backup.st_gid, expectedBackup.st_gid);
+    const struct stat saved = statOf("FONT.LCF");
+    EXPECT_EQ(saved.st_mode & 07777, c.font);
+    EXPECT_EQ(saved.st_uid, font.st_uid);
+    EXPECT_EQ(saved.st_gid, font.st_gid);
+  }
 }
 
 TEST_F(SaveFontFileTest, OverwriteAnsweredNoLeavesTheFileAndMakesNoBackup) {
