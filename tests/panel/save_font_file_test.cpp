@@ -17,6 +17,7 @@
 
 #include "console/delay.h"
 #include "dos/dos_error.h"
+#include "font/font_file_names.h"
 #include "panel/font_file_saving.h"
 #include "tests/font/font_file_rig.h"
 
@@ -492,6 +493,34 @@ TEST_F(SaveFontFileTest, PlantedScratchNamesAreLeftAloneAndTheSaveIsDone) {
       }
     }
     EXPECT_EQ(rig.EntryCount(), taken.size() + (c.existing ? 2u : 1u)) << "no scratch file is left";
+  }
+}
+
+// With a file of the user's under every scratch name the save fails and says so, and every one of
+// those files, the old font and the older backup stay as they were.
+TEST_F(SaveFontFileTest, EveryScratchNameTakenFailsTheSaveAndTouchesNothing) {
+  for (const bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "an old font" : "a new font");
+    std::filesystem::remove_all(rig.driveC.Path());
+    std::filesystem::create_directories(rig.driveC.Path());
+    const std::string old = existing ? OldFont() : std::string();
+    if (existing) rig.WriteFile("FONT.BAK", "older");
+    for (int number = 0; number < kScratchNames; ++number) {
+      rig.WriteFile(ScratchFileName("FONT.LCF", number), "the user's");
+    }
+    if (existing) rig.host.Key('Y');
+    Save();
+    EXPECT_EQ(rig.Notices(),
+              std::vector<std::string>{FirstLine(existing ? NoticeCode::kBackupFailed : NoticeCode::kSaveFailed)});
+    EXPECT_EQ(rig.Exists("FONT.LCF"), existing);
+    if (existing) {
+      EXPECT_EQ(rig.ReadFile("FONT.LCF"), old);
+      EXPECT_EQ(rig.ReadFile("FONT.BAK"), "older");
+    }
+    for (int number = 0; number < kScratchNames; ++number) {
+      EXPECT_EQ(rig.ReadFile(ScratchFileName("FONT.LCF", number)), "the user's") << number;
+    }
+    EXPECT_EQ(rig.EntryCount(), kScratchNames + (existing ? 2u : 0u));
   }
 }
 
