@@ -13,16 +13,23 @@ bool Blank(uint16_t cell) { return cell == kHardblankCell || LayoutBlank(cell); 
 
 }  // namespace
 
-int FigletStack::Overlap(const Glyph& line, int lastHeight) const {
-  if (axis_.fit == FigletFit::kFull || lastHeight == 0) return 0;
-  const int most = std::min(lastHeight, line.height);
-  const int bottom = picture_.height - 1;
-  const int width = std::max(picture_.width, line.width);
+uint16_t FigletStack::At(int row, int column) const {
+  if (row < 0 || row >= Height() || column < 0) return kBlankCell;
+  const std::size_t start = row == 0 ? 0 : rowEnds_[static_cast<std::size_t>(row) - 1];
+  const std::size_t at = start + static_cast<std::size_t>(column);
+  return at < rowEnds_[static_cast<std::size_t>(row)] ? cells_[at] : kBlankCell;
+}
+
+int FigletStack::Overlap(const Glyph& line) const {
+  if (axis_.fit == FigletFit::kFull || lastHeight_ == 0) return 0;
+  const int most = std::min(lastHeight_, line.height);
+  const int bottom = Height() - 1;
+  const int width = std::max(width_, line.width);
   // Per column, the blank rows between what the lines show; the least of them is the fit.
   int fit = most;
   for (int column = 0; column < width; ++column) {
     int above = 0;
-    while (above < most && Blank(picture_.At(bottom - above, column))) ++above;
+    while (above < most && Blank(At(bottom - above, column))) ++above;
     int below = 0;
     while (below < most && Blank(line.At(below, column))) ++below;
     fit = std::min(fit, above + below);
@@ -31,32 +38,61 @@ int FigletStack::Overlap(const Glyph& line, int lastHeight) const {
   // One row further when every pair of cells that would then meet smushes.
   for (int column = 0; column < width; ++column) {
     int above = 0;
-    while (above < most && Blank(picture_.At(bottom - above, column))) ++above;
+    while (above < most && Blank(At(bottom - above, column))) ++above;
     int below = 0;
     while (below < most && Blank(line.At(below, column))) ++below;
     if (above + below != fit || above >= most || below >= most) continue;
-    if (!SmushStacked(picture_.At(bottom - above, column), line.At(below, column), axis_)) return fit;
+    if (!SmushStacked(At(bottom - above, column), line.At(below, column), axis_)) return fit;
   }
   return fit + 1;
 }
 
-void FigletStack::Add(const Glyph& line) {
-  const int overlap = Overlap(line, lastHeight_);
-  Glyph stacked;
-  stacked.width = std::max(picture_.width, line.width);
-  stacked.height = picture_.height + line.height - overlap;
-  stacked.cells.assign(static_cast<std::size_t>(stacked.width) * static_cast<std::size_t>(stacked.height), kBlankCell);
-  const int top = picture_.height - overlap;  // the row the new line starts at
-  for (int row = 0; row < stacked.height; ++row)
-    for (int column = 0; column < stacked.width; ++column) {
-      const uint16_t above = picture_.At(row, column);
-      const uint16_t below = line.At(row - top, column);
-      uint16_t cell = above;
-      if (row >= top) cell = row < picture_.height ? SmushStacked(above, below, axis_).value_or(below) : below;
-      stacked.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(stacked.width) + static_cast<std::size_t>(column)] = cell;
+bool FigletStack::Add(const Glyph& line) {
+  if (overflowed_) return false;
+  const int overlap = Overlap(line);
+  const int top = Height() - overlap;  // the row the new line starts at
+  const int width = std::max(width_, line.width);
+  const int64_t height = int64_t{top} + line.height;
+  if (height > 0 && width > mostCells_ / height) {
+    overflowed_ = true;
+    cells_ = {};
+    rowEnds_ = {};
+    return false;
+  }
+  // The rows the line overlaps come off the end and go back smushed with it.
+  std::vector<std::vector<uint16_t>> merged(static_cast<std::size_t>(overlap));
+  for (int row = 0; row < overlap; ++row) {
+    const int at = top + row;
+    const std::size_t start = at == 0 ? 0 : rowEnds_[static_cast<std::size_t>(at) - 1];
+    const int rowWidth = std::max(static_cast<int>(rowEnds_[static_cast<std::size_t>(at)] - start), line.width);
+    for (int column = 0; column < rowWidth; ++column)
+      merged[static_cast<std::size_t>(row)].push_back(
+          SmushStacked(At(at, column), line.At(row, column), axis_).value_or(line.At(row, column)));
+  }
+  rowEnds_.resize(static_cast<std::size_t>(top));
+  cells_.resize(rowEnds_.empty() ? 0 : rowEnds_.back());
+  for (int row = 0; row < line.height; ++row) {
+    if (row < overlap) {
+      const std::vector<uint16_t>& cells = merged[static_cast<std::size_t>(row)];
+      cells_.insert(cells_.end(), cells.begin(), cells.end());
+    } else {
+      for (int column = 0; column < line.width; ++column) cells_.push_back(line.At(row, column));
     }
-  picture_ = std::move(stacked);
+    rowEnds_.push_back(cells_.size());
+  }
+  width_ = width;
   lastHeight_ = line.height;
+  return true;
+}
+
+Glyph FigletStack::Picture() const {
+  Glyph picture;
+  picture.width = width_;
+  picture.height = Height();
+  picture.cells.reserve(static_cast<std::size_t>(width_) * static_cast<std::size_t>(picture.height));
+  for (int row = 0; row < picture.height; ++row)
+    for (int column = 0; column < width_; ++column) picture.cells.push_back(At(row, column));
+  return picture;
 }
 
 }  // namespace tessalum

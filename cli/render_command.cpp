@@ -328,6 +328,11 @@ std::string JoinedText(const std::vector<std::string>& texts) {
   return joined;
 }
 
+std::string GatheredTooLarge() {
+  return "the picture is larger than render gathers to filter or stack: more than " + std::to_string(kMostGatheredCells) +
+         " cells";
+}
+
 std::string MissingProblem(const MissingCharacter& missing, const GlyphFont& font, bool fontFile) {
   const std::string shown = ShownCharacter(missing.character);
   constexpr std::string_view kSkip = " (--skip-missing leaves out what the font lacks)";
@@ -430,29 +435,6 @@ LineLayout FittedLineLayout(const RenderRequest& request, const GlyphFont& glyph
   return {{FigletFit::kFitting, 0}, spacing, space, request.width ? *request.width + 1 : int64_t{kMostWidth} + 1, false, fontFile};
 }
 
-// Lines of different widths gathered into one picture as wide as the widest: toilet's output, and
-// what the filters turn.
-class Canvas {
- public:
-  void Add(const Glyph& line) {
-    if (line.width > picture_.width) {
-      Glyph wider;
-      wider.width = line.width;
-      wider.height = picture_.height;
-      for (int row = 0; row < picture_.height; ++row)
-        for (int column = 0; column < wider.width; ++column) wider.cells.push_back(picture_.At(row, column));
-      picture_ = std::move(wider);
-    }
-    for (int row = 0; row < line.height; ++row)
-      for (int column = 0; column < picture_.width; ++column) picture_.cells.push_back(line.At(row, column));
-    picture_.height += line.height;
-  }
-  Glyph& Picture() { return picture_; }
-
- private:
-  Glyph picture_;
-};
-
 // How the lines of the text are set: the font's height, the layout chosen, the width and the
 // justification.
 FigletTextSettings LineSettings(const RenderRequest& request, const ReadFont& font, const LineLayout& how) {
@@ -497,17 +479,13 @@ int RenderByLines(ToolContext& tool, const RenderRequest& request, const ReadFon
   TextLineDrawer drawer(tool.out, glyphs.height, style);
   PictureCollector collector(glyphs.height, 0, PictureOutputBounds(request.pictures));
   GlyphLineSink& sink = request.pictures.Any() ? static_cast<GlyphLineSink&>(collector) : drawer;
-  Canvas canvas;
-  // Stacked by the vertical layout asked for; the font's own when it has one.
+  // Stacked by the vertical layout asked for, the font's own when it has one; else at full height,
+  // each line below the last, as toilet pads them and the filters turn them.
   const FigletAxis fontVertical = glyphs.figletLayout ? glyphs.figletLayout->vertical : FigletAxis{};
-  FigletStack stack(ChosenAxis(fontVertical, request.vertical.value_or(LayoutChoice::kFull)));
+  FigletStack stack(request.vertical ? ChosenAxis(fontVertical, *request.vertical) : FigletAxis{}, kMostGatheredCells);
   bool taking = true;
   FigletTextLayout layout([&cache](char32_t c) { return cache.Find(c); }, settings, [&](const Glyph& line) {
-    if (request.vertical) stack.Add(line);
-    else if (gather)
-      canvas.Add(line);
-    else if (taking)
-      taking = sink.TakeLine({LineItem{&line, line.width}}); });
+    if (taking) taking = gather ? stack.Add(line) : sink.TakeLine({LineItem{&line, line.width}}); });
   if (fromInput) {
     title.clear();
     const auto add = [&](std::u32string_view characters) {
@@ -521,9 +499,8 @@ int RenderByLines(ToolContext& tool, const RenderRequest& request, const ReadFon
   }
   if (missing) return tool.Fail(path, MissingProblem(*missing, glyphs, how.fontFile));
   layout.Finish();
-  if (request.vertical)
-    return FinishRender(tool, request, style, std::move(stack.Picture()), collector, title, drawer.BlankedControls(), path);
-  return FinishRender(tool, request, style, gather ? std::optional<Glyph>(std::move(canvas.Picture())) : std::nullopt, collector, title,
+  if (stack.Overflowed()) return tool.Fail("render", GatheredTooLarge());
+  return FinishRender(tool, request, style, gather ? std::optional<Glyph>(stack.Picture()) : std::nullopt, collector, title,
                       drawer.BlankedControls(), path);
 }
 
@@ -623,7 +600,7 @@ int RenderBySpacing(ToolContext& tool, RenderRequest& request, const ReadFont& f
   TextLineDrawer drawer(tool.out, rows, style);
   PictureCollector collector(rows, request.layout.spacing, PictureOutputBounds(request.pictures));
   const bool filtered = !request.pictures.filters.empty();
-  PictureCollector gathered(rows, request.layout.spacing, PictureBounds{});
+  PictureCollector gathered(rows, request.layout.spacing, PictureBounds{.cells = kMostGatheredCells});
   GlyphLineSink& target = filtered                 ? static_cast<GlyphLineSink&>(gathered)
                           : request.pictures.Any() ? static_cast<GlyphLineSink&>(collector)
                                                    : drawer;
@@ -642,6 +619,7 @@ int RenderBySpacing(ToolContext& tool, RenderRequest& request, const ReadFont& f
     layout.Finish();
   }
   if (layout.Missing()) return tool.Fail(path, MissingProblem(*layout.Missing(), glyphs, fontFile));
+  if (gathered.Overflowed()) return tool.Fail("render", GatheredTooLarge());
   return FinishRender(tool, request, style, filtered ? std::optional<Glyph>(gathered.Picture()) : std::nullopt, collector, title,
                       drawer.BlankedControls(), path);
 }

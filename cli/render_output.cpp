@@ -74,36 +74,42 @@ bool TextLineDrawer::TakeLine(const GlyphLine& line) {
 }
 
 bool PictureCollector::TakeLine(const GlyphLine& line) {
+  if (overflowed_) return false;
   for (int row = 0; row < rows_; ++row) {
     CollectRow(line, row, spacing_, true, cells_);
     // Trimmed rows are empty exactly when they show nothing.
     if (cells_.empty()) {
-      if (!shown_.empty()) ++blankAfter_;
+      if (!rowEnds_.empty()) ++blankAfter_;
       continue;
     }
     width_ = std::max(width_, static_cast<int64_t>(cells_.size()));
     height_ += blankAfter_ + 1;
     if (width_ > bounds_.columns || height_ > bounds_.rows || height_ > bounds_.cells / width_) {
       overflowed_ = true;
-      shown_.clear();
+      shown_ = {};
+      rowEnds_ = {};
       return false;
     }
-    shown_.resize(shown_.size() + static_cast<std::size_t>(blankAfter_));
+    rowEnds_.insert(rowEnds_.end(), static_cast<std::size_t>(blankAfter_), shown_.size());
     blankAfter_ = 0;
-    shown_.push_back(cells_);
+    shown_.insert(shown_.end(), cells_.begin(), cells_.end());
+    rowEnds_.push_back(shown_.size());
   }
   return true;
 }
 
 Glyph PictureCollector::Picture() const {
   Glyph picture;
-  if (shown_.empty()) return picture;
+  if (rowEnds_.empty()) return picture;
   picture.width = static_cast<int>(width_);
   picture.height = static_cast<int>(height_);
   picture.cells.reserve(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
-  for (const std::vector<uint16_t>& row : shown_) {
-    picture.cells.insert(picture.cells.end(), row.begin(), row.end());
-    picture.cells.insert(picture.cells.end(), static_cast<std::size_t>(width_) - row.size(), kBlankCell);
+  std::size_t start = 0;
+  for (const std::size_t end : rowEnds_) {
+    picture.cells.insert(picture.cells.end(), shown_.begin() + static_cast<std::ptrdiff_t>(start),
+                         shown_.begin() + static_cast<std::ptrdiff_t>(end));
+    picture.cells.insert(picture.cells.end(), static_cast<std::size_t>(width_) - (end - start), kBlankCell);
+    start = end;
   }
   return picture;
 }

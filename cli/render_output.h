@@ -9,6 +9,7 @@
 // bounds of the pictures asked for.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -43,10 +44,15 @@ class TextLineDrawer : public GlyphLineSink {
   std::string text_;
 };
 
+// The most cells render gathers into one picture to turn by the filters (-F) or to stack its lines
+// (toilet's layout, --vertical): a larger picture is refused, so that its memory stays bounded.
+inline constexpr int64_t kMostGatheredCells = kMostAnsiArtCells;
+
 // Gathers the rows into a rectangle of cells, as wide as the widest row once trimmed (shorter rows
 // blank to its right), without the rows that show nothing above the first row and below the last
 // that show something: a picture is as tight as what it shows. Takes no more lines once the picture
-// would pass its bounds; only the rows that show something and a count of blank rows are held.
+// would pass its bounds; only the rows that show something, trimmed, and a count of blank rows are
+// held.
 class PictureCollector : public GlyphLineSink {
  public:
   PictureCollector(int rows, int spacing, const PictureBounds& bounds) : rows_(rows), spacing_(spacing), bounds_(bounds) {}
@@ -62,8 +68,11 @@ class PictureCollector : public GlyphLineSink {
   int rows_;
   int spacing_;
   PictureBounds bounds_;
-  std::vector<std::vector<uint16_t>> shown_;  // from the first row that shows something
-  int64_t blankAfter_ = 0;                    // blank rows after the last of them
+  // The rows from the first that shows something, one after the other, each as wide as it shows
+  // (a blank row none), so that a row costs its cells and one offset.
+  std::vector<uint16_t> shown_;
+  std::vector<std::size_t> rowEnds_;  // where each row's cells end in shown_
+  int64_t blankAfter_ = 0;            // blank rows after the last of them
   int64_t width_ = 0;
   int64_t height_ = 0;  // rows from the first to the last that show something
   bool overflowed_ = false;

@@ -189,6 +189,17 @@ TEST_F(RenderRefusalTest, AnAnsiArtPictureOfTooManyCellsIsRefused) {
   EXPECT_FALSE(folder.Exists("big.ans"));
 }
 
+// A filtered picture is gathered whole before it is turned, and refused past 16,777,216 cells: 66
+// lines of 16,000 glyphs are 64,000 columns by 264 rows.
+TEST_F(RenderRefusalTest, AFilteredPictureOfTooManyCellsIsRefused) {
+  std::string text;
+  for (int line = 0; line < 66; ++line) text += std::string(16000, 'A') + "\n";
+  const CommandRun run = RunTool({"render", "-F", "flop", WriteFont("SMALL.LCF", SmallFont()), text});
+  EXPECT_EQ(run.outcome.exitCode, kExitFailure);
+  EXPECT_EQ(run.err, "tessalum: render: the picture is larger than render gathers to filter or stack: more than 16777216 cells\n");
+  EXPECT_EQ(run.out, "");
+}
+
 TEST_F(RenderRefusalTest, AFontWithoutVisibleCellsPrintsNoRows) {
   FontStore blank;
   blank.Flag(1) = -1;
