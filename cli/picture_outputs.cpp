@@ -128,11 +128,14 @@ int WritePictures(ToolContext& tool, const Glyph& unfiltered, const PictureOutpu
 
   std::vector<Drawn> drawn;
   if (!outputs.ans.empty()) {
-    const AnsiArt art = AnsiArtOf(picture, {outputs.title.value_or(title), PictureDate(), outputs.cellWidth});
+    // Written into a terminal, it blanks every code the terminal acts on.
+    const bool terminal = outputs.ans == kStandardOutput && tool.outIsTerminal;
+    const AnsiArt art = AnsiArtOf(picture, {outputs.title.value_or(title), PictureDate(), outputs.cellWidth},
+                                  terminal ? AnsiArtReader::kTerminal : AnsiArtReader::kViewer);
     if (art.unwritableCells > 0)
-      tool.Warn(outputs.ans, std::to_string(art.unwritableCells) +
-                                 " cells show codes that ANSI text reads as controls (9, 10, 13, 26, 27) and are "
-                                 "written as blanks");
+      tool.Warn(outputs.ans, std::to_string(art.unwritableCells) + " cells show codes that " +
+                                 (terminal ? "a terminal reads as controls (1-31, 127)" : "ANSI text reads as controls (9, 10, 13, 26, 27)") +
+                                 " and are written as blanks");
     drawn.push_back({outputs.ans, std::vector<uint8_t>(art.bytes.begin(), art.bytes.end())});
   }
   if (!outputs.png.empty()) {

@@ -29,8 +29,11 @@ constexpr uint8_t kNineDotFlag = 0x04;
 constexpr uint8_t kPlainPen = 0x07;
 
 constexpr int kScreenColumns = 80;
-// Codes that an ANSI art viewer acts on instead of showing their glyphs.
-bool ControlInAnsiText(uint8_t code) { return code == 9 || code == 10 || code == 13 || code == kEndOfFile || code == 27; }
+// Codes that the reader acts on instead of showing their glyphs.
+bool ControlFor(AnsiArtReader reader, uint8_t code) {
+  if (reader == AnsiArtReader::kTerminal) return code < 0x20 || code == 0x7F;
+  return code == 9 || code == 10 || code == 13 || code == kEndOfFile || code == 27;
+}
 
 // The SGR escape that sets the pen of a PC attribute from scratch: reset, bold for a bright
 // foreground, foreground, background. Blink (bit 7) is not written.
@@ -68,14 +71,14 @@ int UsedColumns(const Glyph& picture, int row) {
 // The width the SAUCE record gives: the picture's, and at least the 80 columns of the screen.
 int SauceWidth(const Glyph& picture) { return std::max(picture.width, kScreenColumns); }
 
-void AppendRow(const Glyph& picture, int row, uint8_t& pen, AnsiArt& art) {
+void AppendRow(const Glyph& picture, int row, AnsiArtReader reader, uint8_t& pen, AnsiArt& art) {
   const int used = UsedColumns(picture, row);
   for (int column = 0; column < used; ++column) {
     const uint16_t cell = picture.At(row, column);
     uint8_t code = static_cast<uint8_t>(cell & 0xFF);
     const uint8_t attribute = static_cast<uint8_t>(cell >> 8) & 0x7F;
     if (code == 0) code = ' ';
-    if (ControlInAnsiText(code)) {
+    if (ControlFor(reader, code)) {
       code = ' ';
       ++art.unwritableCells;
     }
@@ -137,10 +140,10 @@ void AppendSauce(const Glyph& picture, const SauceFields& sauce, std::size_t fil
 
 }  // namespace
 
-AnsiArt AnsiArtOf(const Glyph& picture, const SauceFields& sauce) {
+AnsiArt AnsiArtOf(const Glyph& picture, const SauceFields& sauce, AnsiArtReader reader) {
   AnsiArt art;
   uint8_t pen = kPlainPen;
-  for (int row = 0; row < picture.height; ++row) AppendRow(picture, row, pen, art);
+  for (int row = 0; row < picture.height; ++row) AppendRow(picture, row, reader, pen, art);
   const std::size_t contentSize = art.bytes.size();
   art.bytes.push_back(static_cast<char>(kEndOfFile));
   AppendSauce(picture, sauce, contentSize, art.bytes);

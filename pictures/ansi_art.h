@@ -4,8 +4,10 @@
 // the width in columns (the picture's, at least the screen's 80) and the VGA font. A row exactly as
 // wide as that width carries no CR LF: the cursor has already wrapped there, as on the PC's console,
 // so viewers that wrap at the width show no blank line; every other row, a row of a picture
-// narrower than 80 columns too, ends with CR LF, as ANSI art does. The five codes that ANSI text cannot hold as glyphs (TAB, LF, CR, the end-of-file
-// byte and Esc) are written as blanks, and counted for a warning.
+// narrower than 80 columns too, ends with CR LF, as ANSI art does. The five codes that ANSI text
+// cannot hold as glyphs (TAB, LF, CR, the end-of-file byte and Esc) are written as blanks, and
+// counted for a warning; for a terminal (the file written into one) every code it reads as a
+// control (1-31, 127: BEL rings, BS moves back) is.
 #pragma once
 
 #include <cstdint>
@@ -34,8 +36,13 @@ inline constexpr int kMostAnsiArtRows = 65535;
 // The characters of the title the SAUCE record holds.
 inline constexpr std::size_t kSauceTitleCharacters = 35;
 
+// Who reads the file: a viewer of ANSI art draws the codes besides those five as glyphs, a terminal
+// acts on them.
+enum class AnsiArtReader { kViewer,
+                           kTerminal };
+
 // The picture is a rectangle of cells, as a glyph is, at most kMostAnsiArtColumns x kMostAnsiArtRows.
-AnsiArt AnsiArtOf(const Glyph& picture, const SauceFields& sauce);
+AnsiArt AnsiArtOf(const Glyph& picture, const SauceFields& sauce, AnsiArtReader reader = AnsiArtReader::kViewer);
 
 // The SAUCE date (CCYYMMDD) of a moment given as seconds since 1970, in UTC.
 std::string SauceDate(int64_t secondsSinceEpoch);

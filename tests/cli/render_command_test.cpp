@@ -210,7 +210,8 @@ TEST_F(RenderRefusalTest, AFontWithoutVisibleCellsPrintsNoRows) {
 
 // A glyph whose cells hold control codes (a title change ending in BEL, a screen clear, a backspace,
 // DEL) never reaches the terminal raw: UTF-8 shows their code page 437 glyphs, --cp437 writes them as
-// blanks and says how many, and an ANSI art file writes the codes it reads as controls as blanks.
+// blanks and says how many, and an ANSI art file writes the codes it reads as controls as blanks
+// (every control, when it is written into a terminal).
 // Names from the command line and from files are shown escaped, on standard output and in messages.
 TEST_F(RenderRefusalTest, ControlCodesNeverReachTheTerminalRaw) {
   FontStore store = SmallFont();
@@ -238,6 +239,11 @@ TEST_F(RenderRefusalTest, ControlCodesNeverReachTheTerminalRaw) {
   EXPECT_EQ(run.outcome.exitCode, kExitSuccess) << run.err;
   EXPECT_EQ(run.out.find("\x1b]"), std::string::npos);
   EXPECT_EQ(run.out.find("\x1b[2J"), std::string::npos);
+  EXPECT_NE(run.out.find('\x07'), std::string::npos) << "an ANSI art viewer draws BEL as its glyph";
+  run = RunTool({"render", "--ans", "-", font, "A"}, true);
+  EXPECT_EQ(run.outcome.exitCode, kExitSuccess) << run.err;
+  EXPECT_EQ(rawControls(run.out.substr(0, run.out.find('\x1a'))), 3u) << "only the CR that ends each of the 3 rows";
+  EXPECT_EQ(run.err, "tessalum: warning: -: 5 cells show codes that a terminal reads as controls (1-31, 127) and are written as blanks\n");
 
   const std::string oddName = folder.Host("odd\x1b]0;x\x07.LCF");
   std::filesystem::copy_file(font, oddName);
