@@ -51,8 +51,12 @@ inline ProcessCost MeasureProcess(const std::vector<std::string>& args, const st
   return cost;
 }
 
-// The program's peak resident memory in kilobytes, run under /usr/bin/time; 0 when it failed.
-inline long PeakKilobytes(const std::vector<std::string>& args, const std::string& input = "/dev/null") {
+// The program's peak resident memory in kilobytes, run under /usr/bin/time; 0 when it failed (or,
+// when any end is asked for, when it could not be run: a refusal is measured too).
+enum class EndAsked { kSuccess,
+                      kAny };
+inline long PeakKilobytes(const std::vector<std::string>& args, const std::string& input = "/dev/null",
+                          EndAsked end = EndAsked::kSuccess) {
   char report[] = "/tmp/tessalum-peak-XXXXXX";
   const int fd = mkstemp(report);
   if (fd < 0) return 0;
@@ -60,9 +64,10 @@ inline long PeakKilobytes(const std::vector<std::string>& args, const std::strin
   std::vector<std::string> timed = {"/usr/bin/time", "-f", "%M", "-o", report};
   timed.insert(timed.end(), args.begin(), args.end());
   long kilobytes = 0;
-  if (MeasureProcess(timed, input).ok) {
+  if (MeasureProcess(timed, input).ok || end == EndAsked::kAny) {
+    // The figure is the report's last line (a failed program's status line comes before it).
     std::ifstream in(report);
-    in >> kilobytes;
+    for (std::string line; std::getline(in, line);) kilobytes = std::atol(line.c_str());
   }
   unlink(report);
   return kilobytes;
