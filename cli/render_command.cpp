@@ -62,7 +62,7 @@ constexpr std::string_view kRenderOutro =
     "length is printed; a line of glyphs that would pass 1000000 cells is broken\n"
     "between glyphs; a fault found in standard input's text ends the command\n"
     "with the lines before it printed. A picture larger than its format holds\n"
-    "(ANSI art: 65535 columns or rows, or 16777216 cells; PNG: 32767 columns or\n"
+    "(ANSI art: 65535 columns or rows, or 16777216 cells; PNG: 4096 columns or\n"
     "524288 cells) is refused.\n"
     "Exit status: 0 on success, 1 on failure, 2 on a usage error.\n";
 

@@ -15,9 +15,10 @@ namespace tessalum {
 
 inline constexpr int kCellPixelRows = 16;
 // The most cells a picture may have (about 64 million pixels), so that a runaway text cannot make
-// the renderer exhaust memory, and the most columns the renderer takes.
+// the renderer exhaust memory, and the most columns the renderer takes (its loader refuses a wider
+// picture as out of range).
 inline constexpr int64_t kMostPngCells = int64_t{1} << 19;
-inline constexpr int kMostPngColumns = 32767;
+inline constexpr int kMostPngColumns = 4096;
 
 struct PngPicture {
   std::vector<uint8_t> bytes;

@@ -67,6 +67,7 @@ TEST(PngPictureTest, NinthColumnRepeatsTheEighthForLineDrawing) {
 TEST(PngPictureTest, EmptyAndOversizedPicturesAreRefused) {
   EXPECT_NE(PngOfPicture(Picture(0, 0), 8).problem, "");
   EXPECT_NE(PngOfPicture(Picture(kMostPngColumns + 1, 1), 8).problem, "");
+  for (int cellWidth : {8, 9}) EXPECT_EQ(PngOfPicture(Picture(kMostPngColumns, 1), cellWidth).problem, "") << "as wide as the renderer takes";
   EXPECT_NE(PngOfPicture(Picture(4096, 129), 8).problem, "");
 }
 
