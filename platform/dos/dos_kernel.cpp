@@ -616,55 +616,50 @@ DosResult DosKernel::FindNext(DosFindData& dta) {
   return DosResult::Ok(0);
 }
 
-DosResult DosKernel::GetFileTime(uint16_t handle, DosFileTime& stamp) {
+template <class Body>
+DosResult DosKernel::OnOpenFile(uint16_t handle, bool writing, Body&& body) {
   ++callCount_;
   return Retrying([&]() -> DosResult {
     if (auto fault = InjectedFault(0x57)) return *fault;
     DosOpenFile* file = handles_->Find(handle);
     if (file == nullptr) return Fail(dos_code::kInvalidHandle);
+    if (writing)
+      if (auto fault = DiskFault(file->drive, true)) return *fault;
+    return body(*file);
+  });
+}
+
+DosResult DosKernel::GetFileTime(uint16_t handle, DosFileTime& stamp) {
+  return OnOpenFile(handle, false, [&](const DosOpenFile& file) -> DosResult {
     struct stat info {};
-    if (fstat(file->fd, &info) != 0) return Failure(DosFailureFromErrno(errno), file->drive, false);
+    if (fstat(file.fd, &info) != 0) return Failure(DosFailureFromErrno(errno), file.drive, false);
     stamp = DosFileTimeFromUnix(info.st_mtime);
     return DosResult::Ok(0);
   });
 }
 
 DosResult DosKernel::SetFileTime(uint16_t handle, DosFileTime stamp) {
-  ++callCount_;
-  return Retrying([&]() -> DosResult {
-    if (auto fault = InjectedFault(0x57)) return *fault;
-    DosOpenFile* file = handles_->Find(handle);
-    if (file == nullptr) return Fail(dos_code::kInvalidHandle);
-    if (auto fault = DiskFault(file->drive, true)) return *fault;
+  return OnOpenFile(handle, true, [&](const DosOpenFile& file) -> DosResult {
     const struct timespec times[2] = {{0, UTIME_OMIT}, {UnixFromDosFileTime(stamp), 0}};
-    if (futimens(file->fd, times) != 0) return Failure(DosFailureFromErrno(errno), file->drive, true);
+    if (futimens(file.fd, times) != 0) return Failure(DosFailureFromErrno(errno), file.drive, true);
     return DosResult::Ok(0);
   });
 }
 
 DosResult DosKernel::GetExtendedAttributes(uint16_t handle, DosExtendedAttributes& attributes) {
-  ++callCount_;
-  return Retrying([&]() -> DosResult {
-    if (auto fault = InjectedFault(0x57)) return *fault;
-    DosOpenFile* file = handles_->Find(handle);
-    if (file == nullptr) return Fail(dos_code::kInvalidHandle);
+  return OnOpenFile(handle, false, [&](const DosOpenFile& file) -> DosResult {
     struct stat info {};
-    if (fstat(file->fd, &info) != 0) return Failure(DosFailureFromErrno(errno), file->drive, false);
+    if (fstat(file.fd, &info) != 0) return Failure(DosFailureFromErrno(errno), file.drive, false);
     attributes = ExtendedAttributesOf(info);
     return DosResult::Ok(0);
   });
 }
 
 DosResult DosKernel::SetExtendedAttributes(uint16_t handle, const DosExtendedAttributes& attributes) {
-  ++callCount_;
-  return Retrying([&]() -> DosResult {
-    if (auto fault = InjectedFault(0x57)) return *fault;
-    DosOpenFile* file = handles_->Find(handle);
-    if (file == nullptr) return Fail(dos_code::kInvalidHandle);
-    if (auto fault = DiskFault(file->drive, true)) return *fault;
+  return OnOpenFile(handle, true, [&](const DosOpenFile& file) -> DosResult {
     DosExtendedAttributes given = attributes;
     if ((given.mode & 0222) == 0) given.mode |= S_IWUSR;
-    GiveExtendedAttributes(FileByDescriptor{file->fd}, given);
+    GiveExtendedAttributes(FileByDescriptor{file.fd}, given);
     return DosResult::Ok(0);
   });
 }

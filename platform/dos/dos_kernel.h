@@ -191,6 +191,10 @@ class DosKernel {
   // Runs a call again for as long as a critical error it raised was answered with retry.
   template <class Body>
   auto Retrying(Body&& body) -> decltype(body());
+  // A call of function 0x57 (a file's date and time, its extended attributes) on an open handle:
+  // retried, its injected fault and the handle checked (and for a change the drive), then body.
+  template <class Body>
+  DosResult OnOpenFile(uint16_t handle, bool writing, Body&& body);
   DosResult Fail(uint16_t code, uint16_t extendedCode = 0);
   // Fails as described, raising its critical error first.
   DosResult Failure(const DosFailure& failure, uint8_t drive, bool writing);
