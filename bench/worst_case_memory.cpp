@@ -3,7 +3,7 @@
 // one does the same work: a 16 MiB text in one line (figlet), the same text turned by a filter
 // (toilet, which turns each line as it goes; render gathers the picture and refuses it at
 // 16,777,216 cells), the same text one glyph a line, stacked and turned; ANSI art of 4,000 lines
-// of 4,000 glyphs, a PNG of 9 lines of 1,200; a FIGlet font of 16 MiB whose glyphs are 150,000
+// of 4,000 glyphs, a PNG of 16 lines of 680; a FIGlet font of 16 MiB whose glyphs are 150,000
 // columns wide read by info, import, export and sheet (figlet refuses such a font at once).
 // Counters: the peak of each in kilobytes, render's as a share of the bound (of_bound, the target
 // at most 1) and as a multiple of the peer's (memory_x). A refused input is measured too: the peak
@@ -36,9 +36,9 @@ struct Inputs {
     // 4,000 lines of 4,000 glyphs: a picture within an ANSI art file's columns and rows.
     std::ofstream lines(Path("lines"));
     for (int line = 0; line < 4000; ++line) lines << std::string(4000, 'A') << '\n';
-    // 9 lines of 1,200 glyphs: a picture just within a PNG's 524,288 cells.
+    // 16 lines of 680 glyphs: a picture just within a PNG's 4,096 columns and 524,288 cells.
     std::ofstream block(Path("block"));
-    for (int line = 0; line < 9; ++line) block << std::string(1200, 'A') << '\n';
+    for (int line = 0; line < 16; ++line) block << std::string(680, 'A') << '\n';
     std::ofstream wide(Path("wide.flf"));
     // 102 glyphs of one row, each 150,000 columns: figlet's 95 ASCII and 7 German characters.
     wide << "flf2a$ 1 1 150002 -1 0\n";
