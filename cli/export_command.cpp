@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/font_reader.h"
+#include "cli/font_search.h"
 #include "cli/option_table.h"
 #include "cli/tool_font_file.h"
 #include "formats/flf_font.h"
@@ -31,7 +32,9 @@ constexpr std::string_view kExportIntro =
     "Characters the font lacks are left out. FONT is a font file (.LCF), a FIGlet\n"
     "or TOIlet font or a TheDraw-style font file, of which the characters a font\n"
     "file holds are taken as import takes them, with the same words on what is\n"
-    "left. '-' as FONT reads standard input, as an output writes standard output.\n"
+    "left. FONT is a file, or else a name looked for as render looks for its FONT\n"
+    "(in the -d folders first). '-' as FONT reads standard input, as an output\n"
+    "writes standard output.\n"
     "\n";
 constexpr std::string_view kExportOutro =
     "\n"
@@ -46,6 +49,7 @@ struct ExportArguments {
   std::optional<int> spaceWidth;
   std::optional<std::string> name;
   std::optional<int> fontNumber;
+  std::vector<std::string> fontDirs;
   bool force = false;
   bool strict = false;
   bool approximate = false;
@@ -92,6 +96,7 @@ std::vector<Option<ExportArguments>> ExportOptionsList() {
        "FONT's base name, cut to 12)",
        OptionTakes::kText, 0, 0, [](A& parsed, const TakenValue& value, OptionReader&) { parsed.name = value.text; }},
       FontOption(&A::fontNumber, "read the Nth font of a TheDraw-style font file (default 1)"),
+      FontDirOption(&A::fontDirs, "look for FONT in DIR first"),
       FlagOption("--strict", &A::strict, "refuse a font with a character code page 437 cannot show"),
       FlagOption("--approximate", &A::approximate, "show such a cell by its look-alike where there is one"),
       FlagOption("--force", &A::force, "replace an output file that exists (never FONT itself)"),
@@ -266,6 +271,10 @@ int RunExportCommand(ToolContext& tool, OptionReader& arguments) {
   ExportArguments parsed;
   arguments.Refuse(ReadArguments(arguments, parsed));
   if (!arguments.Complete()) return kExitUsage;
+  // From here on the font is the file found; the outputs are checked against it.
+  FontToRead located = LocateFontToRead(parsed.font, parsed.fontDirs, tool);
+  if (!located.problem.empty()) return tool.Fail(parsed.font, located.problem);
+  parsed.font = std::move(located.path);
   ReadFont font;
   if (std::string problem = ReadAnyFont(tool, parsed.font, {.number = parsed.fontNumber, .approximate = parsed.approximate}, font);
       !problem.empty())

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "cli/tool_font_file.h"
 #include "platform/host/data_folder.h"
 #include "platform/host/host_files.h"
 
@@ -67,6 +68,12 @@ std::string LocateFont(const std::string& name, const std::vector<std::string>& 
   if (name.find('/') != std::string::npos) return "No such file or directory";
   return "no such font here or in the font folders (--font-dir, TESSALUM_FONTS, FIGLET_FONTDIR, " + InstalledFontDir() +
          ", " + std::string(kSystemFigletFontDir) + ")";
+}
+
+FontToRead LocateFontToRead(const std::string& name, const std::vector<std::string>& fontDirs, const ToolContext& tool) {
+  FontToRead font{name, {}};
+  if (name != kStandardStream) font.problem = LocateFont(name, fontDirs, tool, font.path);
+  return font;
 }
 
 }  // namespace tessalum

@@ -36,6 +36,14 @@ std::optional<std::string> FindFont(const std::string& name, const std::vector<s
 std::string LocateFont(const std::string& name, const std::vector<std::string>& fontDirs, const ToolContext& tool,
                        std::string& path);
 
+// The file a command reads for the font it is given: '-' (standard input) as it is, any other name
+// as LocateFont finds it.
+struct FontToRead {
+  std::string path;     // the name given when nothing is found
+  std::string problem;  // empty when found, otherwise why not, for "tessalum: NAME: problem"
+};
+FontToRead LocateFontToRead(const std::string& name, const std::vector<std::string>& fontDirs, const ToolContext& tool);
+
 // The --font-dir DIR entry of a command's options: each folder given is added to folders.
 template <typename Arguments>
 Option<Arguments> FontDirOption(std::vector<std::string> Arguments::*folders, std::string_view help) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/font_reader.h"
+#include "cli/font_search.h"
 #include "cli/option_table.h"
 #include "cli/tool_font_file.h"
 #include "formats/font_import.h"
@@ -29,6 +30,8 @@ constexpr std::string_view kImportIntro =
     "character with a cell code page 437 cannot show, visible cells cut off at\n"
     "14 x 16, characters with no place among the 78; and it names the font's own\n"
     "letter spacing and space with the render options that draw them so.\n"
+    "IN is a file, or else a font's name looked for as render looks for FONT (in\n"
+    "the -d folders first); OUT.LCF is the file named, never looked for.\n"
     "'-' as IN reads standard input, as OUT.LCF writes standard output.\n"
     "\n";
 constexpr std::string_view kImportOutro =
@@ -39,6 +42,7 @@ struct ImportArguments {
   std::string input;
   std::string output;
   std::optional<int> fontNumber;
+  std::vector<std::string> fontDirs;
   bool force = false;
   bool strict = false;
   bool approximate = false;
@@ -49,6 +53,7 @@ std::vector<Option<ImportArguments>> ImportOptionsList() {
   using A = ImportArguments;
   return {
       FontOption(&A::fontNumber, "take the Nth font of a TheDraw-style font file (default 1)"),
+      FontDirOption(&A::fontDirs, "look for IN in DIR first"),
       FlagOption("--strict", &A::strict, "refuse a font with a character code page 437 cannot show"),
       FlagOption("--approximate", &A::approximate,
                  "show such a cell by its look-alike where there is one\n"
@@ -101,6 +106,10 @@ int RunImportCommand(ToolContext& tool, OptionReader& arguments) {
   ImportArguments parsed;
   arguments.Refuse(ReadArguments(arguments, parsed));
   if (!arguments.Complete()) return kExitUsage;
+  // From here on the input is the file found; the output is checked against it, and is never looked for.
+  FontToRead located = LocateFontToRead(parsed.input, parsed.fontDirs, tool);
+  if (!located.problem.empty()) return tool.Fail(parsed.input, located.problem);
+  parsed.input = std::move(located.path);
   if (std::string problem = SameFileProblem(parsed.input, parsed.output); !problem.empty())
     return tool.Fail(parsed.output, problem);
   if (std::string problem = OutputProblem(parsed.output, parsed.force); !problem.empty())

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/font_reader.h"
+#include "cli/font_search.h"
 #include "cli/option_reader.h"
 #include "cli/option_table.h"
 #include "cli/tool_font_file.h"
@@ -35,6 +36,8 @@ constexpr std::string_view kInfoIntro =
     "height; a TheDraw-style font file by the list of its fonts (number, name,\n"
     "type, characters), and one of them as a FIGlet font is when the file holds\n"
     "only that one or --font picks it.\n"
+    "FONT is a file, or else a name looked for as render looks for its FONT (in\n"
+    "the -d folders first).\n"
     "\n";
 constexpr std::string_view kInfoOutro =
     "\n"
@@ -246,13 +249,17 @@ std::string DescribeOther(const std::string& path, const ReadFont& font) {
 
 struct InfoArguments {
   std::optional<int> fontNumber;
+  std::vector<std::string> fontDirs;
 };
 
 // The command's options, in the order its help lists them.
 std::vector<Option<InfoArguments>> InfoOptionsList() {
   using A = InfoArguments;
+  Option<A> fontDir = FontDirOption(&A::fontDirs, "look for FONT in DIR first");
+  fontDir.synopsis = "--font-dir DIR";
   return {
       NamedInSynopsis(FontOption(&A::fontNumber, "describe the Nth font of a TheDraw-style font file")),
+      fontDir,
       HelpOption<A>("show this help and exit"),
   };
 }
@@ -278,13 +285,15 @@ int RunInfoCommand(ToolContext& tool, OptionReader& arguments) {
   else if (operands.front().empty())
     arguments.Refuse(EmptyFileName("font"));
   if (!arguments.Complete()) return kExitUsage;
+  const FontToRead located = LocateFontToRead(operands.front(), parsed.fontDirs, tool);
+  if (!located.problem.empty()) return tool.Fail(operands.front(), located.problem);
+  const std::string& path = located.path;
   ReadFont font;
   const FontChoice choice{.number = parsed.fontNumber, .listOnly = true, .keepRejectedHeader = true};
-  if (std::string problem = ReadAnyFont(tool, operands.front(), choice, font); !problem.empty())
-    return tool.Fail(operands.front(), problem);
-  if (font.format == FontFormat::kLcf) tool.out << Describe(operands.front(), font.lcf, ProgramLcfHeader());
+  if (std::string problem = ReadAnyFont(tool, path, choice, font); !problem.empty()) return tool.Fail(path, problem);
+  if (font.format == FontFormat::kLcf) tool.out << Describe(path, font.lcf, ProgramLcfHeader());
   else
-    tool.out << DescribeOther(operands.front(), font);
+    tool.out << DescribeOther(path, font);
   return kExitSuccess;
 }
 

@@ -544,15 +544,15 @@ struct FontToDraw {
 };
 
 FontToDraw ReadFontToDraw(ToolContext& tool, const RenderRequest& request) {
-  FontToDraw found{std::nullopt, request.fontPath};
-  if (request.fontPath != kStandardStream)
-    if (std::string problem = LocateFont(request.fontPath, request.fontDirs, tool, found.path); !problem.empty()) {
-      // A word meant as text is never drawn in some other font: the first argument names the font.
-      if (!request.fontNamed && request.fontPath.find('/') == std::string::npos)
-        problem += "; to draw it as text: tessalum render -f FONT " + request.fontPath + "...";
-      found.exitCode = tool.Fail(request.fontPath, problem);
-      return found;
-    }
+  FontToRead located = LocateFontToRead(request.fontPath, request.fontDirs, tool);
+  FontToDraw found{std::nullopt, located.path};
+  if (!located.problem.empty()) {
+    // A word meant as text is never drawn in some other font: the first argument names the font.
+    if (!request.fontNamed && request.fontPath.find('/') == std::string::npos)
+      located.problem += "; to draw it as text: tessalum render -f FONT " + request.fontPath + "...";
+    found.exitCode = tool.Fail(request.fontPath, located.problem);
+    return found;
+  }
   if (const std::optional<RefusedOutput> over = OutputOverInput(request.pictures, found.path)) {
     found.exitCode = tool.Fail(over->path, over->problem);
     return found;

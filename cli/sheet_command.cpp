@@ -120,10 +120,9 @@ int RunSheetCommand(ToolContext& tool, OptionReader& arguments) {
   SheetRequest request;
   ReadRequest(arguments, request);
   if (!arguments.Complete()) return kExitUsage;
-  std::string path = request.font;
-  if (request.font != kStandardStream)
-    if (std::string problem = LocateFont(request.font, request.fontDirs, tool, path); !problem.empty())
-      return tool.Fail(request.font, problem);
+  const FontToRead located = LocateFontToRead(request.font, request.fontDirs, tool);
+  if (!located.problem.empty()) return tool.Fail(request.font, located.problem);
+  const std::string& path = located.path;
   if (const std::optional<RefusedOutput> over = OutputOverInput(request.pictures, path))
     return tool.Fail(over->path, over->problem);
   ReadFont font;

@@ -121,7 +121,7 @@ TEST(CommandLineTest, EveryCommandHasItsHelp) {
     EXPECT_EQ(bogus.out, "");
     EXPECT_EQ(bogus.err, "tessalum: unknown option '--bogus'\nTry 'tessalum " + name + " --help'.\n");
   }
-  EXPECT_EQ(RunTool({"info", "--", "--help"}).err, "tessalum: --help: No such file or directory\n") << "a font named so";
+  EXPECT_TRUE(RunTool({"info", "--", "--help"}).err.starts_with("tessalum: --help: no such font here")) << "a font named so";
   EXPECT_EQ(RunTool({"render", "--spacing", "--help", "F.LCF", "A"}).err,
             "tessalum: option '--spacing' needs a whole number from 0 to 100, not '--help'\nTry 'tessalum render --help'.\n");
 }

@@ -1,7 +1,8 @@
 // The commands over every font the reader takes: render straight from FIGlet, TOIlet, zipped and
 // TheDraw-style fonts (their own characters, spacing, space and direction; as figlet prints a
-// full-width font), the text from standard input, fonts found by name in the font folders, the
-// fonts of a TheDraw-style file listed by info and picked with --font, and export from them.
+// full-width font), the text from standard input, fonts found by name in the font folders (by
+// render, info, export and import), the fonts of a TheDraw-style file listed by info and picked
+// with --font, and export from them.
 #include <zip.h>
 
 #include <sstream>
@@ -187,6 +188,60 @@ TEST_F(FontReadingTest, AFontIsFoundByNameInTheFontFolders) {
                 std::string(InstalledFontDir()) +
                 ", /usr/share/figlet); to draw it as text: tessalum render -f FONT absent...\n")
       << "a word meant as text is not drawn in another font";
+}
+
+// info, export and import (its input) find their font by name as render does: each does by name
+// what it does given the file found, and an output is checked against that file.
+TEST_F(FontReadingTest, InfoExportAndImportFindTheirFontByName) {
+  const std::string figlet = SmallFiglet();
+  folder.Write("first/only.flf", figlet);
+  folder.Write("env/both.lcf", LcfBytesOf(SampleStore()));
+  folder.Write("env/both.flf", figlet);
+  folder.Write("env/other.tlf", "tlf2a" + figlet.substr(5));
+  const std::string env = Path("env");
+  const std::string first = Path("first");
+  struct Case {
+    std::vector<std::string> byName;
+    std::vector<std::string> byPath;
+  };
+  const std::vector<Case> cases = {
+      {{"info", "-d", first, "only"}, {"info", Path("first/only.flf")}},
+      {{"info", "both"}, {"info", Path("env/both.lcf")}},  // .lcf before .flf
+      {{"export", "--font-dir", first, "only", "--flf", "-"}, {"export", Path("first/only.flf"), "--flf", "-"}},
+      {{"export", "both", "--tdf", "-"}, {"export", Path("env/both.lcf"), "--tdf", "-"}},
+      {{"import", "-d", first, "only", "-"}, {"import", Path("first/only.flf"), "-"}},
+      {{"import", "other", "-"}, {"import", Path("env/other.tlf"), "-"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.byPath[0] + " " + test.byPath[1]);
+    const CommandRun byName = RunWith(test.byName, nullptr, env);
+    const CommandRun byPath = RunWith(test.byPath, nullptr);
+    EXPECT_EQ(byName.code, kExitSuccess) << byName.err;
+    EXPECT_FALSE(byName.out.empty());
+    EXPECT_EQ(byName.out, byPath.out);
+    EXPECT_EQ(byName.err, byPath.err);
+  }
+  const std::string beingRead =
+      "tessalum: " + Path("first/only.flf") + ": is the file being read (an output never replaces its input, --force or not)\n";
+  for (const std::vector<std::string>& overInput :
+       {std::vector<std::string>{"export", "--force", "-d", first, "only", "--flf", Path("first/only.flf")},
+        std::vector<std::string>{"import", "--force", "-d", first, "only", Path("first/only.flf")}}) {
+    const CommandRun run = RunWith(overInput, nullptr, env);
+    EXPECT_EQ(run.code, kExitFailure) << overInput[0];
+    EXPECT_EQ(run.err, beingRead) << overInput[0];
+  }
+  EXPECT_EQ(folder.Read("first/only.flf"), figlet);
+  const std::string notFound = "tessalum: absent: no such font here or in the font folders (--font-dir, TESSALUM_FONTS, FIGLET_FONTDIR, " +
+                               InstalledFontDir() + ", /usr/share/figlet)\n";
+  for (const std::vector<std::string>& missing :
+       {std::vector<std::string>{"info", "-d", first, "absent"}, std::vector<std::string>{"export", "absent", "--flf", "-"},
+        std::vector<std::string>{"import", "absent", Path("out.LCF")}}) {
+    const CommandRun run = RunWith(missing, nullptr, env);
+    EXPECT_EQ(run.code, kExitFailure) << missing[0];
+    EXPECT_EQ(run.err, notFound) << missing[0];
+    EXPECT_EQ(run.out, "") << missing[0];
+  }
+  EXPECT_FALSE(folder.Exists("out.LCF"));
 }
 
 TEST_F(FontReadingTest, AMissingCharacterNamesTheOptionThatSkipsIt) {
