@@ -106,7 +106,7 @@ int RunImportCommand(ToolContext& tool, OptionReader& arguments) {
   ImportArguments parsed;
   arguments.Refuse(ReadArguments(arguments, parsed));
   if (!arguments.Complete()) return kExitUsage;
-  // From here on the input is the file found; the output is checked against it, and is never looked for.
+  // From here on the input is the file found, and the output (never looked for) is checked against it.
   FontToRead located = LocateFontToRead(parsed.input, parsed.fontDirs, tool);
   if (!located.problem.empty()) return tool.Fail(parsed.input, located.problem);
   parsed.input = std::move(located.path);
