@@ -53,7 +53,8 @@ bool FigletStack::Add(const Glyph& line) {
   const int top = Height() - overlap;  // the row the new line starts at
   const int width = std::max(width_, line.width);
   const int64_t height = int64_t{top} + line.height;
-  if (height > 0 && width > mostCells_ / height) {
+  // A row costs its place however little it shows: lines that show nothing count one cell a row.
+  if (height > 0 && std::max(width, 1) > mostCells_ / height) {
     overflowed_ = true;
     cells_ = {};
     rowEnds_ = {};

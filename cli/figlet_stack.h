@@ -6,7 +6,8 @@
 // height; render stacks so only when asked (--vertical), and at full height gathers toilet's lines
 // and the lines the filters turn. Each row is held as wide as its line (blank beyond), so a line
 // costs its own cells however many lie above it; the picture is as wide as its widest row. Once
-// the picture would pass its bound of cells (width x height) the stack holds nothing more.
+// the picture would pass its bound of cells (width x height, a row at least one) the stack holds
+// nothing more.
 #pragma once
 
 #include <cstddef>

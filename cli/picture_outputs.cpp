@@ -109,15 +109,21 @@ std::optional<RefusedOutput> OutputTooSmall(const PictureOutputs& outputs, int64
   return std::nullopt;
 }
 
-Glyph FilteredForOutput(const ToolContext& tool, Glyph picture, const std::vector<PictureFilter>& filters) {
+std::optional<Glyph> FilteredForOutput(const ToolContext& tool, Glyph picture, const std::vector<PictureFilter>& filters) {
   if (filters.empty()) return picture;
-  FilteredPicture filtered = ApplyPictureFilters(std::move(picture), filters);
+  FilteredPicture filtered = ApplyPictureFilters(std::move(picture), filters, kMostFilteredCells);
+  if (filtered.tooLarge) {
+    tool.Fail("filter", "the picture is larger than the filters make: more than " + std::to_string(kMostFilteredCells) + " cells");
+    return std::nullopt;
+  }
   if (!filtered.withoutImage.empty()) tool.Warn("filter", WithoutImageText(filtered.withoutImage));
   return std::move(filtered.picture);
 }
 
 int WritePictures(ToolContext& tool, const Glyph& unfiltered, const PictureOutputs& outputs, const std::string& title) {
-  const Glyph picture = FilteredForOutput(tool, unfiltered, outputs.filters);
+  const std::optional<Glyph> filtered = FilteredForOutput(tool, unfiltered, outputs.filters);
+  if (!filtered) return kExitFailure;
+  const Glyph& picture = *filtered;
   if (const std::optional<RefusedOutput> tooLarge = OutputTooSmall(outputs, picture.width, picture.height))
     return tool.Fail(tooLarge->path, tooLarge->problem);
   if (outputs.png == kStandardOutput && tool.outIsTerminal)

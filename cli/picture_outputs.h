@@ -92,11 +92,15 @@ Option<Arguments> PictureOption(PictureOptionKind kind, PictureOutputs Arguments
 // the names of a file that is not there yet too); empty if nothing.
 std::string PictureOutputsProblem(const PictureOutputs& outputs);
 
+// The most cells of a picture the filters (-F) turn out: a border that would pass it is refused.
+inline constexpr int64_t kMostFilteredCells = kMostAnsiArtCells;
+
+// Picture after the filters, a warning naming the glyphs they could not turn; nothing, the failure
+// reported, once a filter would make it larger than kMostFilteredCells.
+std::optional<Glyph> FilteredForOutput(const ToolContext& tool, Glyph picture, const std::vector<PictureFilter>& filters);
+
 // Draws the picture into every output asked for; reports a failure and returns kExitFailure, or
 // kExitSuccess. title is the SAUCE title when none was given.
-// Picture after the filters, a warning naming the glyphs they could not turn.
-Glyph FilteredForOutput(const ToolContext& tool, Glyph picture, const std::vector<PictureFilter>& filters);
-
 int WritePictures(ToolContext& tool, const Glyph& picture, const PictureOutputs& outputs, const std::string& title);
 
 }  // namespace tessalum

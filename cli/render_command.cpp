@@ -390,7 +390,9 @@ int FinishRender(ToolContext& tool, const RenderRequest& request, const OutputSt
                  const PictureCollector& collector, const std::string& title, int64_t blankedControls,
                  const std::string& fontPath) {
   if (gathered) {
-    const Glyph turned = FilteredForOutput(tool, std::move(*gathered), request.pictures.filters);
+    const std::optional<Glyph> filtered = FilteredForOutput(tool, std::move(*gathered), request.pictures.filters);
+    if (!filtered) return kExitFailure;
+    const Glyph& turned = *filtered;
     if (request.pictures.Any()) {
       PictureOutputs unfiltered = request.pictures;
       unfiltered.filters.clear();

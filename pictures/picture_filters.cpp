@@ -106,7 +106,7 @@ std::string ReadPictureFilters(std::string_view list, std::vector<PictureFilter>
   }
 }
 
-FilteredPicture ApplyPictureFilters(Glyph picture, std::span<const PictureFilter> filters) {
+FilteredPicture ApplyPictureFilters(Glyph picture, std::span<const PictureFilter> filters, int64_t mostCells) {
   FilteredPicture result;
   std::set<uint8_t>& without = result.withoutImage;
   for (PictureFilter filter : filters) {
@@ -130,7 +130,14 @@ FilteredPicture ApplyPictureFilters(Glyph picture, std::span<const PictureFilter
       case PictureFilter::kRight:
         picture = Turned(picture, h, w, GlyphTurn::kTurnRight, without, [h](int r, int c) { return std::pair{h - 1 - c, r}; });
         break;
-      case PictureFilter::kBorder: picture = Framed(picture); break;
+      // The only filter that makes a picture larger.
+      case PictureFilter::kBorder:
+        if ((int64_t{w} + 2) * (int64_t{h} + 2) > mostCells) {
+          result.tooLarge = true;
+          return result;
+        }
+        picture = Framed(picture);
+        break;
     }
   }
   result.picture = std::move(picture);

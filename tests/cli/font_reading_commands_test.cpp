@@ -268,23 +268,25 @@ TEST_F(FontReadingTest, FiltersTurnTheTextAndItsGlyphs) {
 // The ways of drawing that gather the whole text as one picture (the filters, toilet's layout, the
 // vertical layout) refuse it past 16,777,216 cells, whether the text comes as arguments or as
 // standard input (read no further then): 900 glyphs of 100 x 200 are 18,000,000 cells (within a
-// width of 1,000 columns, as figlet cuts a glyph wider than the width).
+// width of 1,000 columns, as figlet cuts a glyph wider than the width), and 90,000 empty lines of
+// 200 rows count one cell a row. A border the picture has no room for is refused too: 837 glyphs
+// are 93 lines of 900 x 200 (16,740,000 cells), framed 902 x 18,602 (16,779,004).
 TEST_F(FontReadingTest, AGatheredPictureIsRefusedPastItsBound) {
   std::vector<std::string> tall(200, std::string(100, '#') + "@");
   tall.back() += "@";
   const std::string figlet = FlfText("$ 200 200 6 -1 0", 200, {{'A', tall}});
   folder.Write("tall.flf", figlet);
   folder.Write("tall.tlf", "tlf2a" + figlet.substr(5));
-  const std::string text(900, 'A');
   const std::vector<std::vector<std::string>> gathering = {
       {"render", "-w", "1000", "-F", "flip", Path("tall.flf")},
       {"render", "-w", "1000", "--vertical", Path("tall.flf")},
       {"render", "-w", "1000", Path("tall.tlf")},
   };
+  const std::string text(900, 'A'), emptyLines(90000, '\n');
   for (const std::vector<std::string>& command : gathering) {
     std::vector<std::string> withText = command;
     withText.push_back(text);
-    for (const CommandRun& run : {Run(withText), RunWith(command, &text)}) {
+    for (const CommandRun& run : {Run(withText), RunWith(command, &text), RunWith(command, &emptyLines)}) {
       EXPECT_EQ(run.code, kExitFailure) << command[3];
       EXPECT_EQ(run.err, "tessalum: render: the picture is larger than render gathers to filter or stack: more than 16777216 cells\n")
           << command[3];
@@ -293,6 +295,11 @@ TEST_F(FontReadingTest, AGatheredPictureIsRefusedPastItsBound) {
   }
   EXPECT_EQ(Run({"render", "-w", "1000", "--vertical", Path("tall.flf"), std::string(800, 'A')}).code, kExitSuccess)
       << "16,000,000 cells";
+  EXPECT_EQ(Run({"render", "-w", "1000", "-F", "flop", Path("tall.flf"), std::string(837, 'A')}).code, kExitSuccess);
+  const CommandRun framed = Run({"render", "-w", "1000", "-F", "border", "--ans", Path("framed.ans"), Path("tall.flf"), std::string(837, 'A')});
+  EXPECT_EQ(framed.code, kExitFailure);
+  EXPECT_EQ(framed.err, "tessalum: filter: the picture is larger than the filters make: more than 16777216 cells\n");
+  EXPECT_FALSE(folder.Exists("framed.ans"));
 }
 
 TEST_F(FontReadingTest, FontsListsWhatRenderFindsByName) {

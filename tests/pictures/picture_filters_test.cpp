@@ -1,6 +1,7 @@
 // The filters of render and sheet: each on a small picture of box glyphs, half blocks and letters;
 // a flop or flip twice and a left turn after a right one give the picture back; the glyphs without
-// a mirror image are named; a list of names is read or refused.
+// a mirror image are named; a list of names is read or refused; a border that would pass the bound
+// of cells ends the filters.
 #include "pictures/picture_filters.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,29 @@ TEST(PictureFiltersTest, CropAndTheGlyphsWithoutAnImage) {
   std::vector<PictureFilter> filters;
   EXPECT_EQ(ReadPictureFilters("crop:shine", filters),
             "unknown filter 'shine' (the filters: crop, flip, flop, 180, left, right, border)");
+}
+
+// The box is 5 x 3: one border makes 7 x 5 = 35 cells, two 9 x 7 = 63.
+TEST(PictureFiltersTest, ABorderPastTheBoundEndsTheFilters) {
+  struct Case {
+    const char* filters;
+    int64_t mostCells;
+    bool tooLarge;
+  };
+  const std::vector<Case> cases = {
+      {"border", 35, false},
+      {"border", 34, true},
+      {"border:border", 63, false},
+      {"border:border", 62, true},
+      {"left:border", 35, false},
+      {"crop:border:crop:border", 63, false},
+      {"flip:border:flop:border:flop", 62, true},
+  };
+  for (const Case& c : cases) {
+    const FilteredPicture filtered = ApplyPictureFilters(Picture(kBox), Filters(c.filters), c.mostCells);
+    EXPECT_EQ(filtered.tooLarge, c.tooLarge) << c.filters << " within " << c.mostCells;
+    EXPECT_EQ(filtered.picture.cells.empty(), c.tooLarge) << c.filters << " within " << c.mostCells;
+  }
 }
 
 }  // namespace
