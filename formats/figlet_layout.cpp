@@ -13,6 +13,7 @@ constexpr int kVerticalShift = 8;
 constexpr int kVerticalRules = 31;
 constexpr int kVerticalFitting = 8192;
 constexpr int kVerticalSmushing = 16384;
+constexpr int kOldLayoutUniversal = 32;  // rule 6 alone, which figlet does not take from an old layout
 
 FigletFit FitOf(int full, int fitting, int smushing) {
   if ((full & smushing) != 0) return FigletFit::kSmushing;  // smushing overrides fitting
@@ -52,10 +53,14 @@ FigletLayoutFields EncodeFigletLayout(const FigletLayout& layout) {
   FigletLayoutFields fields;
   const FigletAxis& h = layout.horizontal;
   const FigletAxis& v = layout.vertical;
+  // toilet takes a full layout of universal smushing for smushing by rules 1-6, and refuses one
+  // beside an old layout other than 0; the old layout 32 alone is universal smushing to figlet
+  // and overlapping to toilet, which differs only where a hardblank meets a visible character.
+  if (h.fit == FigletFit::kSmushing && h.Universal() && v == FigletAxis{}) return {kOldLayoutUniversal, std::nullopt};
   switch (h.fit) {
     case FigletFit::kFull: fields.oldLayout = -1; break;
     case FigletFit::kFitting: fields.oldLayout = 0; break;
-    // Universal smushing is written as fitting for readers of the old layout alone.
+    // Universal smushing (with a vertical layout) is written as fitting in the old layout.
     case FigletFit::kSmushing: fields.oldLayout = h.rules & kHorizontalRules; break;
   }
   fields.fullLayout = (h.rules & kHorizontalRules) | FitBits(h.fit, kHorizontalFitting, kHorizontalSmushing) |

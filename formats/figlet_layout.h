@@ -4,8 +4,9 @@
 // hardblank, the character that is drawn blank but keeps glyphs apart. Decoded from the header's
 // old layout (-1 full width, 0 fitting, 1-63 smushing by those rules) and full layout (rules 1-6 in
 // bits 0-5, 64 fitting, 128 smushing, vertical rules 1-5 in bits 8-12, 8192 fitting, 16384
-// smushing), and encoded back to both. Invariant: no rule bits means universal smushing when
-// smushing; the rules are kept whatever the default fit, as the full layout keeps them.
+// smushing), and encoded back to both, or to the old layout alone for universal smushing at full
+// height. Invariant: no rule bits means universal smushing when smushing; the rules are kept
+// whatever the default fit, as the full layout keeps them.
 #pragma once
 
 #include <cstdint>
@@ -41,11 +42,12 @@ FigletLayout DecodeFigletLayout(int oldLayout, std::optional<int> fullLayout, ch
 
 struct FigletLayoutFields {
   int oldLayout = -1;
-  int fullLayout = 0;
+  std::optional<int> fullLayout = 0;  // none: the header gives the old layout alone
   bool operator==(const FigletLayoutFields&) const = default;
 };
 
-// The header's two fields for layout, consistent with each other.
+// The header's two fields for layout, consistent with each other; universal smushing at full
+// height is the old layout 32 alone, the one way figlet and toilet both draw it.
 FigletLayoutFields EncodeFigletLayout(const FigletLayout& layout);
 
 }  // namespace tessalum

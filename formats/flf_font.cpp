@@ -487,7 +487,8 @@ std::string EncodeFlfFont(const GlyphFont& font, std::string_view sourceName, st
   written.hardblank = *hardblank;
   const FigletLayoutFields layout = EncodeFigletLayout(written);
   bytes += " " + h + " " + h + " " + std::to_string(longest) + " " + std::to_string(layout.oldLayout) + " " +
-           std::to_string(comments.size()) + (drawing.rightToLeft ? " 1 " : " 0 ") + std::to_string(layout.fullLayout) + " 0\n";
+           std::to_string(comments.size()) + (drawing.rightToLeft ? " 1" : " 0") +
+           (layout.fullLayout ? " " + std::to_string(*layout.fullLayout) + " 0\n" : "\n");
   for (const std::string& comment : comments) bytes += comment + "\n";
   bytes += body;
   return {};

@@ -112,5 +112,34 @@ TEST_F(SampleFontTest, FigletSmushesTheExportOfASmushingFontAsRenderDoes) {
   }
 }
 
+// A font smushed by the universal rule (old layout 32 alone) goes out so that figlet smushes it so
+// and toilet overlaps it the same: toilet takes a full layout of universal smushing for the six
+// controlled rules, which leave "ab" and "ef" apart, and refuses the old layout 32 beside it.
+TEST_F(SampleFontTest, FigletAndToiletDrawTheExportOfAUniversallySmushedFontAsRenderDoes) {
+  folder.Write("universal.flf", conversion::FlfText("$ 2 2 5 32 0", 2,
+                                                    {{' ', {"$$@", "$$@@"}},
+                                                     {'A', {"ab@", "cd@@"}},
+                                                     {'B', {"ef@", "gh@@"}},
+                                                     {'H', {"h$@", "hh@@"}}}));
+  ASSERT_EQ(RunTool({"export", folder.Host("universal.flf"), "--flf", folder.Host("out.flf")}).outcome.exitCode, 0);
+  for (const std::string peer : {"figlet", "toilet"}) {
+    SCOPED_TRACE(peer);
+    if (!conversion::Installed(peer)) GTEST_SKIP() << peer << " is not installed (scripts/ensure-packages installs it)";
+    for (const std::string text : {"AB", "HAB", "BHA"}) {
+      SCOPED_TRACE(text);
+      const CommandRun run = RunTool({"render", "--color=never", folder.Host("universal.flf"), text});
+      ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+      std::vector<std::string> ours;
+      std::istringstream rows(run.out);
+      for (std::string row; std::getline(rows, row);) ours.push_back(conversion::TrimRight(row));
+      std::vector<std::string> drawn = conversion::FigletRows(folder.path, "out", text, peer);
+      for (std::string& row : drawn) row = conversion::TrimRight(row);
+      EXPECT_EQ(drawn, ours);
+    }
+  }
+  const CommandRun run = RunTool({"render", "--color=never", folder.Host("universal.flf"), "AB"});
+  EXPECT_EQ(run.out, Lines({"aef", "cgh"})) << "the universal rule: the later glyph's character wins";
+}
+
 }  // namespace
 }  // namespace tessalum::test::lcftools

@@ -48,20 +48,24 @@ TEST(FigletLayoutTest, HeadersDecodeToTheirLayouts) {
 }
 
 // Every full layout whose fits do not overlap, with the old layout that agrees with it, is written
-// back exactly; the old layout alone comes back with the full layout that says the same.
+// back exactly, but universal smushing at full height: that is the old layout 32 alone, which
+// figlet reads as it and toilet as overlapping. The old layout alone comes back with the full
+// layout that says the same.
 TEST(FigletLayoutTest, ConsistentFieldsAreWrittenBackAsTheyWere) {
   for (int full = 0; full < 32768; ++full) {
     if ((full & 192) == 192 || (full & 24576) == 24576) continue;
     const int old = (full & 128) != 0 ? full & 63 : (full & 64) != 0 ? 0
                                                                      : -1;
     const FigletLayoutFields fields = EncodeFigletLayout(DecodeFigletLayout(old, full, U'$'));
-    ASSERT_EQ(fields, (FigletLayoutFields{old, full})) << full;
+    const FigletLayoutFields expected = full == 128 ? FigletLayoutFields{32, std::nullopt} : FigletLayoutFields{old, full};
+    ASSERT_EQ(fields, expected) << full;
   }
   struct OldOnly {
     int oldLayout;
     FigletLayoutFields written;
   };
-  for (const OldOnly& c : {OldOnly{-1, {-1, 0}}, OldOnly{0, {0, 64}}, OldOnly{15, {15, 143}}, OldOnly{33, {1, 129}}})
+  for (const OldOnly& c : {OldOnly{-1, {-1, 0}}, OldOnly{0, {0, 64}}, OldOnly{15, {15, 143}}, OldOnly{33, {1, 129}},
+                           OldOnly{32, {32, std::nullopt}}})
     EXPECT_EQ(EncodeFigletLayout(DecodeFigletLayout(c.oldLayout, std::nullopt, U'$')), c.written) << c.oldLayout;
 }
 
