@@ -22,6 +22,22 @@ std::string Contents(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The rows of text, each without its trailing blanks.
+std::vector<std::string> TrimmedRows(const std::string& text) {
+  std::vector<std::string> rows;
+  std::istringstream lines(text);
+  for (std::string row; std::getline(lines, row);) rows.push_back(conversion::TrimRight(row));
+  return rows;
+}
+
+// What the peer draws of text in folder/name.flf, each row without its trailing blanks.
+std::vector<std::string> PeerRows(const std::string& folder, const std::string& name, const std::string& text,
+                                  const std::string& peer = "figlet") {
+  std::vector<std::string> rows = conversion::FigletRows(folder, name, text, peer);
+  for (std::string& row : rows) row = conversion::TrimRight(row);
+  return rows;
+}
+
 class SampleFontTest : public LcfToolTest {};
 
 TEST_F(SampleFontTest, FontFileIsTheImportOfItsSource) {
@@ -72,11 +88,8 @@ TEST_F(SampleFontTest, FigletAndToiletPrintTheExportedFontAsRenderDoes) {
         // As wide as the peers are asked to draw: render wraps a FIGlet font at figlet's 80 columns.
         const CommandRun run = RunTool({"render", "--color=never", "-w", "1000", font, text});
         ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
-        std::vector<std::string> drawn = conversion::FigletRows(folder.path, "double", text, peer);
-        for (std::string& row : drawn) row = conversion::TrimRight(row);
-        std::vector<std::string> ours;
-        std::istringstream rows(run.out);
-        for (std::string row; std::getline(rows, row);) ours.push_back(conversion::TrimRight(row));
+        std::vector<std::string> drawn = PeerRows(folder.path, "double", text, peer);
+        const std::vector<std::string> ours = TrimmedRows(run.out);
         // The font file's picture lacks the source's blank rows above and below.
         while (font == kFont && drawn.size() > ours.size() && drawn.back().empty()) drawn.pop_back();
         EXPECT_EQ(drawn, ours);
@@ -100,15 +113,9 @@ TEST_F(SampleFontTest, FigletSmushesTheExportOfASmushingFontAsRenderDoes) {
     SCOPED_TRACE(text);
     const CommandRun run = RunTool({"render", "--color=never", folder.Host("smush.flf"), text});
     ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
-    std::vector<std::string> ours;
-    std::istringstream rows(run.out);
-    for (std::string row; std::getline(rows, row);) ours.push_back(conversion::TrimRight(row));
-    std::vector<std::string> drawn = conversion::FigletRows(folder.path, "out", text);
-    for (std::string& row : drawn) row = conversion::TrimRight(row);
-    EXPECT_EQ(drawn, ours);
-    std::vector<std::string> source = conversion::FigletRows(folder.path, "smush", text);
-    for (std::string& row : source) row = conversion::TrimRight(row);
-    EXPECT_EQ(drawn, source) << "and as figlet smushes the font itself";
+    const std::vector<std::string> drawn = PeerRows(folder.path, "out", text);
+    EXPECT_EQ(drawn, TrimmedRows(run.out));
+    EXPECT_EQ(drawn, PeerRows(folder.path, "smush", text)) << "and as figlet smushes the font itself";
   }
 }
 
@@ -121,6 +128,8 @@ TEST_F(SampleFontTest, FigletAndToiletDrawTheExportOfAUniversallySmushedFontAsRe
                                                      {'A', {"ab@", "cd@@"}},
                                                      {'B', {"ef@", "gh@@"}},
                                                      {'H', {"h$@", "hh@@"}}}));
+  EXPECT_EQ(RunTool({"render", "--color=never", folder.Host("universal.flf"), "AB"}).out, Lines({"aef", "cgh"}))
+      << "the universal rule: the later glyph's character wins";
   ASSERT_EQ(RunTool({"export", folder.Host("universal.flf"), "--flf", folder.Host("out.flf")}).outcome.exitCode, 0);
   for (const std::string peer : {"figlet", "toilet"}) {
     SCOPED_TRACE(peer);
@@ -129,16 +138,9 @@ TEST_F(SampleFontTest, FigletAndToiletDrawTheExportOfAUniversallySmushedFontAsRe
       SCOPED_TRACE(text);
       const CommandRun run = RunTool({"render", "--color=never", folder.Host("universal.flf"), text});
       ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
-      std::vector<std::string> ours;
-      std::istringstream rows(run.out);
-      for (std::string row; std::getline(rows, row);) ours.push_back(conversion::TrimRight(row));
-      std::vector<std::string> drawn = conversion::FigletRows(folder.path, "out", text, peer);
-      for (std::string& row : drawn) row = conversion::TrimRight(row);
-      EXPECT_EQ(drawn, ours);
+      EXPECT_EQ(PeerRows(folder.path, "out", text, peer), TrimmedRows(run.out));
     }
   }
-  const CommandRun run = RunTool({"render", "--color=never", folder.Host("universal.flf"), "AB"});
-  EXPECT_EQ(run.out, Lines({"aef", "cgh"})) << "the universal rule: the later glyph's character wins";
 }
 
 }  // namespace
