@@ -295,7 +295,7 @@ std::vector<Option<RenderRequest>> RenderOptionsList() {
       PictureOption(PictureOptionKind::kAns, &A::pictures,
                     "write an ANSI art file: code page 437 bytes, the\n"
                     "colours as ANSI escapes, CR LF line ends and a SAUCE\n"
-                    "record"),
+                    "record (into a terminal, the picture alone)"),
       PictureOption(PictureOptionKind::kTitle, &A::pictures, "the title the SAUCE record names (default: the text)"),
       PictureOption(PictureOptionKind::kCellWidth, &A::pictures, "each cell of the picture 8 (default) or 9 pixels wide"),
       PictureOption(PictureOptionKind::kForce, &A::pictures, "replace an output file that exists"),

@@ -144,6 +144,9 @@ AnsiArt AnsiArtOf(const Glyph& picture, const SauceFields& sauce, AnsiArtReader 
   AnsiArt art;
   uint8_t pen = kPlainPen;
   for (int row = 0; row < picture.height; ++row) AppendRow(picture, row, reader, pen, art);
+  // A terminal acts on the end-of-file byte and on the record's binary numbers (a size or height
+  // of 27 is an Esc): only the picture is written into one.
+  if (reader == AnsiArtReader::kTerminal) return art;
   const std::size_t contentSize = art.bytes.size();
   art.bytes.push_back(static_cast<char>(kEndOfFile));
   AppendSauce(picture, sauce, contentSize, art.bytes);

@@ -7,7 +7,8 @@
 // narrower than 80 columns too, ends with CR LF, as ANSI art does. The five codes that ANSI text
 // cannot hold as glyphs (TAB, LF, CR, the end-of-file byte and Esc) are written as blanks, and
 // counted for a warning; for a terminal (the file written into one) every code it reads as a
-// control (1-31, 127: BEL rings, BS moves back) is.
+// control (1-31, 127: BEL rings, BS moves back) is, and the end-of-file byte and the SAUCE record,
+// whose numbers are binary, are left out.
 #pragma once
 
 #include <cstdint>

@@ -242,7 +242,7 @@ TEST_F(RenderRefusalTest, ControlCodesNeverReachTheTerminalRaw) {
   EXPECT_NE(run.out.find('\x07'), std::string::npos) << "an ANSI art viewer draws BEL as its glyph";
   run = RunTool({"render", "--ans", "-", font, "A"}, true);
   EXPECT_EQ(run.outcome.exitCode, kExitSuccess) << run.err;
-  EXPECT_EQ(rawControls(run.out.substr(0, run.out.find('\x1a'))), 3u) << "only the CR that ends each of the 3 rows";
+  EXPECT_EQ(rawControls(run.out), 3u) << "only the CR that ends each of the 3 rows: no end-of-file byte, no SAUCE record";
   EXPECT_EQ(run.err, "tessalum: warning: -: 5 cells show codes that a terminal reads as controls (1-31, 127) and are written as blanks\n");
 
   const std::string oddName = folder.Host("odd\x1b]0;x\x07.LCF");

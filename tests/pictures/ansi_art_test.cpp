@@ -115,7 +115,7 @@ TEST(AnsiArtTest, ControlCodesAreWrittenAsBlanksAndCounted) {
   EXPECT_EQ(art.bytes.substr(0, art.bytes.size() - kSauceRecordBytes - 1), std::string(5, ' ') + "\x18\r\n");
   const AnsiArt forTerminal = AnsiArtOf(picture, {"", "20260101", 8}, AnsiArtReader::kTerminal);
   EXPECT_EQ(forTerminal.unwritableCells, 6) << "CAN too";
-  EXPECT_EQ(forTerminal.bytes.substr(0, forTerminal.bytes.size() - kSauceRecordBytes - 1), std::string(6, ' ') + "\r\n");
+  EXPECT_EQ(forTerminal.bytes, std::string(6, ' ') + "\r\n") << "no end-of-file byte and no record with binary numbers";
 }
 
 TEST(AnsiArtTest, SauceDateIsTheUtcDay) {
