@@ -84,15 +84,20 @@ struct FileByDescriptor {
 
 // Gives the file the owner and group as far as this process may (the group alone when the owner
 // cannot be), as an editor's save keeps them, then the permission bits: after the owner, as a change
-// of owner clears the set-user-ID and set-group-ID bits.
+// of owner clears the set-user-ID and set-group-ID bits. A set-ID bit goes only with the owner or
+// group it names, so that another's set-user-ID program never becomes one that runs as this user.
 template <class File>
 void GiveExtendedAttributes(const File& file, const DosExtendedAttributes& attributes) {
   struct stat own {};
   if (file.Stat(own) != 0 || !S_ISREG(own.st_mode)) return;
   if (own.st_uid != attributes.owner || own.st_gid != attributes.group) {
     if (file.Chown(attributes.owner, attributes.group) != 0) file.Chown(static_cast<uid_t>(-1), attributes.group);
+    if (file.Stat(own) != 0) return;
   }
-  file.Chmod(attributes.mode);
+  mode_t mode = attributes.mode;
+  if (own.st_uid != attributes.owner) mode &= ~static_cast<mode_t>(S_ISUID);
+  if (own.st_gid != attributes.group) mode &= ~static_cast<mode_t>(S_ISGID);
+  file.Chmod(mode);
 }
 
 }  // namespace

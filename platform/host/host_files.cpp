@@ -70,12 +70,18 @@ std::string FolderOf(const std::string& path) {
 // The permissions the scratch file takes: a file it replaces keeps its permission bits, and its owner
 // and group as far as the process may give them (the group alone when the owner cannot be), as
 // editors keep them; a new file gets the usual ones. The bits go last, since a change of owner
-// clears the set-user-ID and set-group-ID bits.
+// clears the set-user-ID and set-group-ID bits; a set-ID bit goes only with the owner or group it
+// names, so that another's set-user-ID program never becomes one that runs as this user.
 HostProblem TakePermissions(int fd, const HostOutput& output) {
   struct stat replaced {};
   if (output.exists && ::stat(output.target.c_str(), &replaced) == 0) {
     if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
-    return ::fchmod(fd, replaced.st_mode & 07777) == 0 ? HostProblem() : Errno();
+    struct stat own {};
+    if (::fstat(fd, &own) != 0) return Errno();
+    mode_t mode = replaced.st_mode & 07777;
+    if (own.st_uid != replaced.st_uid) mode &= ~static_cast<mode_t>(S_ISUID);
+    if (own.st_gid != replaced.st_gid) mode &= ~static_cast<mode_t>(S_ISGID);
+    return ::fchmod(fd, mode) == 0 ? HostProblem() : Errno();
   }
   // mkstemp creates the file for its owner only; a new output gets the usual permissions.
   const mode_t mask = ::umask(0);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "formats/tdf_font.h"
 #include "tests/cli/conversion_rig.h"
 #include "tests/support/non_regular_files.h"
+#include "tests/support/without_chown.h"
 
 namespace tessalum::test::conversion {
 namespace {
@@ -390,6 +392,36 @@ TEST_F(CommandsTest, ForceKeepsTheReplacedFilesModeAndOwner) {
       EXPECT_EQ(after.st_gid, before.st_gid);
     }
   }
+}
+
+// A set-ID bit of the replaced file goes only with its owner or group: where the process may not give
+// them, the output is its own and has neither bit.
+TEST_F(CommandsTest, ForceKeepsASetIdBitOnlyWithItsOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "the replaced file must belong to another user";
+  folder.Write("in.flf", FlfText("$ 1 1 2 -1 0", 1, {{'A', {"A@@"}}}));
+  const std::vector<std::vector<std::string>> commands = {
+      {"export", Path("SAMPLE.LCF"), "--flf", Path("out"), "--force"},
+      {"import", Path("in.flf"), Path("out"), "--force"},
+      {"render", Path("SAMPLE.LCF"), "--ans", Path("out"), "--force", "A"},
+      {"sheet", Path("SAMPLE.LCF"), "--png", Path("out"), "--force"},
+  };
+  for (const std::vector<std::string>& command : commands)
+    for (const bool mayChown : {true, false}) {
+      SCOPED_TRACE(command[0] + (mayChown ? "" : ", chown not allowed"));
+      folder.Write("out", "old");
+      ASSERT_EQ(chown(Path("out").c_str(), 65534, 65534), 0);
+      ASSERT_EQ(chmod(Path("out").c_str(), 06755), 0);
+      std::optional<WithoutChown> withoutChown;
+      if (!mayChown) withoutChown.emplace();
+      const CommandRun run = RunTool(command);
+      withoutChown.reset();
+      ASSERT_EQ(run.code, kExitSuccess) << run.err;
+      struct stat after {};
+      ASSERT_EQ(stat(Path("out").c_str(), &after), 0);
+      EXPECT_EQ(after.st_mode & 07777, mayChown ? 06755u : 0755u);
+      EXPECT_EQ(after.st_uid, mayChown ? uid_t{65534} : geteuid());
+      EXPECT_EQ(after.st_gid, mayChown ? gid_t{65534} : getegid());
+    }
 }
 
 // The outputs are written as a set: when the second cannot be written, the first is not either,

@@ -1,8 +1,11 @@
 // Copying a file through the DOS services: the buffer rule, the stage reached, the source's date
-// and time and permission bits kept, and no partial destination or open handle after any failure.
+// and time and permission bits kept (a set-ID bit only with its owner or group), and no partial
+// destination or open handle after any failure.
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "dos/dos_error.h"
 #include "dos/file_operations.h"
 #include "tests/dos/dos_fixture.h"
+#include "tests/support/without_chown.h"
 
 namespace tessalum::test {
 namespace {
@@ -99,6 +103,50 @@ TEST_P(CopyFileTest, CopyTakesThePermissionBitsButNotReadOnly) {
     struct stat info {};
     ASSERT_EQ(stat(folder.Host("FONT.BAK").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, copy);
+  }
+}
+
+// The set-user-ID and set-group-ID bits go with the owner and group they name, and are dropped
+// where the copy cannot be given them: the copy of nobody's set-user-ID program is never one that
+// runs as the user who copies it.
+TEST_P(CopyFileTest, SetIdBitsOnlyWithTheirOwnerAndGroup) {
+  struct Case {
+    mode_t mode;
+    uid_t owner;
+    gid_t group;
+    bool mayChown;
+    mode_t copyMode;
+    uid_t copyOwner;
+    gid_t copyGroup;
+  };
+  const uid_t self = geteuid();
+  const gid_t selfGroup = getegid();
+  const std::vector<Case> cases = {
+      {04755, 65534, 65534, true, 04755, 65534, 65534},
+      {06755, 65534, 65534, false, 0755, self, selfGroup},
+      {02755, self, 65534, false, 0755, self, selfGroup},
+      {06755, self, selfGroup, false, 06755, self, selfGroup},
+      {01777, 65534, 65534, false, 01777, self, selfGroup},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::oct << c.mode << std::dec << " " << c.owner << ":" << c.group
+                                    << (c.mayChown ? "" : ", chown not allowed"));
+    std::filesystem::remove(folder.Host("FONT.BAK"));
+    ASSERT_EQ(chown(folder.Host("FONT.LCF").c_str(), c.owner, c.group), 0);
+    ASSERT_EQ(chmod(folder.Host("FONT.LCF").c_str(), c.mode), 0);
+    CopyStage stage{};
+    if (c.mayChown) stage = Copy(Name("FONT.LCF"), Name("FONT.BAK"), 4096);
+    else {
+      const WithoutChown withoutChown;
+      stage = Copy(Name("FONT.LCF"), Name("FONT.BAK"), 4096);
+    }
+    EXPECT_EQ(stage, CopyStage::kDestination);
+    EXPECT_EQ(folder.Read("FONT.BAK"), content);
+    struct stat info {};
+    ASSERT_EQ(stat(folder.Host("FONT.BAK").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.copyMode);
+    EXPECT_EQ(info.st_uid, c.copyOwner);
+    EXPECT_EQ(info.st_gid, c.copyGroup);
   }
 }
 
