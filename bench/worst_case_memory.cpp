@@ -2,7 +2,9 @@
 // manual page states as every command's bound, and beside the tool a user would pick instead where
 // one does the same work: a 16 MiB text in one line (figlet), the same text turned by a filter
 // (toilet, which turns each line as it goes; render gathers the picture and refuses it at
-// 16,777,216 cells), the same text one glyph a line, stacked and turned; ANSI art of 4,000 lines
+// 16,777,216 cells), the same text one glyph a line, stacked and turned, 16 MB of empty lines
+// turned (a row counts one cell), a frame of 3,000 borders (each refused once the picture would
+// pass 16,777,216 cells); ANSI art of 4,000 lines
 // of 4,000 glyphs, a PNG of 16 lines of 680; a FIGlet font of 16 MiB whose glyphs are 150,000
 // columns wide read by info, import, export and sheet (figlet refuses such a font at once).
 // Counters: the peak of each in kilobytes, render's as a share of the bound (of_bound, the target
@@ -33,6 +35,7 @@ struct Inputs {
     folder = fs::temp_directory_path() / ("tessalum-memory-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     std::ofstream(Path("text")) << std::string(kInputBytes, 'A');
+    std::ofstream(Path("newlines")) << std::string(kInputBytes, '\n');
     // 4,000 lines of 4,000 glyphs: a picture within an ANSI art file's columns and rows.
     std::ofstream lines(Path("lines"));
     for (int line = 0; line < 4000; ++line) lines << std::string(4000, 'A') << '\n';
@@ -102,6 +105,20 @@ void BM_RenderOneGlyphALineStackedAndTurned(benchmark::State& state) {
   Measure(state, {{"render", "--color=never", "-w", "1", "--vertical", "-F", "flip:flop:180:left:border", SourceFont("double.flf")}, {}, "text"});
 }
 BENCHMARK(BM_RenderOneGlyphALineStackedAndTurned)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_RenderEmptyLinesFiltered(benchmark::State& state) {
+  Measure(state, {{"render", "--color=never", "-F", "flop", SourceFont("double.flf")},
+                  {"toilet", "-d", SourceFont(""), "-f", "double", "-F", "flop"},
+                  "newlines"});
+}
+BENCHMARK(BM_RenderEmptyLinesFiltered)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_RenderThousandsOfBorders(benchmark::State& state) {
+  std::string borders = "border";
+  for (int border = 1; border < 3000; ++border) borders += ":border";
+  Measure(state, {{"render", "--color=never", "-F", borders, SourceFont("double.flf"), "A"}, {}, ""});
+}
+BENCHMARK(BM_RenderThousandsOfBorders)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_RenderOneGlyphALine(benchmark::State& state) {
   Measure(state, {{"render", "--color=never", "--width", "1", SourceFont("DOUBLE.LCF")}, {}, "text"});
