@@ -30,6 +30,16 @@ class CommandsTest : public ::testing::Test {
   std::string Failure(const std::string& name, const std::string& problem) const {
     return "tessalum: " + Path(name) + ": " + problem + "\n";
   }
+  // Every command that writes a file, each replacing "out" with --force (import from in.flf).
+  std::vector<std::vector<std::string>> ForcedCommands() const {
+    folder.Write("in.flf", FlfText("$ 1 1 2 -1 0", 1, {{'A', {"A@@"}}}));
+    return {
+        {"export", Path("SAMPLE.LCF"), "--flf", Path("out"), "--force"},
+        {"import", Path("in.flf"), Path("out"), "--force"},
+        {"render", Path("SAMPLE.LCF"), "--ans", Path("out"), "--force", "A"},
+        {"sheet", Path("SAMPLE.LCF"), "--png", Path("out"), "--force"},
+    };
+  }
 
   TempFolder folder;
 };
@@ -358,7 +368,6 @@ TEST_F(CommandsTest, NoOutputReplacesAnInputAndNoTwoOutputsAreOneFile) {
 // A file --force replaces keeps its permission bits, and its owner and group where the process may
 // give them, for every command that writes one.
 TEST_F(CommandsTest, ForceKeepsTheReplacedFilesModeAndOwner) {
-  folder.Write("in.flf", FlfText("$ 1 1 2 -1 0", 1, {{'A', {"A@@"}}}));
   const bool mayChown = geteuid() == 0;
   struct Case {
     mode_t mode;
@@ -366,13 +375,7 @@ TEST_F(CommandsTest, ForceKeepsTheReplacedFilesModeAndOwner) {
     gid_t group;
   };
   const std::vector<Case> modes = {{0600, 65534, 65534}, {0444, 0, 0}, {0640, 0, 65534}, {0755, 65534, 0}};
-  const std::vector<std::vector<std::string>> commands = {
-      {"export", Path("SAMPLE.LCF"), "--flf", Path("out"), "--force"},
-      {"import", Path("in.flf"), Path("out"), "--force"},
-      {"render", Path("SAMPLE.LCF"), "--ans", Path("out"), "--force", "A"},
-      {"sheet", Path("SAMPLE.LCF"), "--png", Path("out"), "--force"},
-  };
-  for (const std::vector<std::string>& command : commands) {
+  for (const std::vector<std::string>& command : ForcedCommands()) {
     for (const Case& c : modes) {
       SCOPED_TRACE(command[0] + " over a file of mode " + std::to_string(c.mode));
       folder.Write("out", "old");
@@ -398,14 +401,7 @@ TEST_F(CommandsTest, ForceKeepsTheReplacedFilesModeAndOwner) {
 // them, the output is its own and has neither bit.
 TEST_F(CommandsTest, ForceKeepsASetIdBitOnlyWithItsOwner) {
   if (geteuid() != 0) GTEST_SKIP() << "the replaced file must belong to another user";
-  folder.Write("in.flf", FlfText("$ 1 1 2 -1 0", 1, {{'A', {"A@@"}}}));
-  const std::vector<std::vector<std::string>> commands = {
-      {"export", Path("SAMPLE.LCF"), "--flf", Path("out"), "--force"},
-      {"import", Path("in.flf"), Path("out"), "--force"},
-      {"render", Path("SAMPLE.LCF"), "--ans", Path("out"), "--force", "A"},
-      {"sheet", Path("SAMPLE.LCF"), "--png", Path("out"), "--force"},
-  };
-  for (const std::vector<std::string>& command : commands)
+  for (const std::vector<std::string>& command : ForcedCommands())
     for (const bool mayChown : {true, false}) {
       SCOPED_TRACE(command[0] + (mayChown ? "" : ", chown not allowed"));
       folder.Write("out", "old");
